@@ -1,0 +1,57 @@
+#pragma once
+// File-system operations over Windows-style path texts ("C:\Games\NFSHS\Data\Cars\NSX1").
+// On Windows the texts are used as they are. Elsewhere they are mapped into the Wine prefix:
+// the drive letter through dosdevices/<letter>:, backslashes to slashes, and each existing
+// component matched without regard to case (an exact match first), as Wine does. A text that
+// already is an absolute POSIX path is not mapped through the prefix.
+// Every operation returns whether it worked and never throws.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::fs {
+
+// Attribute bits as the classic Windows API numbers them.
+enum Attribute : unsigned {
+  Normal = 0,
+  ReadOnly = 1,
+  Hidden = 2,
+  System = 4,
+  Directory = 16,
+  Archive = 32,
+};
+
+// The native path a text stands for.
+std::filesystem::path nativePath(const std::string& pathText);
+
+// Names (not paths) of the entries matching `pattern`, a folder text ending in a wildcard name
+// such as "...\Data\Cars\*.*". Plain files are always included; folders only with Directory in
+// `attributes`, hidden or system entries only with those bits. "." and ".." are left out.
+// Order is the file system's own. Empty optional when the folder cannot be read.
+std::optional<std::vector<std::string>> listFolder(const std::string& pattern, unsigned attributes);
+
+bool createFolder(const std::string& path);                         // fails when the name exists
+bool renameFolder(const std::string& from, const std::string& to);  // fails when `to` exists
+bool removeFolder(const std::string& path);                         // only an empty folder
+bool copyFile(const std::string& from, const std::string& to);      // replaces `to`
+bool deleteFile(const std::string& path);                           // a read-only file is refused
+bool isFolder(const std::string& path);
+
+// Lines with their CR LF (or lone LF) stripped; the last line counts whether or not it ends
+// with a line break. Empty optional when the file cannot be read.
+std::optional<std::vector<std::string>> readLines(const std::string& path);
+// The first line, or empty optional when the file cannot be read or holds nothing.
+std::optional<std::string> readFirstLine(const std::string& path);
+
+// Writes each line followed by CR LF, replacing the file.
+bool writeLines(const std::string& path, const std::vector<std::string>& lines);
+// The same, through a temporary file beside it renamed over the old one, so that a failure
+// leaves either the old content or the new.
+bool replaceLines(const std::string& path, const std::vector<std::string>& lines);
+
+std::optional<std::string> readBytes(const std::string& path);
+// Replaces the file's content with `bytes`.
+bool writeBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace platform::fs
