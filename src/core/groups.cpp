@@ -1,1 +1,71 @@
-// placeholder
+#include "core/groups.h"
+
+#include <climits>
+#include <cmath>
+
+#include "core/text.h"
+#include "platform/filesystem.h"
+
+namespace core {
+
+namespace fs = platform::fs;
+
+std::string groupsFilePath(const std::string& gameDir) { return gameDir + "Data\\groups.txt"; }
+
+// Every rewrite goes through a temporary file and a rename: a crash or a full disk must not
+// leave a truncated file, which the next start would reset to the default, losing every group.
+
+void creategrps(const std::string& gameDir) {
+  const std::string path = groupsFilePath(gameDir);
+  if (fs::readFirstLine(path)) return;
+  fs::replaceLines(path, {"1", "1", "Default", "DEFAULT"});
+}
+
+std::optional<GroupList> readgrps(const std::string& gameDir) {
+  const auto lines = fs::readLines(groupsFilePath(gameDir));
+  if (!lines || lines->size() < 2) return std::nullopt;
+  GroupList list;
+  list.activeNumber = readNumber((*lines)[0]);
+  list.groupCount = readNumber((*lines)[1]);
+  for (double i = 1; i <= list.groupCount; ++i) {
+    const std::size_t next = 2 + 2 * list.records.size();
+    if (next + 1 >= lines->size()) return std::nullopt;
+    list.records.push_back({(*lines)[next], (*lines)[next + 1]});
+  }
+  const double position = std::nearbyint(list.activeNumber - 1);  // the default mode rounds half to even
+  list.activePosition = position > LLONG_MAX / 2 ? LLONG_MAX / 2
+                        : position < LLONG_MIN / 2 ? LLONG_MIN / 2
+                                                   : static_cast<long long>(position);
+  return list;
+}
+
+bool setactivegrp(const std::string& gameDir, long long activeNumber) {
+  const std::string path = groupsFilePath(gameDir);
+  auto lines = fs::readLines(path);
+  if (!lines) return false;
+  const std::string first = numberText(static_cast<double>(activeNumber));
+  if (lines->empty()) {
+    lines->push_back(first);
+  } else {
+    (*lines)[0] = first;
+  }
+  return fs::replaceLines(path, *lines);
+}
+
+std::optional<std::string> appendgrp(const std::string& gameDir, const std::string& displayName) {
+  const std::string path = groupsFilePath(gameDir);
+  auto lines = fs::readLines(path);
+  if (!lines || lines->size() < 2) return std::nullopt;
+  const double oldCount = readNumber((*lines)[1]);
+  (*lines)[1] = numberText(oldCount + 1);
+  std::string folderName = "CAR";
+  for (char c : numberText(oldCount)) {
+    if (c != ' ') folderName += c;
+  }
+  lines->push_back(displayName);
+  lines->push_back(folderName);
+  if (!fs::replaceLines(path, *lines)) return std::nullopt;
+  return folderName;
+}
+
+}  // namespace core

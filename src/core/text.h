@@ -1,0 +1,18 @@
+#pragma once
+// The program's text conventions for numbers and lengths.
+#include <string>
+
+namespace core {
+
+// A number as the program writes it to files and the registry: a non-negative number with one
+// leading space, a negative one with its minus sign (" 2", "-3", " 2.5").
+std::string numberText(double value);
+
+// A text read as a number: blanks, tabs and line feeds are ignored, reading stops at the first
+// character that cannot continue the number, and a text without a number reads as 0.
+double readNumber(const std::string& text);
+
+// Length in characters of a UTF-8 text (code points, not bytes).
+std::size_t textLength(const std::string& text);
+
+}  // namespace core

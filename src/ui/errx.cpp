@@ -1,0 +1,43 @@
+#include "ui/errx.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/look.h"
+
+namespace ui {
+
+errx::errx(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName("errx");
+  setWindowTitle("Error");
+  setClientSize(this, 4680, 2160);
+
+  Label1 = new QLabel("Whoops... An error has occured.", this);
+  Label1->setObjectName("Label1");
+  place(Label1, 120, 120, 4440, 255);
+
+  txterror = new QPlainTextEdit(this);
+  txterror->setObjectName("txterror");
+  txterror->setReadOnly(true);
+  place(txterror, 120, 480, 4440, 1080);
+
+  cmdOK = new QPushButton("OK", this);
+  cmdOK->setObjectName("cmdOK");
+  cmdOK->setDefault(true);
+  place(cmdOK, 3360, 1680, 1200, 375);
+
+  connect(cmdOK, &QPushButton::clicked, this, &errx::cmdOK_Click);
+}
+
+void errx::reject() {}
+
+void errx::cmdOK_Click() { accept(); }
+
+void CAllError(const QString& errtext) {
+  errx window;
+  window.txterror->setPlainText(errtext);
+  window.exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+// The look every window shares, and geometry in twips (1/1440 inch, 15 to a pixel).
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+class QWidget;
+
+namespace ui {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// Places a child widget at a position and size given in twips.
+void place(QWidget* widget, int left, int top, int width, int height);
+// Gives a window a fixed client area given in twips.
+void setClientSize(QWidget* window, int width, int height);
+
+const QColor kHighlight(128, 128, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kDarkGrey(64, 64, 64);
+
+// "MS Sans Serif" 8.25 pt bold, with stand-ins where that font is missing.
+QFont programFont();
+
+// Black backgrounds, white text, light-blue highlights; set once for the whole program.
+void applyLook(QApplication& app);
+
+// Silver caption text, for labels.
+void makeSilver(QWidget* label);
+
+}  // namespace ui

@@ -1,0 +1,353 @@
+#include "ui/main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/cars.h"
+#include "core/groups.h"
+#include "platform/config.h"
+#include "platform/process.h"
+#include "platform/registry.h"
+#include "ui/errx.h"
+#include "ui/look.h"
+#include "ui/messages.h"
+
+namespace ui {
+
+namespace {
+
+// The car list sorts without regard to case; QListWidget alone would sort "ab12" after "ZZ99".
+class CarItem : public QListWidgetItem {
+ public:
+  using QListWidgetItem::QListWidgetItem;
+  bool operator<(const QListWidgetItem& other) const override {
+    const int order = text().compare(other.text(), Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : text() < other.text();
+  }
+};
+
+// A 1 ms timer of the original ran at the platform's real rate, 64 ticks a second.
+constexpr int kFastTimerMs = 16;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape) {
+  auto* line = new QFrame(parent);
+  line->setObjectName(name);
+  line->setFrameShape(shape);
+  line->setFrameShadow(QFrame::Plain);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  line->setPalette(palette);
+  return line;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+  auto* command = new QPushButton(caption, parent);
+  command->setObjectName(name);
+  return command;
+}
+
+}  // namespace
+
+main::main(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("main");
+  setWindowTitle("Pitwright");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  createControls();
+  createMenus();
+  connectEvents();
+}
+
+void main::createControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  setCentralWidget(client);
+  setClientSize(client, 7140, 4500);
+
+  Label2 = new QLabel("INSTALLED CARS :", client);
+  Label2->setObjectName("Label2");
+  makeSilver(Label2);
+  place(Label2, 120, 120, 1560, 255);
+
+  lstCars = new QListWidget(client);
+  lstCars->setObjectName("lstCars");
+  lstCars->setSortingEnabled(true);
+  place(lstCars, 120, 420, 1560, 4080);
+
+  Line2 = whiteLine(client, "Line2", QFrame::VLine);
+  place(Line2, 1800, 0, 15, 4500);
+
+  Label1 = new QLabel("CAR NAME :", client);
+  Label1->setObjectName("Label1");
+  makeSilver(Label1);
+  place(Label1, 1980, 120, 1080, 255);
+
+  txtcarname = new QLineEdit(client);
+  txtcarname->setObjectName("txtcarname");
+  txtcarname->setReadOnly(true);
+  txtcarname->setFrame(false);
+  place(txtcarname, 3060, 90, 3960, 300);
+
+  Line1 = whiteLine(client, "Line1", QFrame::HLine);
+  place(Line1, 1800, 480, 5340, 15);
+
+  picss = new QFrame(client);
+  picss->setObjectName("picss");
+  picss->setFrameShape(QFrame::Box);
+  picss->setLineWidth(1);
+  picss->setAutoFillBackground(true);
+  QPalette grey = picss->palette();
+  grey.setColor(QPalette::Window, kDarkGrey);
+  picss->setPalette(grey);
+  place(picss, 1980, 600, 5055, 2895);
+
+  Label3 = new QLabel("PITWRIGHT", picss);
+  Label3->setObjectName("Label3");
+  QFont title("Tahoma");
+  title.setFamilies({"Tahoma", "DejaVu Sans", "Liberation Sans"});
+  title.setPointSize(18);
+  title.setBold(true);
+  Label3->setFont(title);
+  QPalette blue = Label3->palette();
+  blue.setColor(QPalette::WindowText, kHighlight);
+  Label3->setPalette(blue);
+  Label3->setAlignment(Qt::AlignCenter);
+  place(Label3, 0, 1140, 5055, 615);
+
+  sgnstop = new QLabel(picss);
+  sgnstop->setObjectName("sgnstop");
+  place(sgnstop, 0, 0, 480, 480);
+  for (int i = 0; i < 5; ++i) {
+    imgx[i] = new QLabel(picss);
+    imgx[i]->setObjectName(QString("imgx%1").arg(i));
+    place(imgx[i], 0, 0, 480, 480);
+    imgx[i]->hide();
+  }
+
+  Command1 = button(client, "Command1", "Add Car");
+  place(Command1, 1980, 3600, 1575, 375);
+  Command7 = button(client, "Command7", "Add Group");
+  place(Command7, 3660, 3600, 1575, 375);
+  Command2 = button(client, "Command2", "Remove Car");
+  place(Command2, 1980, 4020, 1575, 375);
+  Command6 = button(client, "Command6", "Active Group");
+  place(Command6, 3660, 4020, 1575, 375);
+  Command3 = button(client, "Command3", "Load NFS:HS");
+  place(Command3, 5460, 4020, 1575, 375);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(kFastTimerMs);
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName("Timer2");
+  Timer2->setInterval(kFastTimerMs);
+  Timer3 = new QTimer(this);
+  Timer3->setObjectName("Timer3");
+  Timer3->setInterval(10000);
+}
+
+void main::createMenus() {
+  const auto& config = platform::config();
+  auto entry = [](QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+  };
+  auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
+  auto submenu = [](QWidget* parent, const char* name, const char* caption) {
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+  };
+
+  mnuFile = submenu(this, "mnuFile", "&File");
+  menuBar()->addMenu(mnuFile);
+  mnuaddcar = entry(mnuFile, "mnuaddcar", "&Add Car");
+  mnuremovecar = entry(mnuFile, "mnuremovecar", "&Remove Car");
+  separator(mnuFile, "mnublk1");
+  mnuaddgroup = entry(mnuFile, "mnuaddgroup", "A&dd Group");
+  mnuactivegroup = entry(mnuFile, "mnuactivegroup", "A&ctive Group");
+  separator(mnuFile, "mnublk2");
+  mnuloadnfshs = entry(mnuFile, "mnuloadnfshs", "Load NFS:HS");
+  separator(mnuFile, "mnublk3");
+  mnuexit = entry(mnuFile, "mnuexit", "E&xit");
+
+  mnuview = submenu(this, "mnuview", "&View");
+  menuBar()->addMenu(mnuview);
+  mnucarmesh = entry(mnuview, "mnucarmesh", "Car &Mesh Preview");
+  mnucarmesh->setEnabled(false);
+  mnuviewads = entry(mnuview, "mnuviewads", "&Advertisements");
+  mnuviewads->setCheckable(true);
+  mnuviewads->setChecked(true);
+  mnuviewads->setEnabled(false);
+
+  // Site names are plain names: an "&" in one is a letter, not an access key.
+  auto plain = [](const std::string& name) { return qs(name).replace("&", "&&"); };
+
+  mnutools = submenu(this, "mnutools", "&Tools");
+  menuBar()->addMenu(mnutools);
+  mnudlcars = submenu(mnutools, "mnudlcars", "&Download Cars");
+  mnutools->addMenu(mnudlcars);
+  mnudlsite1 = entry(mnudlcars, "mnudlsite1", plain(config.carsite1name));
+  mnudlsite2 = entry(mnudlcars, "mnudlsite2", "NFS World");
+  mnudlsite3 = entry(mnudlcars, "mnudlsite3", plain(config.carsite3name));
+  mnudlsite4 = entry(mnudlcars, "mnudlsite4", "NFS Cheats");
+  mnudllocal = entry(mnudlcars, "mnudllocal", plain(config.localservername));
+  mnudllocal->setVisible(false);
+  separator(mnudlcars, "mnublkn1");
+  mnudlother = entry(mnudlcars, "mnudlother", "Other");
+  mnuupdchk = entry(mnutools, "mnuupdchk", "Check for Update");
+  mnuupdchk->setEnabled(false);
+  separator(mnutools, "mnublk4");
+  mnuoptions = entry(mnutools, "mnuoptions", "Options");
+  mnuoptions->setEnabled(false);
+
+  mnulkns = submenu(this, "mnulkns", "&Links");
+  menuBar()->addMenu(mnulkns);
+  mnutoolstore = entry(mnulkns, "mnutoolstore", "NFS HS Tool Store");
+  separator(mnulkns, "mnublk7");
+  mnusite1 = entry(mnulkns, "mnusite1", plain(config.carsite1name));
+  mnusite2 = entry(mnulkns, "mnusite2", "NFS World");
+  mnusite3 = entry(mnulkns, "mnusite3", plain(config.carsite3name));
+  mnusite4 = entry(mnulkns, "mnusite4", "NFS Cheats");
+  separator(mnulkns, "mnublank1");
+  mnugamesite = entry(mnulkns, "mnugamesite", plain(config.gamesitename));
+  mnuracing = entry(mnulkns, "mnuracing", "EA Racing");
+  mnuea = entry(mnulkns, "mnuea", "Electronic Arts");
+
+  mnuhelp = submenu(this, "mnuhelp", "&Help");
+  menuBar()->addMenu(mnuhelp);
+  mnuhelpcars = entry(mnuhelp, "mnuhelpcars", "&Downloading Cars");
+  mnuhelpgrps = entry(mnuhelp, "mnuhelpgrps", "&Groups");
+  separator(mnuhelp, "mnuvlk4");
+  mnuabout = entry(mnuhelp, "mnuabout", "&About");
+}
+
+void main::connectEvents() {
+  const auto& config = platform::config();
+  connect(lstCars, &QListWidget::currentRowChanged, this, &main::lstCars_Click);
+  connect(Command1, &QPushButton::clicked, this, &main::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &main::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &main::Command3_Click);
+  connect(Command6, &QPushButton::clicked, this, &main::Command6_Click);
+  connect(Command7, &QPushButton::clicked, this, &main::Command7_Click);
+
+  connect(mnuaddcar, &QAction::triggered, this, &main::Command1_Click);
+  connect(mnuremovecar, &QAction::triggered, this, &main::Command2_Click);
+  connect(mnuaddgroup, &QAction::triggered, this, &main::Command7_Click);
+  connect(mnuactivegroup, &QAction::triggered, this, &main::Command6_Click);
+  connect(mnuloadnfshs, &QAction::triggered, this, &main::Command3_Click);
+  connect(mnuexit, &QAction::triggered, this, &main::mnuexit_Click);
+
+  auto site = [this](QAction* action, const std::string& address) {
+    connect(action, &QAction::triggered, this, [this, address] { loadsite(qs(address)); });
+  };
+  site(mnudlsite1, config.carsite1);
+  site(mnudlsite2, config.carsite2);
+  site(mnudlsite3, config.carsite3);
+  site(mnudlsite4, config.carsite4);
+  site(mnudllocal, config.localserver);
+  connect(mnudlother, &QAction::triggered, this, &main::mnudlother_Click);
+
+  auto link = [this](QAction* action, const std::string& address) {
+    connect(action, &QAction::triggered, this, [this, address] { navto(address); });
+  };
+  link(mnutoolstore, config.carsite3 + "/toolstore");
+  link(mnusite1, config.carsite1);
+  link(mnusite2, config.carsite2);
+  link(mnusite3, config.carsite3);
+  link(mnusite4, config.carsite4);
+  link(mnugamesite, config.gamesite);
+  link(mnuracing, config.racingsite);
+}
+
+bool main::Form_Load() {
+  bouncedir = "SE";
+  oldx = 1;
+  oldy = 1;
+  // Centre the window as it will stand once shown, menu bar included.
+  adjustSize();
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+  Timer1->start();
+
+  NFSHSDir = platform::GetNFSHSDir();
+  if (NFSHSDir.empty()) {
+    CAllError(messages::kNotInstalled);
+    return false;
+  }
+  if (NFSHSDir.back() != '\\') NFSHSDir += '\\';
+  creategrps();
+  GetCurCars();
+  return true;
+}
+
+void main::creategrps() { core::creategrps(NFSHSDir); }
+
+void main::GetCurCars() {
+  lstCars->clear();
+  for (const auto& name : core::installedCars(NFSHSDir)) lstCars->addItem(new CarItem(qs(name)));
+  txtcarname->clear();
+  if (lstCars->count() > 0) lstCars->setCurrentRow(0);
+}
+
+std::string main::selectedCar() const {
+  const QListWidgetItem* item = lstCars->currentItem();
+  return item ? item->text().toStdString() : std::string();
+}
+
+void main::lstCars_Click() {
+  const std::string code = selectedCar();
+  if (code.empty()) return;
+  txtcarname->setText(qs(core::carFullName(NFSHSDir, code)));
+}
+
+void main::navto(const std::string& url) { platform::openAddress(url); }
+
+void main::Command1_Click() {}
+void main::Command2_Click() {}
+void main::Command6_Click() {}
+void main::Command7_Click() {}
+
+void main::Command3_Click() {
+  setWindowState(windowState() | Qt::WindowMinimized);
+  if (!platform::startGame(NFSHSDir + "nfshs.exe")) CAllError(messages::kGameNotStarted);
+}
+
+void main::mnudlother_Click() {
+  bool answered = false;
+  const QString site =
+      QInputDialog::getText(this, "Pitwright", "Enter URL of site : ", QLineEdit::Normal, "http://", &answered);
+  if (!answered || site.isEmpty() || site == "http://") return;
+  loadsite(site);
+}
+
+void main::loadsite(const QString&) {}
+
+void main::mnuexit_Click() { close(); }
+
+void main::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  event->accept();
+}
+
+void main::Form_Unload() {
+  hide();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace ui

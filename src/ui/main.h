@@ -1,0 +1,116 @@
+#pragma once
+#include <string>
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace ui {
+
+// The program's frame: the installed car list, the commands and the menus. It owns the game
+// folder and the car list that every other window reads.
+class main : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit main(QWidget* parent = nullptr);
+
+  // Startup. False when the game is not installed and the program must end; the user has
+  // then been told.
+  bool Form_Load();
+
+  void creategrps();
+  void GetCurCars();
+  void navto(const std::string& url);
+
+  // The selected code name, empty when nothing is selected.
+  std::string selectedCar() const;
+
+  std::string NFSHSDir;
+  int oldx = 0;
+  int oldy = 0;
+
+  QListWidget* lstCars;
+  QLineEdit* txtcarname;
+  QLabel* Label1;
+  QLabel* Label2;
+  QFrame* Line1;
+  QFrame* Line2;
+  QPushButton* Command1;
+  QPushButton* Command2;
+  QPushButton* Command3;
+  QPushButton* Command6;
+  QPushButton* Command7;
+  QFrame* picss;
+  QLabel* Label3;
+  QLabel* sgnstop;
+  QLabel* imgx[5];
+  QTimer* Timer1;
+  QTimer* Timer2;
+  QTimer* Timer3;
+
+  QMenu* mnuFile;
+  QAction* mnuaddcar;
+  QAction* mnuremovecar;
+  QAction* mnuaddgroup;
+  QAction* mnuactivegroup;
+  QAction* mnuloadnfshs;
+  QAction* mnuexit;
+  QMenu* mnuview;
+  QAction* mnucarmesh;
+  QAction* mnuviewads;
+  QMenu* mnutools;
+  QMenu* mnudlcars;
+  QAction* mnudlsite1;
+  QAction* mnudlsite2;
+  QAction* mnudlsite3;
+  QAction* mnudlsite4;
+  QAction* mnudllocal;
+  QAction* mnudlother;
+  QAction* mnuupdchk;
+  QAction* mnuoptions;
+  QMenu* mnulkns;
+  QAction* mnutoolstore;
+  QAction* mnusite1;
+  QAction* mnusite2;
+  QAction* mnusite3;
+  QAction* mnusite4;
+  QAction* mnugamesite;
+  QAction* mnuracing;
+  QAction* mnuea;
+  QMenu* mnuhelp;
+  QAction* mnuhelpcars;
+  QAction* mnuhelpgrps;
+  QAction* mnuabout;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void createControls();
+  void createMenus();
+  void connectEvents();
+
+  void lstCars_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void mnudlother_Click();
+  void mnuexit_Click();
+  void Form_Unload();
+
+  // Asks the download window to open a car site.
+  void loadsite(const QString& site);
+
+  QString bouncedir;
+};
+
+}  // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+// Every text the program shows to report a failure, in one place.
+
+namespace ui::messages {
+
+inline constexpr const char* kNotInstalled = "NFS:HS is not installed on your computer.";
+inline constexpr const char* kGameNotStarted = "Unable to load NFS:HS.";
+inline constexpr const char* kMaxCars =
+    "You already have the maximum amount of cars allowed by NFS:HS. Please remove some cars before adding any more.";
+inline constexpr const char* kAddCarFailed = "Unable to add car. Make sure the infomation given is correct.";
+inline constexpr const char* kNoCarsToRemove = "No cars to remove.";
+inline constexpr const char* kRemoveCarFailed = "Unable to remove car.";
+inline constexpr const char* kGroupListFailed = "Unable to get list of car groups.";
+inline constexpr const char* kSetGroupFailed = "Unable to set active group.";
+inline constexpr const char* kAddGroupFailed = "Unable to add group.";
+
+}  // namespace ui::messages

@@ -1,0 +1,151 @@
+#include "core/groups.h"
+
+#include <gtest/gtest.h>
+
+#include "support/gamefolder.h"
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class GroupsTest : public testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir_.path() / "Data"); }
+  std::string gameDir() const { return testsupport::gameDirText(dir_.path()); }
+  std::filesystem::path file() const { return dir_.path() / "Data" / "groups.txt"; }
+  void writeGroups(const std::string& content) const { writeFile(file(), content); }
+  std::string groups() const { return readFile(file()); }
+
+  testsupport::TempDir dir_;
+};
+
+const char* const kDefault = "1\r\n1\r\nDefault\r\nDEFAULT\r\n";
+
+TEST_F(GroupsTest, CreateWritesDefaultWhenMissingOrEmpty) {
+  core::creategrps(gameDir());
+  EXPECT_EQ(groups(), kDefault);
+
+  writeGroups("");
+  core::creategrps(gameDir());
+  EXPECT_EQ(groups(), kDefault);
+}
+
+TEST_F(GroupsTest, CreateLeavesAnyOtherFileAlone) {
+  for (const std::string content : {"garbage", "\r\n", " 2\r\n 2\r\nA\r\nDEFAULT\r\nB\r\nCAR1"}) {
+    writeGroups(content);
+    core::creategrps(gameDir());
+    EXPECT_EQ(groups(), content);
+  }
+}
+
+TEST_F(GroupsTest, CreateWithoutDataFolderFailsSilently) {
+  std::filesystem::remove(dir_.path() / "Data");
+  core::creategrps(gameDir());
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(GroupsTest, ReadDefaultFile) {
+  writeGroups(kDefault);
+  const auto list = core::readgrps(gameDir());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->activeNumber, 1);
+  EXPECT_EQ(list->activePosition, 0);
+  EXPECT_EQ(list->groupCount, 1);
+  ASSERT_EQ(list->records.size(), 1u);
+  EXPECT_EQ(list->records[0].displayName, "Default");
+  EXPECT_EQ(list->records[0].folderName, "DEFAULT");
+}
+
+struct ActiveCase {
+  const char* firstLine;
+  long long position;
+};
+
+class ActivePositionTest : public GroupsTest, public testing::WithParamInterface<ActiveCase> {};
+
+TEST_P(ActivePositionTest, RoundsHalfToEven) {
+  writeGroups(std::string(GetParam().firstLine) + "\r\n 3\r\nA\r\nDEFAULT\r\nB\r\nCAR1\r\nC\r\nCAR2\r\n");
+  const auto list = core::readgrps(gameDir());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->activePosition, GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLines, ActivePositionTest,
+                         testing::Values(ActiveCase{"1", 0}, ActiveCase{" 3", 2}, ActiveCase{"0", -1},
+                                         ActiveCase{"none", -1}, ActiveCase{"2.5", 2}, ActiveCase{"3.5", 2},
+                                         ActiveCase{"1.5", 0}, ActiveCase{"9", 8}, ActiveCase{"-2", -3}));
+
+TEST_F(GroupsTest, ReadTakesAsManyRecordsAsTheCountSays) {
+  writeGroups("1\r\n2.5\r\nA\r\nDEFAULT\r\nB\r\nCAR1\r\nC\r\nCAR2\r\nextra");
+  auto list = core::readgrps(gameDir());
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->records.size(), 2u);
+  EXPECT_EQ(list->records[1].displayName, "B");
+  EXPECT_EQ(list->records[1].folderName, "CAR1");
+
+  writeGroups("1\r\n0\r\nA\r\nDEFAULT\r\n");
+  list = core::readgrps(gameDir());
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->records.empty());
+}
+
+TEST_F(GroupsTest, ReadFailsWhenTheFileEndsEarly) {
+  for (const char* content : {"1\r\n3\r\nA\r\nDEFAULT\r\nB\r\nCAR1\r\n", "1\r\n1\r\nA\r\n", "1\r\n", ""}) {
+    writeGroups(content);
+    EXPECT_FALSE(core::readgrps(gameDir())) << content;
+  }
+  std::filesystem::remove(file());
+  EXPECT_FALSE(core::readgrps(gameDir()));
+}
+
+TEST_F(GroupsTest, AppendAddsRecordsWithNumberedFolders) {
+  writeGroups(kDefault);
+  EXPECT_EQ(core::appendgrp(gameDir(), "Muscle cars"), "CAR1");
+  EXPECT_EQ(groups(), "1\r\n 2\r\nDefault\r\nDEFAULT\r\nMuscle cars\r\nCAR1\r\n");
+  EXPECT_EQ(core::appendgrp(gameDir(), ""), "CAR2");
+  EXPECT_EQ(groups(), "1\r\n 3\r\nDefault\r\nDEFAULT\r\nMuscle cars\r\nCAR1\r\n\r\nCAR2\r\n");
+  const auto list = core::readgrps(gameDir());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->records.size(), 3u);
+}
+
+TEST_F(GroupsTest, AppendTrustsTheCountLine) {
+  writeGroups("1\r\n 7 \r\nA\r\nDEFAULT");
+  EXPECT_EQ(core::appendgrp(gameDir(), "B"), "CAR7");
+  EXPECT_EQ(groups(), "1\r\n 8\r\nA\r\nDEFAULT\r\nB\r\nCAR7\r\n");
+
+  writeGroups("1\r\nfoo\r\n");
+  EXPECT_EQ(core::appendgrp(gameDir(), "B"), "CAR0");
+}
+
+TEST_F(GroupsTest, AppendRefusesShortOrMissingFile) {
+  writeGroups("1\r\n");
+  EXPECT_FALSE(core::appendgrp(gameDir(), "B"));
+  EXPECT_EQ(groups(), "1\r\n");
+  std::filesystem::remove(file());
+  EXPECT_FALSE(core::appendgrp(gameDir(), "B"));
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(GroupsTest, SetActiveChangesOnlyTheFirstLine) {
+  writeGroups("1\r\n 2\r\nDefault\r\nDEFAULT\r\nB\r\nCAR1\r\n\r\nextra");
+  EXPECT_TRUE(core::setactivegrp(gameDir(), 2));
+  EXPECT_EQ(groups(), " 2\r\n 2\r\nDefault\r\nDEFAULT\r\nB\r\nCAR1\r\n\r\nextra\r\n");
+  EXPECT_TRUE(core::setactivegrp(gameDir(), 1));
+  EXPECT_EQ(groups(), " 1\r\n 2\r\nDefault\r\nDEFAULT\r\nB\r\nCAR1\r\n\r\nextra\r\n");
+}
+
+TEST_F(GroupsTest, SetActiveFailsWithoutFile) {
+  EXPECT_FALSE(core::setactivegrp(gameDir(), 1));
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(GroupsTest, RewriteLeavesNoTemporaryFileBehind) {
+  writeGroups(kDefault);
+  ASSERT_TRUE(core::appendgrp(gameDir(), "B"));
+  ASSERT_TRUE(core::setactivegrp(gameDir(), 2));
+  EXPECT_EQ(testsupport::entryNames(dir_.path() / "Data"), std::vector<std::string>{"groups.txt"});
+}
+
+}  // namespace

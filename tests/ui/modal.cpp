@@ -1,0 +1,49 @@
+#include "modal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace uitest {
+
+namespace {
+void poll(std::function<void(QWidget*)> act, std::shared_ptr<int> done, std::shared_ptr<QElapsedTimer> clock) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal->isVisible()) {
+    ++*done;
+    act(modal);
+    return;
+  }
+  if (clock->elapsed() > 10000) return;  // nothing appeared; the test's own checks fail
+  QTimer::singleShot(10, [act, done, clock] { poll(act, done, clock); });
+}
+}  // namespace
+
+std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act) {
+  auto done = std::make_shared<int>(0);
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QTimer::singleShot(0, [act, done, clock] { poll(act, done, clock); });
+  return done;
+}
+
+std::shared_ptr<int> acknowledgeError(QString* text) {
+  return answerNextModal([text](QWidget* window) {
+    if (auto* box = window->findChild<QPlainTextEdit*>("txterror")) *text = box->toPlainText();
+    clickButton(window, "OK");
+  });
+}
+
+void clickButton(QWidget* window, const QString& caption) {
+  for (auto* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == caption && button->isVisible()) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+}
+
+}  // namespace uitest
