@@ -1,1 +1,37 @@
-// placeholder
+// The program's surroundings on POSIX systems.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/environment.h"
+
+namespace platform {
+
+std::string tempFolder() {
+  if (const char* temp = std::getenv("TEMP"); temp && *temp) return temp;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string folder = runtime && *runtime ? std::string(runtime) + "/pitwright"
+                                                 : "/tmp/pitwright-" + std::to_string(::geteuid());
+  // The program writes fixed names here, so a folder or link that someone else planted at this
+  // name must not be used. A failed mkdir is fine: the check below decides.
+  ::mkdir(folder.c_str(), 0700);
+  struct stat info;
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+      (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    return {};
+  }
+  return folder;
+}
+
+std::string programFolder() {
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return program.parent_path().string();
+}
+
+Version programVersion() { return {PITWRIGHT_VERSION_MAJOR, PITWRIGHT_VERSION_MINOR, PITWRIGHT_VERSION_PATCH}; }
+
+}  // namespace platform

@@ -37,6 +37,8 @@ bool removeFolder(const std::string& path);                         // only an e
 bool copyFile(const std::string& from, const std::string& to);      // replaces `to`
 bool deleteFile(const std::string& path);                           // a read-only file is refused
 bool isFolder(const std::string& path);
+// Moves the file `from` over `to` in one step, replacing `to` when it is a file.
+bool replaceFile(const std::string& from, const std::string& to);
 
 // Lines with their CR LF (or lone LF) stripped; the last line counts whether or not it ends
 // with a line break. Empty optional when the file cannot be read.

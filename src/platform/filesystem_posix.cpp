@@ -1,1 +1,227 @@
-// placeholder
+// Windows path texts on a POSIX file system, the way Wine sees them: drives are links in the
+// prefix's dosdevices folder, and names are found without regard to case.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/filesystem.h"
+#include "platform/wineprefix.h"
+
+namespace platform::fs {
+
+namespace {
+
+char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+// ASCII folding only, as Wine compares names.
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (foldCase(a[i]) != foldCase(b[i])) return false;
+  }
+  return true;
+}
+
+bool entryExists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The name of the first entry of `folder` equal to `name` without regard to case; empty when
+// there is none.
+std::string entryIgnoringCase(const std::string& folder, std::string_view name) {
+  DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+  if (!dir) return {};
+  std::string found;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (equalIgnoringCase(entry->d_name, name)) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// The native folder a text starts from, with `rest` left holding what follows it. The empty
+// text stands for the file-system root, so that appending "/" + name gives an absolute path.
+std::string nativeRoot(std::string_view& rest) {
+  if (rest.size() >= 2 && rest[1] == ':' && foldCase(rest[0]) >= 'a' && foldCase(rest[0]) <= 'z') {
+    const std::filesystem::path prefix = winePrefix();
+    std::string drive = (prefix / "dosdevices" / std::string{foldCase(rest[0]), ':'}).string();
+    struct stat info;
+    // A prefix without dosdevices still has its C: drive in drive_c.
+    if (foldCase(rest[0]) == 'c' && ::stat(drive.c_str(), &info) != 0) drive = (prefix / "drive_c").string();
+    rest.remove_prefix(2);
+    return drive;
+  }
+  if (!rest.empty() && isSeparator(rest[0])) return {};
+  return ".";
+}
+
+std::vector<std::string_view> components(std::string_view rest) {
+  std::vector<std::string_view> names;
+  while (!rest.empty()) {
+    std::size_t end = 0;
+    while (end < rest.size() && !isSeparator(rest[end])) ++end;
+    if (end > 0) names.push_back(rest.substr(0, end));
+    rest.remove_prefix(end < rest.size() ? end + 1 : end);
+  }
+  return names;
+}
+
+// The last name of a path text, ignoring separators at its end.
+std::string_view lastName(std::string_view text) {
+  while (!text.empty() && isSeparator(text.back())) text.remove_suffix(1);
+  const auto cut = text.find_last_of("\\/");
+  return cut == std::string_view::npos ? text : text.substr(cut + 1);
+}
+
+// Classic wildcard match: '*' any run of characters, '?' exactly one, without regard to case.
+bool wildcardMatch(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0, n = 0;
+  std::size_t starPattern = std::string_view::npos, starName = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starPattern = p++;
+      starName = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || foldCase(pattern[p]) == foldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starPattern != std::string_view::npos) {
+      p = starPattern + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+// As on Windows, a pattern ending in ".*" also matches names without that dot: "*.*" is
+// every name, "readme.*" includes "readme".
+bool patternMatches(std::string_view pattern, std::string_view name) {
+  if (wildcardMatch(pattern, name)) return true;
+  return pattern.ends_with(".*") && wildcardMatch(pattern.substr(0, pattern.size() - 2), name);
+}
+
+bool isFolderEntry(DIR* dir, const dirent* entry) {
+  if (entry->d_type == DT_DIR) return true;
+  if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
+  // A link counts as what it points to, as Wine shows it.
+  struct stat info;
+  return ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Renames without ever replacing `to`.
+bool renameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+  // File systems without the flag leave only a check before the rename.
+  if (entryExists(to)) return false;
+  return ::rename(from, to) == 0;
+}
+
+}  // namespace
+
+std::filesystem::path nativePath(const std::string& pathText) {
+  std::string_view rest = pathText;
+  std::string native = nativeRoot(rest);
+  const auto names = components(rest);
+
+  // Texts the program formed from names it listed exist as spelled: one lstat settles them.
+  std::string exact = native;
+  for (const auto name : names) (exact += '/') += name;
+  if (names.empty() || entryExists(exact)) return exact.empty() ? "/" : exact;
+
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string candidate = native + '/' + std::string(names[i]);
+    if (entryExists(candidate)) {
+      native = candidate;
+      continue;
+    }
+    const std::string spelled = entryIgnoringCase(native, names[i]);
+    if (!spelled.empty()) {
+      (native += '/') += spelled;
+      continue;
+    }
+    // Nothing further down can exist; the rest is a name about to be created.
+    for (; i < names.size(); ++i) (native += '/') += names[i];
+  }
+  return native;
+}
+
+std::optional<std::vector<std::string>> listFolder(const std::string& pattern, unsigned attributes) {
+  const auto cut = pattern.find_last_of("\\/");
+  const std::string folderText = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
+  std::string_view namePattern = cut == std::string::npos ? std::string_view(pattern)
+                                                          : std::string_view(pattern).substr(cut + 1);
+  if (namePattern.empty()) namePattern = "*";
+
+  DIR* dir = ::opendir(nativePath(folderText).c_str());
+  if (!dir) return std::nullopt;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == ".." || !patternMatches(namePattern, name)) continue;
+    if (name.front() == '.' && !(attributes & Hidden)) continue;
+    if (!(attributes & Directory) && isFolderEntry(dir, entry)) continue;
+    names.emplace_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+bool createFolder(const std::string& path) { return ::mkdir(nativePath(path).c_str(), 0777) == 0; }
+
+bool renameFolder(const std::string& from, const std::string& to) {
+  const auto source = nativePath(from);
+  auto target = nativePath(to);
+  struct stat sourceInfo, targetInfo;
+  if (::lstat(source.c_str(), &sourceInfo) != 0) return false;
+  if (::lstat(target.c_str(), &targetInfo) == 0) {
+    // The target text found the source itself under another case: on Windows that renames
+    // the spelling.
+    if (sourceInfo.st_dev != targetInfo.st_dev || sourceInfo.st_ino != targetInfo.st_ino) return false;
+    target = target.parent_path() / std::string(lastName(to));
+  }
+  return renameNoReplace(source.c_str(), target.c_str());
+}
+
+bool removeFolder(const std::string& path) { return ::rmdir(nativePath(path).c_str()) == 0; }
+
+bool copyFile(const std::string& from, const std::string& to) {
+  std::error_code error;
+  return std::filesystem::copy_file(nativePath(from), nativePath(to),
+                                    std::filesystem::copy_options::overwrite_existing, error);
+}
+
+bool deleteFile(const std::string& path) {
+  const auto native = nativePath(path);
+  struct stat info;
+  if (::lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  // unlink() asks only for the folder's rights; Windows refuses a read-only file itself.
+  if (!S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR)) return false;
+  return ::unlink(native.c_str()) == 0;
+}
+
+bool isFolder(const std::string& path) {
+  struct stat info;
+  return ::stat(nativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool replaceFile(const std::string& from, const std::string& to) {
+  return ::rename(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
+}
+
+}  // namespace platform::fs

@@ -1,1 +1,67 @@
-// placeholder
+// Path texts are Windows paths already; only the UTF-8 to UTF-16 step is ours.
+#include <windows.h>
+
+#include <string_view>
+
+#include "platform/filesystem.h"
+#include "platform/wintext.h"
+
+namespace platform::fs {
+
+using win::narrow;
+using win::widen;
+
+std::filesystem::path nativePath(const std::string& pathText) { return widen(pathText); }
+
+std::optional<std::vector<std::string>> listFolder(const std::string& pattern, unsigned attributes) {
+  std::wstring search = widen(pattern);
+  // Dir("folder\") lists the folder; FindFirstFile wants a name to match.
+  if (search.empty() || search.back() == L'\\' || search.back() == L'/') search += L'*';
+  WIN32_FIND_DATAW found;
+  const HANDLE handle = FindFirstFileExW(search.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                         FIND_FIRST_EX_LARGE_FETCH);
+  std::vector<std::string> names;
+  if (handle == INVALID_HANDLE_VALUE) {
+    // The folder is there and nothing in it matches.
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return names;
+    return std::nullopt;
+  }
+  do {
+    const std::wstring_view name = found.cFileName;
+    const DWORD kind = found.dwFileAttributes;
+    if (name == L"." || name == L"..") continue;
+    if ((kind & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & Directory)) continue;
+    if ((kind & FILE_ATTRIBUTE_HIDDEN) && !(attributes & Hidden)) continue;
+    if ((kind & FILE_ATTRIBUTE_SYSTEM) && !(attributes & System)) continue;
+    names.push_back(narrow(found.cFileName));
+  } while (FindNextFileW(handle, &found));
+  FindClose(handle);
+  return names;
+}
+
+bool createFolder(const std::string& path) { return CreateDirectoryW(widen(path).c_str(), nullptr); }
+
+bool renameFolder(const std::string& from, const std::string& to) {
+  // No MOVEFILE_REPLACE_EXISTING: an existing target makes the rename fail.
+  return MoveFileExW(widen(from).c_str(), widen(to).c_str(), 0);
+}
+
+bool removeFolder(const std::string& path) { return RemoveDirectoryW(widen(path).c_str()); }
+
+bool copyFile(const std::string& from, const std::string& to) {
+  return CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE);
+}
+
+// DeleteFile refuses read-only files and folders by itself.
+bool deleteFile(const std::string& path) { return DeleteFileW(widen(path).c_str()); }
+
+bool isFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool replaceFile(const std::string& from, const std::string& to) {
+  return MoveFileExW(widen(from).c_str(), widen(to).c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+}  // namespace platform::fs

@@ -1,1 +1,104 @@
-// placeholder
+// Outside programs on POSIX systems: xdg-open for addresses, wine for the game. Both are started
+// detached: the program never waits for them and leaves no zombie behind.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "platform/filesystem.h"
+#include "platform/process.h"
+#include "platform/wineprefix.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// execvp's search, done before forking: between fork and exec only async-signal-safe calls
+// are allowed, since the program has other threads.
+std::string findProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "/bin:/usr/bin";
+  for (;;) {
+    const auto colon = folders.find(':');
+    const std::string_view folder = folders.substr(0, colon);
+    const std::string candidate = (folder.empty() ? std::string(".") : std::string(folder)) + '/' + name;
+    struct stat info;
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+    if (colon == std::string_view::npos) return {};
+    folders.remove_prefix(colon + 1);
+  }
+}
+
+// Runs `arguments` (the first names the program, looked up on PATH) with `environment`.
+// A middle child forks the real one and exits at once, so the real one is adopted by init and
+// nobody has to wait for it. True when the program was started.
+bool startDetached(std::vector<std::string> arguments, std::vector<std::string> environment) {
+  const std::string program = findProgram(arguments.front());
+  if (program.empty()) return false;
+  std::vector<char*> argv, envp;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  for (auto& variable : environment) envp.push_back(variable.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+
+  // The real child reports a failed exec through this pipe; a successful exec closes it.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return false;
+  const pid_t middle = ::fork();
+  if (middle == 0) {
+    ::close(report[0]);
+    const pid_t child = ::fork();
+    if (child > 0) ::_exit(0);
+    if (child == 0) {
+      // A session of its own: closing the terminal we were started from leaves it running.
+      ::setsid();
+      ::execve(program.c_str(), argv.data(), envp.data());
+    }
+    const int error = errno;
+    [[maybe_unused]] const auto written = ::write(report[1], &error, sizeof error);
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  bool started = false;
+  if (middle > 0) {
+    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    ssize_t got;
+    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    started = got == 0;
+  }
+  ::close(report[0]);
+  return started;
+}
+
+std::vector<std::string> currentEnvironment() {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  return variables;
+}
+
+}  // namespace
+
+bool openAddress(const std::string& address) {
+  return startDetached({"xdg-open", address}, currentEnvironment());
+}
+
+bool startGame(const std::string& exePath) {
+  auto environment = currentEnvironment();
+  std::erase_if(environment, [](const std::string& variable) { return variable.starts_with("WINEPREFIX="); });
+  environment.push_back("WINEPREFIX=" + winePrefix().string());
+  return startDetached({"wine", fs::nativePath(exePath).string()}, std::move(environment));
+}
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+// The openers are replaced by recording scripts found first on PATH; Windows has no PATH
+// lookup for ShellExecute or CreateProcess that a test could redirect this way.
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "platform/scopedenv.h"
+#include "support/gamefolder.h"
+#include "support/tempdir.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+// After the started program has run, this process has no child left to reap.
+void expectNoChildren() {
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+struct Record {
+  std::vector<std::string> arguments;
+  std::string winePrefix;
+};
+
+class ProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { stdfs::create_directories(bin); }
+
+  // A program `name` on PATH that writes its arguments, one a line, then WINEPREFIX.
+  void installRecorder(const std::string& name) {
+    const std::string part = (temp.path() / "record.part").string();
+    install(name,
+            "#!/bin/sh\n"
+            "{ for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done\n"
+            "  printf '%s\\n' \"$WINEPREFIX\"; } > '" + part + "'\n"
+            "mv '" + part + "' '" + record.string() + "'\n");
+  }
+
+  void install(const std::string& name, const std::string& content, stdfs::perms mode = stdfs::perms::owner_all) {
+    writeFile(bin / name, content);
+    stdfs::permissions(bin / name, mode);
+  }
+
+  // The started program runs on its own; wait a bounded time for what it wrote.
+  std::optional<std::string> awaitRecordText() const {
+    for (int attempt = 0; attempt < 1000 && !stdfs::exists(record); ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!stdfs::exists(record)) return std::nullopt;
+    return testsupport::readFile(record);
+  }
+
+  std::optional<Record> awaitRecord() const {
+    const auto text = awaitRecordText();
+    if (!text) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text->size();) {
+      const auto end = text->find('\n', start);
+      lines.push_back(text->substr(start, end - start));
+      start = end + 1;
+    }
+    if (lines.empty()) return std::nullopt;
+    const std::string prefix = lines.back();
+    lines.pop_back();
+    return Record{lines, prefix};
+  }
+
+  TempDir temp;
+  stdfs::path bin = temp.path() / "bin";
+  stdfs::path record = temp.path() / "record.txt";
+  platformtest::ScopedEnv path{"PATH", bin.string() + ":" + std::getenv("PATH")};
+};
+
+TEST_F(ProcessTest, StartersDoNotWaitForTheProgram) {
+  // The program runs on until the test, which gets control back only when the starter has
+  // returned, releases it; a starter that waited would find it never released.
+  const std::string release = (temp.path() / "release").string();
+  const std::string part = (temp.path() / "record.part").string();
+  const std::string script = "#!/bin/sh\nn=0\n"
+                             "while [ ! -e '" + release + "' ] && [ $n -lt 1000 ]; do sleep 0.01; n=$((n + 1)); done\n"
+                             "if [ -e '" + release + "' ]; then echo released; else echo 'not released'; fi > '" +
+                             part + "'\nmv '" + part + "' '" + record.string() + "'\n";
+  install("xdg-open", script);
+  install("wine", script);
+  for (const auto& start : {+[] { return platform::openAddress("http://www.hscentral.net/"); },
+                            +[] { return platform::startGame("C:\\nfshs.exe"); }}) {
+    ASSERT_TRUE(start());
+    writeFile(release, "");
+    EXPECT_EQ(awaitRecordText(), "released\n");
+    stdfs::remove(release);
+    stdfs::remove(record);
+  }
+  expectNoChildren();
+}
+
+class ProcessOpenAddress : public ProcessTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ProcessOpenAddress, PassesTheAddressAsOneUntouchedArgument) {
+  installRecorder("xdg-open");
+  ASSERT_TRUE(platform::openAddress(GetParam()));
+  const auto recorded = awaitRecord();
+  ASSERT_TRUE(recorded.has_value());
+  EXPECT_EQ(recorded->arguments, std::vector<std::string>{GetParam()});
+  expectNoChildren();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcessAddresses, ProcessOpenAddress,
+    ::testing::Values("http://www.hscentral.net/", "http://127.0.0.1:8080/cars list/index.html?a=1&b=2",
+                      "mailto:pitwright@hollowfen.net?subject=It's \"new\"",
+                      "http://x/; touch pwned && echo $(id) `id` | cat > out", "$HOME * ~ 'a' \\ %TEMP%"));
+
+struct GameCase {
+  const char* name;
+  const char* exeText;   // "<game>" and "<drive_c>" stand for those folders, as path texts
+  const char* expected;  // the native program file, below the temporary folder
+};
+
+class ProcessStartGame : public ProcessTest, public ::testing::WithParamInterface<GameCase> {
+ protected:
+  void SetUp() override {
+    ProcessTest::SetUp();
+    testsupport::makeTree(temp.path(), {{"game/Need For Speed/NFSHS.EXE", "MZ"}});
+    testsupport::makeTree(prefix, {{"drive_c/Program Files/EA GAMES/nfshs.exe", "MZ"}});
+  }
+
+  std::string expand(std::string text) const {
+    if (const auto at = text.find("<game>"); at != std::string::npos) {
+      text.replace(at, 6, testsupport::gameDirText(temp.path() / "game"));
+    }
+    return text;
+  }
+
+  stdfs::path prefix = testsupport::makePrefix(temp.path(), "");
+  platformtest::ScopedWinePrefix usePrefix{prefix};
+};
+
+TEST_P(ProcessStartGame, RunsWineWithTheNativePathInThePrefix) {
+  installRecorder("wine");
+  platformtest::ScopedEnv otherPrefix{"WINEPREFIX", "/somewhere/else"};
+  ASSERT_TRUE(platform::startGame(expand(GetParam().exeText)));
+  const auto recorded = awaitRecord();
+  ASSERT_TRUE(recorded.has_value());
+  ASSERT_EQ(recorded->arguments.size(), 1u);
+  EXPECT_EQ(stdfs::weakly_canonical(recorded->arguments[0]), stdfs::weakly_canonical(temp.path() / GetParam().expected));
+  EXPECT_EQ(recorded->winePrefix, prefix.string());
+  expectNoChildren();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcessGames, ProcessStartGame,
+    ::testing::Values(GameCase{"DriveText", "C:\\program files\\EA Games\\NFSHS.EXE",
+                               "prefix/drive_c/Program Files/EA GAMES/nfshs.exe"},
+                      GameCase{"FolderWithSpaces", "<game>need for speed\\nfshs.exe", "game/Need For Speed/NFSHS.EXE"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MissingCase {
+  const char* name;
+  const char* content;  // nullptr: no such program at all
+  stdfs::perms mode;
+};
+
+class ProcessCannotStart : public ProcessTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(ProcessCannotStart, ReportsFailure) {
+  const auto& param = GetParam();
+  platformtest::ScopedEnv onlyBin{"PATH", bin.string()};
+  if (param.content) {
+    install("xdg-open", param.content, param.mode);
+    install("wine", param.content, param.mode);
+  }
+  EXPECT_FALSE(platform::openAddress("http://www.hscentral.net/"));
+  EXPECT_FALSE(platform::startGame("C:\\nfshs.exe"));
+  expectNoChildren();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcessOpeners, ProcessCannotStart,
+    ::testing::Values(MissingCase{"NotOnPath", nullptr, stdfs::perms::none},
+                      MissingCase{"NotExecutable", "#!/bin/sh\nexit 0\n", stdfs::perms::owner_read},
+                      MissingCase{"ExecFails", "#!/nonexistent/interpreter\n", stdfs::perms::owner_all}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+#endif
