@@ -1,1 +1,137 @@
-// placeholder
+// The registry of the Wine prefix the game lives in: HKEY_LOCAL_MACHINE is its system.reg,
+// HKEY_CURRENT_USER its user.reg. Results are what advapi32 gives a program for the same data.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/registry.h"
+#include "platform/winehive.h"
+#include "platform/wineprefix.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program reads every value into a zeroed buffer of this size.
+constexpr size_t kBufferSize = 1024;
+
+std::optional<fs::path> hiveFile(std::uint32_t root) {
+  if (root == HKEY_LOCAL_MACHINE_ROOT) return winePrefix() / "system.reg";
+  if (root == HKEY_CURRENT_USER_ROOT) return winePrefix() / "user.reg";
+  return std::nullopt;
+}
+
+std::optional<std::string> readHive(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.tellg();
+  if (!in || size < 0) return std::nullopt;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
+  return text;
+}
+
+std::optional<winehive::KeyPath> keyPath(const std::string& subkey) {
+  auto path = winehive::utf16FromUtf8(subkey);
+  if (!path) return std::nullopt;
+  return winehive::splitKeyPath(*path);
+}
+
+// A 32-bit program's HKLM\Software\X is Software\Wow6432Node\X in a 64-bit prefix.
+void redirectToWow32(winehive::KeyPath& path) {
+  if (path.empty() || !winehive::sameName(path[0], u"Software")) return;
+  if (path.size() > 1 && winehive::sameName(path[1], u"Wow6432Node")) return;
+  path.insert(path.begin() + 1, u"Wow6432Node");
+}
+
+// What RegQueryValueExA leaves in the buffer, as text. The ANSI code page has one byte per
+// UTF-16 unit, so a string needs one byte per unit and its NUL must fit too.
+std::string bufferText(const winehive::Value& value) {
+  switch (value.type) {
+    case winehive::kRegSz:
+    case winehive::kRegExpandSz: {
+      const std::u16string units = winehive::utf16leUnits(value.data);
+      const size_t nul = units.find(u'\0');
+      if (units.size() > kBufferSize || (nul == std::u16string::npos && units.size() == kBufferSize)) return {};
+      return winehive::utf8FromUtf16(std::u16string_view(units).substr(0, nul));
+    }
+    case winehive::kRegDword: {
+      if (value.data.size() > kBufferSize) return {};
+      std::uint32_t number = 0;
+      for (size_t i = 0; i < 4 && i < value.data.size(); ++i) number |= std::uint32_t{value.data[i]} << (8 * i);
+      return std::to_string(number);
+    }
+    default:
+      return {};
+  }
+}
+
+// Temporary file beside the hive, then rename: a reader never sees half a hive.
+bool replaceFile(const fs::path& file, const std::string& content) {
+  std::string temporary = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool written = true;
+  for (size_t done = 0; written && done < content.size();) {
+    const ssize_t count = ::write(fd, content.data() + done, content.size() - done);
+    written = count > 0;
+    if (written) done += static_cast<size_t>(count);
+  }
+  std::error_code error;
+  const fs::perms mode = fs::status(file, error).permissions();
+  if (!error) ::fchmod(fd, static_cast<mode_t>(mode));
+  written = ::fsync(fd) == 0 && written;
+  written = ::close(fd) == 0 && written;
+  if (written) fs::rename(temporary, file, error);
+  if (!written || error) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
+                         RegView view) {
+  try {
+    const auto file = hiveFile(root);
+    auto path = keyPath(subkey);
+    const auto name = winehive::utf16FromUtf8(valueName);
+    if (!file || !path || !name) return {};
+    const auto hive = readHive(*file);
+    if (!hive) return {};
+    if (view == RegView::Wow32 && root == HKEY_LOCAL_MACHINE_ROOT && winehive::isWin64(*hive)) redirectToWow32(*path);
+    const auto value = winehive::findValue(*hive, *path, *name);
+    return value ? bufferText(*value) : std::string();
+  } catch (...) {
+    return {};
+  }
+}
+
+bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
+                   const std::string& value) {
+  try {
+    const auto file = hiveFile(root);
+    const auto path = keyPath(subkey);
+    const auto name = winehive::utf16FromUtf8(valueName);
+    const auto text = winehive::utf16FromUtf8(value.empty() ? " " : value);
+    if (!file || !path || !name || !text) return false;
+    // The server holds the hive in memory and saves it over ours.
+    if (winehive::serverRunning(winePrefix())) return false;
+    const auto hive = readHive(*file);
+    if (!hive) return false;
+    // The program passes the ANSI bytes without their NUL: REG_SZ data with no terminator.
+    const winehive::Value stored{winehive::kRegSz, winehive::utf16leBytes(*text)};
+    const auto updated = winehive::setValue(*hive, *path, *name, stored, std::chrono::system_clock::now());
+    return updated && replaceFile(*file, *updated);
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace platform

@@ -1,1 +1,577 @@
-// placeholder
+#include "platform/winehive.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#endif
+
+namespace platform::winehive {
+
+namespace {
+
+constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
+constexpr auto npos = std::string_view::npos;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+int hexDigit(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+size_t skipSpaces(std::string_view text, size_t pos) {
+  while (pos < text.size() && isSpace(text[pos])) ++pos;
+  return pos;
+}
+
+std::string_view trimLeft(std::string_view text) { return text.substr(std::min(skipSpaces(text, 0), text.size())); }
+
+// Lines as Wine's loader reads them: without the LF and a CR before it; a last line without LF
+// still counts. The loader works on C strings, so a NUL ends the line's content.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+
+  bool next(std::string_view& line) {
+    if (next_ >= text_.size()) return false;
+    start_ = next_;
+    size_t end = text_.find('\n', next_);
+    if (end == npos) end = text_.size();
+    line = text_.substr(start_, end - start_);
+    next_ = std::min(end + 1, text_.size());
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (size_t nul = line.find('\0'); nul != npos) line = line.substr(0, nul);
+    return true;
+  }
+  size_t lineStart() const { return start_; }
+  // Just past the last line read, its LF included.
+  size_t position() const { return next_; }
+
+ private:
+  std::string_view text_;
+  size_t start_ = 0;
+  size_t next_ = 0;
+};
+
+bool readHeader(LineReader& lines) {
+  std::string_view line;
+  return lines.next(line) && line == kHeader;
+}
+
+// Wine's escaped strings: \a \b \e \f \n \r \t \v; \x with up to four hex digits (one UTF-16
+// unit); up to three octal digits; a backslash before any other character keeps that character.
+// Returns the position after `endChar`, npos when it is missing. `out` may be null to skip.
+size_t parseString(std::string_view text, size_t pos, char endChar, std::u16string* out) {
+  while (pos < text.size() && text[pos] != endChar) {
+    char c = text[pos++];
+    char16_t unit = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      if (pos >= text.size()) return npos;
+      c = text[pos++];
+      unit = static_cast<unsigned char>(c);
+      switch (c) {
+        case 'a': unit = '\a'; break;
+        case 'b': unit = '\b'; break;
+        case 'e': unit = 0x1b; break;
+        case 'f': unit = '\f'; break;
+        case 'n': unit = '\n'; break;
+        case 'r': unit = '\r'; break;
+        case 't': unit = '\t'; break;
+        case 'v': unit = '\v'; break;
+        case 'x':
+          if (pos < text.size() && isHexDigit(text[pos])) {
+            unit = 0;
+            for (int i = 0; i < 4 && pos < text.size() && isHexDigit(text[pos]); ++i)
+              unit = static_cast<char16_t>(unit * 16 + hexDigit(text[pos++]));
+          }
+          break;
+        default:
+          if (isOctalDigit(c)) {
+            unit = static_cast<char16_t>(c - '0');
+            for (int i = 0; i < 2 && pos < text.size() && isOctalDigit(text[pos]); ++i)
+              unit = static_cast<char16_t>(unit * 8 + (text[pos++] - '0'));
+          }
+      }
+    }
+    if (out) out->push_back(unit);
+  }
+  return pos < text.size() ? pos + 1 : npos;
+}
+
+// "[name] seconds": the key's name as one text into `name`; false when Wine would reject the line.
+bool parseKeyLine(std::string_view line, std::u16string& name) {
+  name.clear();
+  return parseString(line, 1, ']', &name) != npos && !name.starts_with(u'\\');
+}
+
+// How many levels of `key`, from the top, the key `name` shares; `whole` tells whether that
+// is all of both. Walks the text as it is: every key line of a hive passes here.
+size_t sharedLevels(std::u16string_view name, const KeyPath& key, bool& whole) {
+  size_t level = 0;
+  size_t pos = 0;
+  while (pos < name.size() && level < key.size()) {
+    const size_t end = std::min(name.find(u'\\', pos), name.size());
+    if (!sameName(name.substr(pos, end - pos), key[level])) break;
+    ++level;
+    pos = std::min(name.find_first_not_of(u'\\', end), name.size());
+  }
+  whole = level == key.size() && pos == name.size();
+  return level;
+}
+
+bool isKey(std::u16string_view name, const KeyPath& key) {
+  bool whole = false;
+  sharedLevels(name, key, whole);
+  return whole;
+}
+
+// Hex bytes, two digits each, separated by commas; ",\" at the end of a line continues on the
+// next one. Stricter than Wine where only a cut-off file differs: a dangling comma or digit.
+bool parseHexData(std::string_view text, LineReader& lines, std::vector<std::uint8_t>* out) {
+  bool afterComma = false;
+  for (;;) {
+    size_t pos = skipSpaces(text, 0);
+    while (pos < text.size() && isHexDigit(text[pos])) {
+      if (pos + 1 >= text.size() || !isHexDigit(text[pos + 1])) return false;
+      if (out) out->push_back(static_cast<std::uint8_t>(hexDigit(text[pos]) * 16 + hexDigit(text[pos + 1])));
+      pos = skipSpaces(text, pos + 2);
+      afterComma = pos < text.size() && text[pos] == ',';
+      if (!afterComma) break;
+      pos = skipSpaces(text, pos + 1);
+    }
+    if (pos == text.size()) return !afterComma;
+    if (text[pos] != '\\' || !afterComma || skipSpaces(text, pos + 1) != text.size()) return false;
+    if (!lines.next(text)) return false;
+  }
+}
+
+enum class DataKind { String, Dword, Hex };
+
+struct DataTag {
+  std::string_view tag;
+  std::uint32_t type;
+  DataKind kind;
+};
+
+constexpr DataTag kDataTags[] = {
+    {"\"", kRegSz, DataKind::String},          {"str:\"", kRegSz, DataKind::String},
+    {"str(2):\"", kRegExpandSz, DataKind::String}, {"str(7):\"", kRegMultiSz, DataKind::String},
+    {"hex:", kRegBinary, DataKind::Hex},       {"dword:", kRegDword, DataKind::Dword},
+};
+
+// A value line ('@' or '"' first), with the continuation lines it takes from `lines`, as Wine's
+// loader reads it. False when broken. With null `name` and `value` it only finds the value's end.
+bool parseValue(std::string_view line, LineReader& lines, std::u16string* name, Value* value) {
+  size_t pos = 1;
+  if (line[0] == '"') {
+    pos = parseString(line, 1, '"', name);
+    if (pos == npos) return false;
+  }
+  pos = skipSpaces(line, pos);
+  if (pos >= line.size() || line[pos] != '=') return false;
+  std::string_view data = line.substr(skipSpaces(line, pos + 1));
+
+  std::uint32_t type = 0;
+  DataKind kind = DataKind::Hex;
+  size_t tagLength = 0;
+  for (const DataTag& tag : kDataTags) {
+    if (data.starts_with(tag.tag)) {
+      type = tag.type;
+      kind = tag.kind;
+      tagLength = tag.tag.size();
+      break;
+    }
+  }
+  if (tagLength == 0) {  // hex(N): with the type in hex
+    if (!data.starts_with("hex(")) return false;
+    size_t end = 4;
+    while (end < data.size() && end < 12 && isHexDigit(data[end])) type = type * 16 + hexDigit(data[end++]);
+    if (end == 4 || data.substr(end, 2) != "):") return false;
+    tagLength = end + 2;
+  }
+  data.remove_prefix(tagLength);
+
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t>* out = value ? &bytes : nullptr;
+  switch (kind) {
+    case DataKind::String: {
+      std::u16string text;
+      if (parseString(data, 0, '"', value ? &text : nullptr) == npos) return false;
+      // The quoted form stands for data that ended in a NUL.
+      text.push_back(u'\0');
+      if (out) bytes = utf16leBytes(text);
+      break;
+    }
+    case DataKind::Dword: {
+      // Wine writes exactly eight digits; fewer means the file was cut off.
+      if (data.size() < 8 || skipSpaces(data, 8) != data.size()) return false;
+      std::uint32_t number = 0;
+      for (size_t i = 0; i < 8; ++i) {
+        if (!isHexDigit(data[i])) return false;
+        number = number * 16 + static_cast<std::uint32_t>(hexDigit(data[i]));
+      }
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(number >> (8 * i)));
+      break;
+    }
+    case DataKind::Hex:
+      if (!parseHexData(data, lines, out)) return false;
+      break;
+  }
+  if (value) *value = Value{type, std::move(bytes)};
+  return true;
+}
+
+char16_t foldCase(char16_t c) {
+  // Windows compares names by their upper case. ASCII and Latin-1 cover the game's and our keys.
+  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
+  if (c >= 0xe0 && c <= 0xfe && c != 0xf7) return static_cast<char16_t>(c - 32);
+  if (c == 0xff) return 0x178;
+  return c;
+}
+
+// Wine's escaping of names and string data; `quoted` are the two characters that also get a
+// backslash ("" for names and strings, [] for key names).
+void appendEscaped(std::string& out, std::u16string_view text, std::string_view quoted) {
+  static constexpr std::string_view kLetters = ".......abtnvfr.............e....";
+  char buffer[16];
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    const bool more = i + 1 < text.size();
+    if (c > 127) {
+      const bool hexFollows = more && text[i + 1] < 128 && isHexDigit(static_cast<char>(text[i + 1]));
+      std::snprintf(buffer, sizeof buffer, hexFollows ? "\\x%04x" : "\\x%x", static_cast<unsigned>(c));
+      out += buffer;
+    } else if (c < 32) {
+      if (c == 0 && !more) continue;  // the terminating NUL is implied by the quotes
+      if (kLetters[c] != '.') {
+        out += '\\';
+        out += kLetters[c];
+      } else {
+        const bool octalFollows = more && text[i + 1] >= u'0' && text[i + 1] <= u'7';
+        std::snprintf(buffer, sizeof buffer, octalFollows ? "\\%03o" : "\\%o", static_cast<unsigned>(c));
+        out += buffer;
+      }
+    } else {
+      if (c == u'\\' || c == static_cast<unsigned char>(quoted[0]) || c == static_cast<unsigned char>(quoted[1]))
+        out += '\\';
+      out += static_cast<char>(c);
+    }
+  }
+}
+
+std::string hexNumber(unsigned long long number) {
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "%llx", number);
+  return buffer;
+}
+
+// The lines Wine writes for a key it creates: "[path] <unix seconds>" and "#time=<FILETIME>".
+std::string formatKeyLines(const KeyPath& key, std::chrono::system_clock::time_point now) {
+  using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
+  constexpr long long kTicksFrom1601To1970 = 116'444'736'000'000'000LL;
+  const auto sinceEpoch = std::chrono::floor<Ticks>(now.time_since_epoch());
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch).count();
+  std::string out = "[";
+  for (size_t i = 0; i < key.size(); ++i) {
+    if (i > 0) out += "\\\\";
+    appendEscaped(out, key[i], "[]");
+  }
+  out += "] " + std::to_string(seconds) + "\n#time=" + hexNumber(sinceEpoch.count() + kTicksFrom1601To1970) + "\n";
+  return out;
+}
+
+}  // namespace
+
+std::optional<KeyPath> splitKeyPath(std::u16string_view path) {
+  if (!path.empty() && path.front() == u'\\') return std::nullopt;
+  KeyPath parts;
+  size_t pos = 0;
+  while (pos < path.size()) {
+    size_t end = std::min(path.find(u'\\', pos), path.size());
+    parts.emplace_back(path.substr(pos, end - pos));
+    pos = std::min(path.find_first_not_of(u'\\', end), path.size());
+  }
+  return parts;
+}
+
+bool sameName(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (foldCase(a[i]) != foldCase(b[i])) return false;
+  return true;
+}
+
+bool isWineHive(std::string_view hive) {
+  LineReader lines(hive);
+  return readHeader(lines);
+}
+
+bool isWin64(std::string_view hive) {
+  LineReader lines(hive);
+  if (!readHeader(lines)) return false;
+  std::string_view line;
+  while (lines.next(line)) {
+    line = trimLeft(line);
+    if (line.starts_with('[')) return false;
+    if (line == "#arch=win64") return true;
+  }
+  return false;
+}
+
+std::optional<Value> findValue(std::string_view hive, const KeyPath& key, std::u16string_view valueName) {
+  LineReader lines(hive);
+  if (!readHeader(lines)) return std::nullopt;
+  std::optional<Value> found;  // a key may come twice: Wine keeps what it read last
+  bool haveKey = false;        // Wine drops values that follow a malformed key line
+  bool inKey = false;
+  std::u16string keyName;
+  std::string_view line;
+  while (lines.next(line)) {
+    line = trimLeft(line);
+    if (line.empty()) continue;
+    if (line[0] == '[') {
+      haveKey = parseKeyLine(line, keyName);
+      inKey = haveKey && isKey(keyName, key);
+    } else if ((line[0] == '"' || line[0] == '@') && haveKey) {
+      if (!inKey) {
+        parseValue(line, lines, nullptr, nullptr);
+        continue;
+      }
+      std::u16string name;
+      Value value;
+      if (parseValue(line, lines, &name, &value) && sameName(name, valueName)) found = std::move(value);
+    }
+  }
+  return found;
+}
+
+std::optional<std::string> setValue(std::string_view hive, const KeyPath& key, std::u16string_view valueName,
+                                    const Value& value, std::chrono::system_clock::time_point now) {
+  if (key.empty()) return std::nullopt;
+  LineReader lines(hive);
+  if (!readHeader(lines)) return std::nullopt;
+
+  // Names of levels that exist already keep the spelling they have, as in Wine.
+  KeyPath spelling = key;
+  std::vector<bool> spelled(key.size(), false);
+  size_t blockEnd = npos;  // past the last non-blank line of the key's last block
+  size_t valueStart = npos;
+  size_t valueEnd = npos;
+  std::u16string storedName(valueName);
+  bool haveKey = false;
+  bool inKey = false;
+  std::u16string keyName;
+  std::string_view line;
+  while (lines.next(line)) {
+    const size_t start = lines.lineStart();
+    line = trimLeft(line);
+    if (line.empty()) continue;
+    if (line[0] == '[') {
+      haveKey = parseKeyLine(line, keyName);
+      const size_t shared = haveKey ? sharedLevels(keyName, key, inKey) : 0;
+      inKey = haveKey && inKey;
+      if (shared > 0 && !spelled[shared - 1]) {
+        const KeyPath levels = *splitKeyPath(keyName);
+        for (size_t i = 0; i < shared; ++i) spelling[i] = levels[i];
+        std::fill(spelled.begin(), spelled.begin() + static_cast<std::ptrdiff_t>(shared), true);
+      }
+    } else if ((line[0] == '"' || line[0] == '@') && haveKey) {
+      std::u16string name;
+      Value ignored;
+      const bool parsed = parseValue(line, lines, inKey ? &name : nullptr, inKey ? &ignored : nullptr);
+      if (inKey && parsed && sameName(name, valueName)) {
+        valueStart = start;
+        valueEnd = lines.position();
+        storedName = name;
+      }
+    }
+    if (inKey) blockEnd = lines.position();
+  }
+
+  std::string out;
+  if (valueStart != npos) {
+    out.reserve(hive.size() + 64);
+    out.append(hive.substr(0, valueStart));
+    out += formatValue(storedName, value);
+    out.append(hive.substr(valueEnd));
+    return out;
+  }
+  const std::string_view before = hive.substr(0, blockEnd == npos ? hive.size() : blockEnd);
+  out.reserve(hive.size() + 256);
+  out.append(before);
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  if (blockEnd == npos) {
+    out += '\n';
+    out += formatKeyLines(spelling, now);
+  }
+  out += formatValue(valueName, value);
+  out.append(hive.substr(before.size()));
+  return out;
+}
+
+std::string formatValue(std::u16string_view name, const Value& value) {
+  std::string out;
+  if (name.empty()) {
+    out = "@=";
+  } else {
+    out = "\"";
+    appendEscaped(out, name, "\"\"");
+    out += "\"=";
+  }
+  const std::vector<std::uint8_t>& data = value.data;
+  switch (value.type) {
+    case kRegSz:
+    case kRegExpandSz:
+    case kRegMultiSz:
+      // Only data that ends in a NUL is written as a quoted string.
+      if (data.size() >= 2 && data.size() % 2 == 0 && data[data.size() - 2] == 0 && data.back() == 0) {
+        if (value.type != kRegSz) out += "str(" + hexNumber(value.type) + "):";
+        out += '"';
+        appendEscaped(out, utf16leUnits(data), "\"\"");
+        out += "\"\n";
+        return out;
+      }
+      break;
+    case kRegDword:
+      if (data.size() == 4) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "dword:%02x%02x%02x%02x\n", data[3], data[2], data[1], data[0]);
+        return out + buffer;
+      }
+      break;
+  }
+  out += value.type == kRegBinary ? std::string("hex:") : "hex(" + hexNumber(value.type) + "):";
+  // Wine wraps by its own count: the name and tag, two per byte, one per comma.
+  size_t count = out.size();
+  char buffer[4];
+  for (size_t i = 0; i < data.size(); ++i) {
+    std::snprintf(buffer, sizeof buffer, "%02x", data[i]);
+    out += buffer;
+    count += 2;
+    if (i + 1 < data.size()) {
+      out += ',';
+      if (++count > 76) {
+        out += "\\\n  ";
+        count = 2;
+      }
+    }
+  }
+  out += '\n';
+  return out;
+}
+
+std::vector<std::uint8_t> utf16leBytes(std::u16string_view text) {
+  std::vector<std::uint8_t> data;
+  data.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    data.push_back(static_cast<std::uint8_t>(unit & 0xff));
+    data.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+  return data;
+}
+
+std::u16string utf16leUnits(const std::vector<std::uint8_t>& data) {
+  std::u16string units;
+  units.reserve(data.size() / 2);
+  for (size_t i = 0; i + 1 < data.size(); i += 2) units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+  return units;
+}
+
+std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    char32_t code = 0;
+    size_t length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+      code = lead, length = 1;
+    } else if ((lead & 0xe0) == 0xc0) {
+      code = lead & 0x1f, length = 2, minimum = 0x80;
+    } else if ((lead & 0xf0) == 0xe0) {
+      code = lead & 0x0f, length = 3, minimum = 0x800;
+    } else if ((lead & 0xf8) == 0xf0) {
+      code = lead & 0x07, length = 4, minimum = 0x10000;
+    } else {
+      return std::nullopt;
+    }
+    if (i + length > text.size()) return std::nullopt;
+    for (size_t k = 1; k < length; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xc0) != 0x80) return std::nullopt;
+      code = (code << 6) | (next & 0x3f);
+    }
+    if (code < minimum || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return std::nullopt;
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xd800 + (code >> 10)));
+      out.push_back(static_cast<char16_t>(0xdc00 + (code & 0x3ff)));
+    } else {
+      out.push_back(static_cast<char16_t>(code));
+    }
+    i += length;
+  }
+  return out;
+}
+
+std::string utf8FromUtf16(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t code = text[i];
+    if (code >= 0xd800 && code <= 0xdbff && i + 1 < text.size() && text[i + 1] >= 0xdc00 && text[i + 1] <= 0xdfff) {
+      code = 0x10000 + ((code - 0xd800) << 10) + (text[++i] - 0xdc00);
+    } else if (code >= 0xd800 && code <= 0xdfff) {
+      code = 0xfffd;
+    }
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xc0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+      out += static_cast<char>(0xe0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+      out += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+      out += static_cast<char>(0xf0 | (code >> 18));
+      out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+      out += static_cast<char>(0x80 | (code & 0x3f));
+    }
+  }
+  return out;
+}
+
+#ifndef _WIN32
+std::filesystem::path serverSocketPath(const std::filesystem::path& prefix) {
+  struct stat info {};
+  if (::stat(prefix.c_str(), &info) != 0) return {};
+  char name[64];
+  std::snprintf(name, sizeof name, "server-%llx-%llx", static_cast<unsigned long long>(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino));
+  // Wine's fixed place, whatever TMPDIR says.
+  return std::filesystem::path("/tmp") / (".wine-" + std::to_string(::getuid())) / name / "socket";
+}
+
+bool serverRunning(const std::filesystem::path& prefix) {
+  const std::string path = serverSocketPath(prefix).string();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return answered;
+}
+#endif
+
+}  // namespace platform::winehive

@@ -1,0 +1,73 @@
+#pragma once
+// Wine's text hives (system.reg, user.reg): looking up one value, and setting one value while
+// every other byte of the file stays as it was. Reading follows Wine's own loader, so a value
+// reads here as the wine server would load it.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::winehive {
+
+constexpr std::uint32_t kRegSz = 1;
+constexpr std::uint32_t kRegExpandSz = 2;
+constexpr std::uint32_t kRegBinary = 3;
+constexpr std::uint32_t kRegDword = 4;
+constexpr std::uint32_t kRegMultiSz = 7;
+
+struct Value {
+  std::uint32_t type = 0;
+  std::vector<std::uint8_t> data;  // as stored: strings are UTF-16LE
+  bool operator==(const Value&) const = default;
+};
+
+// A key path below the hive's root, one name per level.
+using KeyPath = std::vector<std::u16string>;
+
+// Splits at backslashes as the registry does: a run of backslashes is one separator and a
+// trailing one is allowed; a leading one is not (nullopt).
+std::optional<KeyPath> splitKeyPath(std::u16string_view path);
+
+// Key and value names compare without regard to case, as Windows compares them.
+bool sameName(std::u16string_view a, std::u16string_view b);
+
+// The first line is Wine's header.
+bool isWineHive(std::string_view hive);
+
+// A hive of a 64-bit prefix, where 32-bit programs see HKLM\Software under Wow6432Node.
+bool isWin64(std::string_view hive);
+
+// The value as Wine loads it; nullopt when the text is no Wine hive, the key or value is missing,
+// or the value's lines are broken. A broken line elsewhere costs only what it holds.
+std::optional<Value> findValue(std::string_view hive, const KeyPath& key, std::u16string_view valueName);
+
+// The hive with the value stored, the key added (stamped `now`) when missing, and every other
+// byte unchanged; nullopt when the text is no Wine hive or the path is empty.
+std::optional<std::string> setValue(std::string_view hive, const KeyPath& key, std::u16string_view valueName,
+                                    const Value& value, std::chrono::system_clock::time_point now);
+
+// One value as Wine writes it, with its continuation lines and the final newline.
+std::string formatValue(std::u16string_view name, const Value& value);
+
+// Strings are stored as UTF-16LE; an odd last byte is dropped, as Windows reads it.
+std::vector<std::uint8_t> utf16leBytes(std::u16string_view text);
+std::u16string utf16leUnits(const std::vector<std::uint8_t>& data);
+
+// Nullopt for text that is not UTF-8.
+std::optional<std::u16string> utf16FromUtf8(std::string_view text);
+// Unpaired surrogates become U+FFFD.
+std::string utf8FromUtf16(std::u16string_view text);
+
+#ifndef _WIN32
+// Where the wine server of `prefix` listens (Wine names it by the prefix folder's device and
+// inode); empty when the prefix cannot be examined.
+std::filesystem::path serverSocketPath(const std::filesystem::path& prefix);
+
+// Someone answers on that socket. A socket file left behind by a dead server does not count.
+bool serverRunning(const std::filesystem::path& prefix);
+#endif
+
+}  // namespace platform::winehive
