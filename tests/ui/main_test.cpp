@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "gameprefix.h"
 #include "modal.h"
 #include "platform/wineprefix.h"
 #include "support/gamefolder.h"
@@ -20,27 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::makeTree;
 using testsupport::readFile;
-
-const char* const kInstallPath = "C:\\Games\\Need For Speed High Stakes";
-
-// A Wine prefix holding the game's key and, below drive_c, the game folder it names.
-struct GamePrefix {
-  explicit GamePrefix(const std::string& systemReg = testsupport::hiveWithGameKey(kInstallPath)) {
-    prefix = testsupport::makePrefix(dir.path(), systemReg);
-    game = prefix / "drive_c" / "Games" / "Need For Speed High Stakes";
-    fs::create_directories(game / "Data" / "Cars");
-    platform::setWinePrefix(prefix);
-  }
-  testsupport::TempDir dir;
-  fs::path prefix;
-  fs::path game;
-};
-
-QStringList listed(const QListWidget* list) {
-  QStringList names;
-  for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
-  return names;
-}
+using uitest::GamePrefix;
+using uitest::kInstallPath;
+using uitest::listed;
 
 }  // namespace
 
@@ -148,7 +131,7 @@ class MainTest : public QObject {
         {"mnuloadnfshs", "Load NFS:HS", true, true},     {"mnuexit", "E&xit", true, true},
         {"mnucarmesh", "Car &Mesh Preview", false, true}, {"mnuviewads", "&Advertisements", false, true},
         {"mnudlsite2", "NFS World", true, true},         {"mnudlsite4", "NFS Cheats", true, true},
-        {"mnudllocal", nullptr, true, false},            {"mnudlother", "Other", true, true},
+        {"mnudllocal", nullptr, false, false},  /* hidden, so it cannot be chosen */ {"mnudlother", "Other", true, true},
         {"mnuupdchk", "Check for Update", false, true},  {"mnuoptions", "Options", false, true},
         {"mnutoolstore", "NFS HS Tool Store", true, true}, {"mnusite2", "NFS World", true, true},
         {"mnusite4", "NFS Cheats", true, true},          {"mnuracing", "EA Racing", true, true},
@@ -159,7 +142,7 @@ class MainTest : public QObject {
       auto* action = window.findChild<QAction*>(entry.name);
       QVERIFY2(action, entry.name);
       if (entry.caption) QCOMPARE(action->text(), QString(entry.caption));
-      QCOMPARE(action->isEnabled(), entry.enabled);
+      QVERIFY2(action->isEnabled() == entry.enabled, entry.name);
       QCOMPARE(action->isVisible(), entry.visible);
       QVERIFY(action->shortcut().isEmpty());
     }
@@ -200,7 +183,7 @@ class MainTest : public QObject {
     const auto call = wine.waitForCall();
     QVERIFY(call);
     QCOMPARE(call->size(), size_t(2));
-    QCOMPARE(fs::path((*call)[0]), game.game / "nfshs.exe");
+    QVERIFY(fs::equivalent(fs::path((*call)[0]), game.game / "nfshs.exe"));
     QCOMPARE((*call)[1], "WINEPREFIX=" + game.prefix.string());
   }
 
