@@ -1,5 +1,7 @@
 #include "core/cars.h"
 
+#include <string_view>
+
 #include "core/text.h"
 #include "platform/filesystem.h"
 
@@ -22,6 +24,60 @@ std::vector<std::string> installedCars(const std::string& gameDir) {
 std::string carFullName(const std::string& gameDir, const std::string& codeName) {
   const auto line = fs::readFirstLine(carsFolder(gameDir) + codeName + "\\id.txt");
   return line ? *line : codeName;
+}
+
+bool isUsableCodeName(const std::string& codeName) {
+  if (textLength(codeName) != kCodeNameLength) return false;
+  constexpr std::string_view kRefused = "\\/:*?\"<>|";
+  for (unsigned char c : codeName) {
+    if (c < 0x20 || kRefused.find(static_cast<char>(c)) != std::string_view::npos) return false;
+  }
+  return codeName.back() != '.' && codeName.back() != ' ';
+}
+
+std::string pictureName(const std::string& picturePath) {
+  const auto last = picturePath.rfind('\\');
+  return last == std::string::npos ? picturePath : picturePath.substr(last + 1);
+}
+
+namespace {
+
+// Everything the removal of a car folder deletes is a plain file; subfolders make it fail.
+bool removeCarFolder(const std::string& folder) {
+  const unsigned plainFiles = fs::ReadOnly | fs::Hidden | fs::System | fs::Archive;
+  if (const auto names = fs::listFolder(folder + "\\*.*", plainFiles)) {
+    for (const auto& name : *names) {
+      if (!fs::deleteFile(folder + "\\" + name)) break;
+    }
+  }
+  return fs::removeFolder(folder);
+}
+
+// A path ending in a backslash names no file; copying to the bare folder name must not happen.
+bool copyPicture(const std::string& gameDir, const std::string& picturePath) {
+  const std::string name = pictureName(picturePath);
+  return !name.empty() && fs::copyFile(picturePath, gameDir + "Data\\FeArt\\VidWall\\" + name);
+}
+
+}  // namespace
+
+bool addCar(const std::string& gameDir, const CarToAdd& car) {
+  if (!isUsableCodeName(car.codeName) || car.vivFile.empty()) return false;
+  const std::string folder = carsFolder(gameDir) + car.codeName;
+  if (!fs::createFolder(folder)) return false;
+  const bool added = fs::copyFile(car.vivFile, folder + "\\car.viv") &&
+                     (car.vidwallFile.empty() || copyPicture(gameDir, car.vidwallFile)) &&
+                     fs::writeLines(folder + "\\id.txt", {car.fullName});
+  // A folder without its car file would list as a car that the game cannot load.
+  if (!added) removeCarFolder(folder);
+  return added;
+}
+
+bool removeCar(const std::string& gameDir, const std::string& codeName) {
+  // The name comes from a listing, so it is one entry; refusing separators keeps it from
+  // reaching "Data\Cars" itself or anything outside it.
+  if (!isUsableCodeName(codeName)) return false;
+  return removeCarFolder(carsFolder(gameDir) + codeName);
 }
 
 }  // namespace core

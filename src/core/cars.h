@@ -7,6 +7,8 @@
 namespace core {
 
 constexpr std::size_t kCodeNameLength = 4;
+// The game loads no more cars than this.
+constexpr int kMaxCars = 50;
 
 std::string carsFolder(const std::string& gameDir);  // ends in a backslash
 
@@ -16,5 +18,31 @@ std::vector<std::string> installedCars(const std::string& gameDir);
 
 // The first line of the car's "id.txt"; the code name itself when there is no line to read.
 std::string carFullName(const std::string& gameDir, const std::string& codeName);
+
+// Four characters that stay the name of a folder directly in "Data\Cars": none that Windows
+// refuses in a file name (which includes both path separators), and no dot or space at the
+// end, which Windows drops.
+bool isUsableCodeName(const std::string& codeName);
+
+// The file name a video-wall picture is copied under: the text after the last backslash of
+// its path, the whole text when it holds none, empty text when it ends in one.
+std::string pictureName(const std::string& picturePath);
+
+struct CarToAdd {
+  std::string fullName;
+  std::string codeName;
+  std::string vivFile;
+  std::string vidwallFile;  // empty: no video-wall picture
+};
+
+// Creates the car's folder with "car.viv" and "id.txt", and copies the video-wall picture into
+// "Data\FeArt\VidWall". False when the code name is not usable or taken, the car file is not
+// named, or a step fails; the folder this attempt created is then removed again with what it
+// put there (a picture already copied stays).
+bool addCar(const std::string& gameDir, const CarToAdd& car);
+
+// Deletes the plain files of the car's folder (hidden and system ones too), stopping at the
+// first that cannot be deleted, then removes the folder. True when the folder is gone.
+bool removeCar(const std::string& gameDir, const std::string& codeName);
 
 }  // namespace core

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "core/cars.h"
+#include "support/gamefolder.h"
+#include "support/snapshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::makeTree;
+using testsupport::readFile;
+using testsupport::snapshot;
+
+// A game with one installed car and an older video-wall picture, and a downloads folder with
+// the files to add.
+class AddCarTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    makeTree(dir_.path(), {{"game/Data/Cars/NSX1/car.viv", "nsx"},
+                           {"game/Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
+                           {"game/Data/FeArt/VidWall/old.qfs", "old wall"},
+                           {"down/elise.viv", "elise car"},
+                           {"down/wall.qfs", "new wall"}});
+  }
+  std::string gameDir() const { return testsupport::gameDirText(dir_.path() / "game"); }
+  // Paths as the program forms them: backslashes after the folder's own path.
+  std::string download(const std::string& name) const { return dir_.path().string() + "\\down\\" + name; }
+  fs::path game() const { return dir_.path() / "game"; }
+
+  testsupport::TempDir dir_;
+};
+
+TEST_F(AddCarTest, CreatesFolderCarFileAndName) {
+  ASSERT_TRUE(core::addCar(gameDir(), {"Lotus Elise", "ELIS", download("elise.viv"), ""}));
+  EXPECT_EQ(readFile(game() / "Data/Cars/ELIS/car.viv"), "elise car");
+  EXPECT_EQ(readFile(game() / "Data/Cars/ELIS/id.txt"), "Lotus Elise\r\n");
+  EXPECT_EQ(testsupport::entryNames(game() / "Data/Cars/ELIS"), (std::vector<std::string>{"car.viv", "id.txt"}));
+  EXPECT_EQ(testsupport::entryNames(game() / "Data/FeArt/VidWall"), std::vector<std::string>{"old.qfs"});
+}
+
+TEST_F(AddCarTest, EmptyFullNameWritesOneEmptyLine) {
+  ASSERT_TRUE(core::addCar(gameDir(), {"", "ELIS", download("elise.viv"), ""}));
+  EXPECT_EQ(readFile(game() / "Data/Cars/ELIS/id.txt"), "\r\n");
+}
+
+TEST_F(AddCarTest, PictureGoesToVidWallUnderTextAfterLastBackslash) {
+  ASSERT_TRUE(core::addCar(gameDir(), {"Lotus Elise", "ELIS", download("elise.viv"), download("wall.qfs")}));
+  EXPECT_EQ(readFile(game() / "Data/FeArt/VidWall/wall.qfs"), "new wall");
+  EXPECT_EQ(readFile(game() / "Data/Cars/ELIS/id.txt"), "Lotus Elise\r\n");
+}
+
+TEST_F(AddCarTest, PictureWithoutBackslashKeepsWholeTextAsName) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_.path() / "down");
+  const bool added = core::addCar(gameDir(), {"Lotus Elise", "ELIS", download("elise.viv"), "wall.qfs"});
+  fs::current_path(before);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(readFile(game() / "Data/FeArt/VidWall/wall.qfs"), "new wall");
+}
+
+TEST_F(AddCarTest, PictureOfTheSameNameIsReplaced) {
+  makeTree(game(), {{"Data/FeArt/VidWall/wall.qfs", "older picture"}});
+  ASSERT_TRUE(core::addCar(gameDir(), {"Lotus Elise", "ELIS", download("elise.viv"), download("wall.qfs")}));
+  EXPECT_EQ(readFile(game() / "Data/FeArt/VidWall/wall.qfs"), "new wall");
+}
+
+TEST_F(AddCarTest, UsableCodeNames) {
+  for (const char* name : {"NSX1", "a.b1", "Ä1b2", " abc", "ab c"}) EXPECT_TRUE(core::isUsableCodeName(name)) << name;
+  for (const char* name : {"", "abc", "abcde", "..\\x", "a/bc", "ab: ", "abc.", "abc ", "a*bc", "a?bc", "a\"bc",
+                           "a<bc", "a>bc", "a|bc", "ab\tc", "....", "a\\.."}) {
+    EXPECT_FALSE(core::isUsableCodeName(name)) << name;
+  }
+}
+
+TEST_F(AddCarTest, PictureName) {
+  const std::pair<const char*, const char*> cases[] = {{"C:\\pics\\wall.qfs", "wall.qfs"},
+                                                       {"wall.qfs", "wall.qfs"},
+                                                       {"C:\\pics\\", ""},
+                                                       {"\\wall.qfs", "wall.qfs"},
+                                                       {"C:/pics/wall.qfs", "C:/pics/wall.qfs"},
+                                                       {"", ""}};
+  for (const auto& [path, name] : cases) EXPECT_EQ(core::pictureName(path), name) << path;
+}
+
+// Each refused or failed add leaves the game folder exactly as it was: no folder of a car
+// that was not added, and the installed car untouched.
+struct Refusal {
+  const char* why;
+  core::CarToAdd car;  // "@" in a path stands for the downloads folder with its backslash
+};
+
+class AddCarRefusedTest : public AddCarTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(AddCarRefusedTest, LeavesGameFolderAsItWas) {
+  auto resolve = [this](std::string text) {
+    if (const auto at = text.find('@'); at != std::string::npos) text.replace(at, 1, download(""));
+    return text;
+  };
+  core::CarToAdd car = GetParam().car;
+  car.vivFile = resolve(car.vivFile);
+  car.vidwallFile = resolve(car.vidwallFile);
+  const auto before = snapshot(game());
+  EXPECT_FALSE(core::addCar(gameDir(), car));
+  EXPECT_EQ(snapshot(game()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddCarRefusedTest,
+    testing::Values(Refusal{"ThreeCharacters", {"Lotus", "ELI", "@elise.viv", ""}},
+                    Refusal{"FiveCharacters", {"Lotus", "ELISE", "@elise.viv", ""}},
+                    Refusal{"EmptyCodeName", {"Lotus", "", "@elise.viv", ""}},
+                    Refusal{"NoCarFile", {"Lotus", "ELIS", "", ""}},
+                    Refusal{"Taken", {"Lotus", "NSX1", "@elise.viv", ""}},
+                    Refusal{"TakenInOtherCase", {"Lotus", "nsx1", "@elise.viv", ""}},
+                    Refusal{"ParentFolder", {"Lotus", "..\\x", "@elise.viv", ""}},
+                    Refusal{"Slash", {"Lotus", "a/bc", "@elise.viv", ""}},
+                    Refusal{"ColonAndSpace", {"Lotus", "ab: ", "@elise.viv", ""}},
+                    Refusal{"EndsInDot", {"Lotus", "abc.", "@elise.viv", ""}},
+                    Refusal{"MissingCarFile", {"Lotus", "ELIS", "@nothere.viv", ""}},
+                    Refusal{"CarFileIsFolder", {"Lotus", "ELIS", "@", ""}},
+                    Refusal{"MissingPicture", {"Lotus", "ELIS", "@elise.viv", "@nothere.qfs"}},
+                    Refusal{"PictureEndsInBackslash", {"Lotus", "ELIS", "@elise.viv", "@"}}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.why); });
+
+TEST_F(AddCarTest, FailedAddWithoutVidWallFolderRemovesTheCarFolder) {
+  fs::remove_all(game() / "Data/FeArt");
+  const auto before = snapshot(game());
+  EXPECT_FALSE(core::addCar(gameDir(), {"Lotus", "ELIS", download("elise.viv"), download("wall.qfs")}));
+  EXPECT_EQ(snapshot(game()), before);
+}
+
+}  // namespace
