@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
 
 namespace ui {
@@ -39,6 +40,13 @@ void applyLook(QApplication& app) {
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
   app.setPalette(palette);
   app.setFont(programFont());
+}
+
+void makeSystemColoured(QWidget* menu) {
+  QPalette palette = QApplication::style()->standardPalette();
+  palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  menu->setPalette(palette);
 }
 
 void makeSilver(QWidget* label) {

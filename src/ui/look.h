@@ -26,6 +26,9 @@ QFont programFont();
 // Black backgrounds, white text, light-blue highlights; set once for the whole program.
 void applyLook(QApplication& app);
 
+// Menus keep the system's light look, as they always had beside the black windows.
+void makeSystemColoured(QWidget* menu);
+
 // Silver caption text, for labels.
 void makeSilver(QWidget* label);
 
