@@ -62,6 +62,8 @@ struct ActiveCase {
   long long position;
 };
 
+void PrintTo(const ActiveCase& c, std::ostream* out) { *out << '"' << c.firstLine << '"'; }
+
 class ActivePositionTest : public GroupsTest, public testing::WithParamInterface<ActiveCase> {};
 
 TEST_P(ActivePositionTest, RoundsHalfToEven) {

@@ -9,6 +9,8 @@ struct WriteCase {
   const char* text;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.value; }
+
 class NumberTextTest : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(NumberTextTest, WritesLeadingSpaceOrMinus) { EXPECT_EQ(core::numberText(GetParam().value), GetParam().text); }
@@ -23,6 +25,8 @@ struct ReadCase {
   const char* text;
   double value;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) { testing::internal::UniversalPrint(std::string(c.text), out); }
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
 
