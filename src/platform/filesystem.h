@@ -25,6 +25,12 @@ enum Attribute : unsigned {
 // The native path a text stands for.
 std::filesystem::path nativePath(const std::string& pathText);
 
+// The text for a native path, such as a file dialog gives: on Windows the path itself;
+// elsewhere the drive path Wine shows for it ("C:\users\player\Downloads\car.viv"), through
+// the prefix's drive whose folder holds it most closely; the native path when no drive does.
+// Its last name is then the text after its last backslash, as on Windows.
+std::string pathText(const std::filesystem::path& native);
+
 // Names (not paths) of the entries matching `pattern`, a folder text ending in a wildcard name
 // such as "...\Data\Cars\*.*". Plain files are always included; folders only with Directory in
 // `attributes`, hidden or system entries only with those bits. "." and ".." are left out.

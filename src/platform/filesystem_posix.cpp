@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "platform/filesystem.h"
@@ -159,6 +161,38 @@ std::filesystem::path nativePath(const std::string& pathText) {
     for (; i < names.size(); ++i) (native += '/') += names[i];
   }
   return native;
+}
+
+std::string pathText(const std::filesystem::path& native) {
+  namespace stdfs = std::filesystem;
+  std::error_code error;
+  const stdfs::path target = stdfs::weakly_canonical(native, error);
+  if (error) return native.string();
+  std::string best;
+  std::ptrdiff_t bestDepth = -1;
+  auto consider = [&](char letter, const stdfs::path& driveFolder) {
+    std::error_code missing;
+    const stdfs::path root = stdfs::canonical(driveFolder, missing);
+    if (missing) return;
+    const auto [rootEnd, rest] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    const auto depth = std::distance(root.begin(), root.end());
+    if (rootEnd != root.end() || depth <= bestDepth) return;
+    std::string text{letter, ':', '\\'};
+    for (auto it = rest; it != target.end(); ++it) {
+      if (text.back() != '\\') text += '\\';
+      text += it->string();
+    }
+    best = text;
+    bestDepth = depth;
+  };
+  const stdfs::path prefix = winePrefix();
+  // In letter order, so that of two drives on one folder the first wins.
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    consider(static_cast<char>(letter - 'a' + 'A'), prefix / "dosdevices" / std::string{letter, ':'});
+  }
+  // A prefix without dosdevices still has its C: drive in drive_c.
+  if (!stdfs::exists(prefix / "dosdevices" / "c:", error)) consider('C', prefix / "drive_c");
+  return bestDepth < 0 ? native.string() : best;
 }
 
 std::optional<std::vector<std::string>> listFolder(const std::string& pattern, unsigned attributes) {

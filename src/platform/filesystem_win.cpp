@@ -13,6 +13,10 @@ using win::widen;
 
 std::filesystem::path nativePath(const std::string& pathText) { return widen(pathText); }
 
+std::string pathText(const std::filesystem::path& native) {
+  return narrow(std::filesystem::path(native).make_preferred().wstring());
+}
+
 std::optional<std::vector<std::string>> listFolder(const std::string& pattern, unsigned attributes) {
   std::wstring search = widen(pattern);
   // Dir("folder\") lists the folder; FindFirstFile wants a name to match.
