@@ -9,7 +9,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #endif
 
 namespace platform::winehive {
@@ -550,27 +552,43 @@ std::string utf8FromUtf16(std::u16string_view text) {
 }
 
 #ifndef _WIN32
-std::filesystem::path serverSocketPath(const std::filesystem::path& prefix) {
+std::vector<std::filesystem::path> serverSocketPaths(const std::filesystem::path& prefix) {
+  namespace fs = std::filesystem;
   struct stat info {};
   if (::stat(prefix.c_str(), &info) != 0) return {};
   char name[64];
   std::snprintf(name, sizeof name, "server-%llx-%llx", static_cast<unsigned long long>(info.st_dev),
                 static_cast<unsigned long long>(info.st_ino));
-  // Wine's fixed place, whatever TMPDIR says.
-  return std::filesystem::path("/tmp") / (".wine-" + std::to_string(::getuid())) / name / "socket";
+  const std::string uid = std::to_string(::getuid());
+  // Fixed places, whatever TMPDIR says.
+  std::vector<fs::path> folders = {fs::path("/tmp") / (".wine-" + uid), fs::path("/run/user") / uid / "wine"};
+  std::ifstream named(prefix / "wineserver");
+  std::string random;
+  if (named && std::getline(named, random) && !random.empty() &&
+      random.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") == npos) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    if (tmpdir && *tmpdir) folders.push_back(fs::path(tmpdir) / random);
+    folders.push_back(fs::path("/tmp") / random);
+  }
+  std::vector<fs::path> sockets;
+  for (const fs::path& folder : folders) sockets.push_back(folder / name / "socket");
+  return sockets;
 }
 
 bool serverRunning(const std::filesystem::path& prefix) {
-  const std::string path = serverSocketPath(prefix).string();
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.empty() || path.size() >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  ::close(fd);
-  return answered;
+  for (const std::filesystem::path& socketPath : serverSocketPaths(prefix)) {
+    const std::string path = socketPath.string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) continue;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) continue;
+    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    if (answered) return true;
+  }
+  return false;
 }
 #endif
 

@@ -62,11 +62,13 @@ std::optional<std::u16string> utf16FromUtf8(std::string_view text);
 std::string utf8FromUtf16(std::u16string_view text);
 
 #ifndef _WIN32
-// Where the wine server of `prefix` listens (Wine names it by the prefix folder's device and
-// inode); empty when the prefix cannot be examined.
-std::filesystem::path serverSocketPath(const std::filesystem::path& prefix);
+// Where the wine server of `prefix` may listen. Wine names the server's folder by the device and
+// inode of the prefix folder, and puts it under /tmp/.wine-<uid>; Debian's Wine puts it under
+// /run/user/<uid>/wine when that exists, else in a folder of random name under $TMPDIR or /tmp
+// that the file <prefix>/wineserver names. Empty when the prefix cannot be examined.
+std::vector<std::filesystem::path> serverSocketPaths(const std::filesystem::path& prefix);
 
-// Someone answers on that socket. A socket file left behind by a dead server does not count.
+// Someone answers on one of those sockets. A socket file left by a dead server does not count.
 bool serverRunning(const std::filesystem::path& prefix);
 #endif
 

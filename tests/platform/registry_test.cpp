@@ -463,10 +463,10 @@ TEST_F(RegistryPrefix, WritesNothingIntoWhatIsNoHive) {
   EXPECT_EQ(testsupport::entryNames(prefix_), std::vector<std::string>{"user.reg"});
 }
 
-// A listening AF_UNIX socket where the wine server of the prefix would listen.
+// A listening AF_UNIX socket where a wine server would listen.
 class FakeWineServer {
  public:
-  explicit FakeWineServer(const fs::path& prefix) : socketPath_(platform::winehive::serverSocketPath(prefix)) {
+  explicit FakeWineServer(const fs::path& socketPath) : socketPath_(socketPath) {
     for (fs::path folder = socketPath_.parent_path(); !fs::exists(folder); folder = folder.parent_path())
       created_.push_back(folder);
     fs::create_directories(socketPath_.parent_path());
@@ -502,24 +502,35 @@ class FakeWineServer {
 TEST_F(RegistryPrefix, RefusesToWriteWhileThePrefixsServerRuns) {
   copyFixture("wine8-prefix/user.reg", "user.reg");
   const std::string original = testsupport::readFile(prefix_ / "user.reg");
-  FakeWineServer server(prefix_);
-  ASSERT_TRUE(server.listening());
-  EXPECT_FALSE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
-  EXPECT_EQ(testsupport::readFile(prefix_ / "user.reg"), original);
-  EXPECT_EQ(testsupport::entryNames(prefix_), std::vector<std::string>{"user.reg"});
-  // Reading does no harm to a running server.
-  EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, "Control Panel\\Accessibility\\Blind Access", "On"), "0");
+  // Debian's Wine names its server's folder in the prefix.
+  testsupport::writeFile(prefix_ / "wineserver", "wine-pwtest" + std::to_string(std::random_device{}() % 1000000));
+  int places = 0;
+  for (const fs::path& socket : platform::winehive::serverSocketPaths(prefix_)) {
+    SCOPED_TRACE(socket.string());
+    // Only below folders that exist here: /run/user/<uid> may not.
+    if (!fs::is_directory(socket.parent_path().parent_path().parent_path())) continue;
+    ++places;
+    FakeWineServer server(socket);
+    ASSERT_TRUE(server.listening());
+    EXPECT_FALSE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+    EXPECT_EQ(testsupport::readFile(prefix_ / "user.reg"), original);
+    EXPECT_EQ(testsupport::entryNames(prefix_), (std::vector<std::string>{"user.reg", "wineserver"}));
+    // Reading does no harm to a running server.
+    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, "Control Panel\\Accessibility\\Blind Access", "On"), "0");
 
-  server.stop();  // dead server, socket file left behind
-  EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
-  EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy"), "1");
+    server.stop();  // a dead server leaves its socket file behind
+    EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy"), "1");
+    testsupport::writeFile(prefix_ / "user.reg", original);
+  }
+  EXPECT_GE(places, 2);  // /tmp/.wine-<uid> and the named folder in /tmp at least
 }
 
 TEST_F(RegistryPrefix, AServerOfAnotherPrefixDoesNotStopTheWrite) {
   copyFixture("wine8-prefix/user.reg", "user.reg");
   const fs::path other = temp_.path() / "other";
   fs::create_directories(other);
-  FakeWineServer server(other);
+  FakeWineServer server(platform::winehive::serverSocketPaths(other).front());
   ASSERT_TRUE(server.listening());
   EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
 }

@@ -10,6 +10,13 @@
 
 #include "support/tempdir.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -155,6 +162,31 @@ TEST(HiveLookup, MissingKeysAndValuesAreNotFound) {
     SCOPED_TRACE(std::string(c.key.begin(), c.key.end()));
     EXPECT_FALSE(hive::findValue(text, path(c.key), c.name).has_value());
   }
+}
+
+// Wine's own places for the server of a prefix, named by the prefix folder's device and inode.
+TEST(HiveServer, SocketsAreWhereWineListens) {
+  testsupport::TempDir temp;
+  struct stat info {};
+  ASSERT_EQ(::stat(temp.path().c_str(), &info), 0);
+  char server[64];
+  std::snprintf(server, sizeof server, "server-%llx-%llx/socket", static_cast<unsigned long long>(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino));
+  const std::string uid = std::to_string(::getuid());
+  std::vector<fs::path> expected = {"/tmp/.wine-" + uid + "/" + server, "/run/user/" + uid + "/wine/" + server};
+  EXPECT_EQ(hive::serverSocketPaths(temp.path()), expected);
+
+  // Debian's Wine: a folder of random name under $TMPDIR or /tmp, named in the prefix.
+  testsupport::writeFile(temp.path() / "wineserver", "wine-xbNQXV");
+  const char* tmpdir = std::getenv("TMPDIR");
+  if (tmpdir && *tmpdir) expected.push_back(fs::path(tmpdir) / "wine-xbNQXV" / server);
+  expected.push_back(fs::path("/tmp/wine-xbNQXV") / server);
+  EXPECT_EQ(hive::serverSocketPaths(temp.path()), expected);
+
+  // A name that would lead elsewhere is not followed.
+  testsupport::writeFile(temp.path() / "wineserver", "../../etc");
+  EXPECT_EQ(hive::serverSocketPaths(temp.path()).size(), 2u);
+  EXPECT_TRUE(hive::serverSocketPaths(temp.path() / "missing").empty());
 }
 
 TEST(HiveLookup, KnowsTheArchitectureOfThePrefix) {
