@@ -1,0 +1,182 @@
+// The extraction script as the program writes it, run through cmd.exe by runScript, with a
+// recording stand-in for the archiver.
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/process.h"
+#include "support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ownFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return fs::path(std::wstring(path, length)).parent_path();
+}
+
+// The script's four lines, each ended by CR LF.
+std::string extractionScript(const std::string& folder, const std::string& thirdLine) {
+  return "ECHO OFF\r\nCD " + folder + "\r\n" + thirdLine + "\r\nPAUSE\r\n";
+}
+
+// Waits, within a bound, for `done`; the bound only keeps a broken run from hanging.
+template <class Condition>
+bool waitFor(Condition done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// Command interpreters started by this process that are still running.
+int runningInterpreters() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+    if (entry.th32ParentProcessID == GetCurrentProcessId() && _wcsicmp(entry.szExeFile, L"cmd.exe") == 0) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
+}
+
+// For its lifetime, this process's standard input is a pipe that nobody writes to: an
+// interpreter that read it instead of NUL would wait at PAUSE for ever.
+class SilentInput {
+ public:
+  SilentInput() : saved_(GetStdHandle(STD_INPUT_HANDLE)) {
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    if (CreatePipe(&read_, &write_, &inheritable, 0)) {
+      // Only the reading end may reach a child, so that the pipe ends when this process does.
+      SetHandleInformation(write_, HANDLE_FLAG_INHERIT, 0);
+      SetStdHandle(STD_INPUT_HANDLE, read_);
+    }
+  }
+  ~SilentInput() {
+    SetStdHandle(STD_INPUT_HANDLE, saved_);
+    if (read_) CloseHandle(read_);
+    if (write_) CloseHandle(write_);
+  }
+  SilentInput(const SilentInput&) = delete;
+  SilentInput& operator=(const SilentInput&) = delete;
+
+ private:
+  HANDLE saved_;
+  HANDLE read_ = nullptr;
+  HANDLE write_ = nullptr;
+};
+
+// Keeps the current folder and gives it back at the end.
+class CurrentFolder {
+ public:
+  CurrentFolder() : saved_(fs::current_path()) {}
+  ~CurrentFolder() {
+    std::error_code ignored;
+    fs::current_path(saved_, ignored);
+  }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  fs::path saved_;
+};
+
+// The root of a fixed drive other than `drive` ("C:"), if the machine has one.
+std::optional<fs::path> otherDriveRoot(const std::wstring& drive) {
+  const DWORD drives = GetLogicalDrives();
+  for (wchar_t letter = L'C'; letter <= L'Z'; ++letter) {
+    if (!(drives & (1u << (letter - L'A'))) || towupper(drive[0]) == letter) continue;
+    const std::wstring root = std::wstring(1, letter) + L":\\";
+    if (GetDriveTypeW(root.c_str()) == DRIVE_FIXED) return fs::path(root);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct ScriptCase {
+  const char* name;
+  const char* folder;     // the temporary folder, below the test's own
+  const char* thirdLine;  // program and arguments
+  std::vector<std::string> arguments;
+  bool startOnOtherDrive;  // the program's current folder on another drive than the script's
+};
+
+void PrintTo(const ScriptCase& row, std::ostream* out) { *out << row.name; }
+
+class ExtractionScript : public testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ExtractionScript, RunsTheArchiverInTheTemporaryFolderAndReturnsFromPause) {
+  const ScriptCase& row = GetParam();
+  testsupport::TempDir dir;
+  const fs::path folder = dir.path() / row.folder;
+  fs::create_directories(folder);
+  fs::copy_file(ownFolder() / "script_recorder.exe", folder / "PKZIP25.EXE");
+  testsupport::writeFile(folder / "EXEC.BAT", extractionScript(folder.string(), row.thirdLine));
+
+  CurrentFolder keep;
+  if (row.startOnOtherDrive) {
+    const auto other = otherDriveRoot(folder.root_name().wstring());
+    if (!other) GTEST_SKIP() << "this machine has no second fixed drive";
+    fs::current_path(*other);
+  } else {
+    fs::current_path(dir.path());
+  }
+
+  {
+    SilentInput input;
+    // The program names the script in lower case; the file system ignores case.
+    ASSERT_TRUE(platform::runScript((folder / "exec.bat").string(), folder.string()));
+  }
+
+  const fs::path record = folder / "record.txt";
+  ASSERT_TRUE(waitFor([&] { return fs::exists(record); })) << "the archiver was not run";
+  const auto lines = linesOf(testsupport::readFile(record));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(fs::equivalent(lines.front(), folder)) << "archiver ran in " << lines.front();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), row.arguments);
+  EXPECT_TRUE(waitFor([] { return runningInterpreters() == 0; })) << "cmd.exe is still waiting at PAUSE";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ExtractionScript,
+    testing::Values(
+        ScriptCase{"ShortNameFromOtherDrive", "temp", "pkzip25 -extract pitwrightzipa.zip",
+                   {"-extract", "pitwrightzipa.zip"}, true},
+        ScriptCase{"FullNameWithOptionsFromOtherDrive", "temp",
+                   "PKZIP25.EXE -extract -over=all pitwrightzipa.zip -NoZipExtension",
+                   {"-extract", "-over=all", "pitwrightzipa.zip", "-NoZipExtension"}, true},
+        ScriptCase{"FolderWithSpaces", "Local Settings\\Temp", "pkzip25 -extract pitwrightzipa.zip",
+                   {"-extract", "pitwrightzipa.zip"}, true},
+        ScriptCase{"SameDrive", "temp", "pkzip25 -extract pitwrightzipa.zip", {"-extract", "pitwrightzipa.zip"},
+                   false}),
+    [](const testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+TEST(RunScript, MissingWorkingFolderIsReported) {
+  testsupport::TempDir dir;
+  testsupport::writeFile(dir.path() / "EXEC.BAT", extractionScript(dir.path().string(), "pkzip25 -extract pitwrightzipa.zip"));
+  EXPECT_FALSE(platform::runScript((dir.path() / "EXEC.BAT").string(), (dir.path() / "missing").string()));
+}
+
+}  // namespace
