@@ -17,9 +17,13 @@
 #include "platform/config.h"
 #include "platform/process.h"
 #include "platform/registry.h"
+#include "ui/activegrps.h"
+#include "ui/addcar.h"
+#include "ui/addgrps.h"
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/removecar.h"
 
 namespace ui {
 
@@ -318,10 +322,39 @@ void main::lstCars_Click() {
 
 void main::navto(const std::string& url) { platform::openAddress(url); }
 
-void main::Command1_Click() {}
-void main::Command2_Click() {}
-void main::Command6_Click() {}
-void main::Command7_Click() {}
+void main::Command1_Click() {
+  if (lstCars->count() >= core::kMaxCars) {
+    CAllError(messages::kMaxCars);
+    return;
+  }
+  QPointer<addcar> dialog = pendingAddCar ? pendingAddCar.data() : new addcar(*this);
+  pendingAddCar.clear();
+  dialog->exec();
+  delete dialog;
+}
+
+void main::Command2_Click() {
+  if (selectedCar().empty()) {
+    CAllError(messages::kNoCarsToRemove);
+    return;
+  }
+  removecar dialog(*this);
+  dialog.exec();
+}
+
+void main::Command6_Click() {
+  activegrps dialog(*this);
+  if (!dialog.fill()) {
+    CAllError(messages::kGroupListFailed);
+    return;
+  }
+  dialog.exec();
+}
+
+void main::Command7_Click() {
+  addgrps dialog(*this);
+  dialog.exec();
+}
 
 void main::Command3_Click() {
   setWindowState(windowState() | Qt::WindowMinimized);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QFrame;
@@ -13,6 +14,8 @@ class QPushButton;
 class QTimer;
 
 namespace ui {
+
+class addcar;
 
 // The program's frame: the installed car list, the commands and the menus. It owns the game
 // folder and the car list that every other window reads.
@@ -33,6 +36,9 @@ class main : public QMainWindow {
   std::string selectedCar() const;
 
   std::string NFSHSDir;
+  // A prefilled Add Car dialog that was loaded but never shown: the next Add Car command
+  // shows it as it was left.
+  QPointer<addcar> pendingAddCar;
   int oldx = 0;
   int oldy = 0;
 

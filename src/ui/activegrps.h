@@ -1,0 +1,51 @@
+#pragma once
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace ui {
+
+class main;
+
+// Lists the groups and makes the chosen one active.
+class activegrps : public QDialog {
+  Q_OBJECT
+ public:
+  // Shown without a named owner: it opens in the middle of the screen. `program` gives the
+  // game folder and reloads its car list.
+  explicit activegrps(main& program);
+
+  // Fills both lists from the groups file and selects the active group. False when the file
+  // cannot be read or names no group of its own as active.
+  bool fill();
+
+  QLabel* Label2;
+  QListWidget* lstgrps;
+  QListWidget* lstdirs;  // the folder of each group in lstgrps, never shown
+  QFrame* Line1;
+  QLabel* Label1;
+  QLineEdit* txtactgrp;
+  QLabel* Label3;
+  QFrame* Line2;
+  QPushButton* cmdCancel;  // "Set Active Group"
+  QPushButton* Command1;   // "Cancel"
+
+ public slots:
+  void reject() override;  // only its buttons close it; Escape does not
+
+ private:
+  void createControls();
+  void connectEvents();
+
+  void lstgrps_Click();
+  void cmdCancel_Click();
+  void Command1_Click();
+
+  main& program;
+};
+
+}  // namespace ui

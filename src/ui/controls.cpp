@@ -1,0 +1,53 @@
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/look.h"
+
+namespace ui {
+
+QLabel* silverLabel(QWidget* parent, const char* name, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  makeSilver(label);
+  return label;
+}
+
+QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  // A dialog's buttons act on click only; Enter in a box must not press one.
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  return box;
+}
+
+QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape) {
+  auto* line = new QFrame(parent);
+  line->setObjectName(name);
+  line->setFrameShape(shape);
+  line->setFrameShadow(QFrame::Plain);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  line->setPalette(palette);
+  return line;
+}
+
+Qt::WindowFlags dialogFlags() { return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; }
+
+void centreOnScreen(QWidget* window, const QWidget* reference) {
+  const QScreen* screen = reference ? reference->screen() : nullptr;
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  window->move(area.center() - window->rect().center());
+}
+
+}  // namespace ui

@@ -1,0 +1,380 @@
+#include "ui/addcar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialogs.h"
+#include "gameprefix.h"
+#include "support/snapshot.h"
+#include "ui/look.h"
+#include "ui/main.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::makeTree;
+using testsupport::readFile;
+using testsupport::snapshot;
+using uitest::listed;
+
+const char* const kAddFailed = "Unable to add car. Make sure the infomation given is correct.";
+
+// The game with one car and a video-wall folder, and the user's downloads in C:\Downloads.
+struct Session {
+  Session() {
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"},
+                         {"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
+                         {"Data/FeArt/VidWall/old.qfs", "old wall"}});
+    makeTree(downloads(), {{"elise.viv", "elise car"}, {"wall.qfs", "new wall"}});
+    loaded = window.Form_Load();
+  }
+  fs::path downloads() const { return game.prefix / "drive_c" / "Downloads"; }
+
+  uitest::GamePrefix game;
+  ui::main window;
+  bool loaded = false;
+};
+
+struct Fields {
+  QString fullName, codeName, vivFile, vidwallFile;
+};
+
+// Fills the boxes of the dialog that the Add Car command opens and presses "Add Car". When
+// `failing`, answers the error window and then cancels the dialog, which must have stayed open
+// with what was entered.
+struct Outcome {
+  int opened = 0;
+  QString error;
+  bool stayedOpen = false;
+  bool keptFields = false;
+};
+
+Outcome addThroughDialog(ui::main& window, const Fields& fields, bool failing) {
+  Outcome outcome;
+  auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
+    dialog->txtcarname->setText(fields.fullName);
+    dialog->txtcodename->setText(fields.codeName);
+    dialog->txtVIVFile->setText(fields.vivFile);
+    dialog->txtOtherFile->setText(fields.vidwallFile);
+    const auto error = failing ? uitest::expectError() : nullptr;
+    QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+    if (error) outcome.error = *error;
+    outcome.stayedOpen = dialog->isVisible();
+    outcome.keptFields = dialog->txtcarname->text() == fields.fullName && dialog->txtcodename->text() == fields.codeName &&
+                         dialog->txtVIVFile->text() == fields.vivFile &&
+                         dialog->txtOtherFile->text() == fields.vidwallFile;
+    if (outcome.stayedOpen) QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+  });
+  QTest::mouseClick(window.Command1, Qt::LeftButton);
+  outcome.opened = *ran;
+  return outcome;
+}
+
+}  // namespace
+
+class AddCarTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void addsCar_data() {
+    QTest::addColumn<QString>("fullName");
+    QTest::addColumn<QString>("vidwall");
+    QTest::addColumn<QString>("pictureCopied");  // name in VidWall, empty: none
+    QTest::newRow("with picture") << "Lotus Elise" << "C:\\Downloads\\wall.qfs" << "wall.qfs";
+    QTest::newRow("without picture") << "Lotus Elise" << "" << "";
+    // The current folder is the downloads folder: the whole text is the name.
+    QTest::newRow("picture path without backslash") << "Lotus Elise" << "wall.qfs" << "wall.qfs";
+    QTest::newRow("empty full name") << "" << "" << "";
+  }
+  void addsCar() {
+    QFETCH(QString, fullName);
+    QFETCH(QString, vidwall);
+    QFETCH(QString, pictureCopied);
+    Session session;
+    QVERIFY(session.loaded);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(session.downloads().string()));
+    const Outcome outcome =
+        addThroughDialog(session.window, {fullName, "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
+    QDir::setCurrent(before);
+
+    QCOMPARE(outcome.opened, 1);
+    QVERIFY(!outcome.stayedOpen);
+    const fs::path car = session.game.game / "Data/Cars/ELIS";
+    QCOMPARE(testsupport::entryNames(car), (std::vector<std::string>{"car.viv", "id.txt"}));
+    QCOMPARE(readFile(car / "car.viv"), std::string("elise car"));
+    QCOMPARE(readFile(car / "id.txt"), fullName.toStdString() + "\r\n");
+    std::vector<std::string> pictures{"old.qfs"};
+    if (!pictureCopied.isEmpty()) pictures.push_back(pictureCopied.toStdString());
+    QCOMPARE(testsupport::entryNames(session.game.game / "Data/FeArt/VidWall"), pictures);
+    if (!pictureCopied.isEmpty()) {
+      QCOMPARE(readFile(session.game.game / "Data/FeArt/VidWall" / pictureCopied.toStdString()), std::string("new wall"));
+    }
+    // The list was reloaded, with its first entry selected.
+    QCOMPARE(listed(session.window.lstCars), (QStringList{"ELIS", "NSX1"}));
+    QCOMPARE(session.window.lstCars->currentRow(), 0);
+    QCOMPARE(session.window.txtcarname->text(), fullName);
+  }
+
+  void refusedAddChangesNothing_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("viv");
+    QTest::addColumn<QString>("vidwall");
+    const QString viv = "C:\\Downloads\\elise.viv";
+    QTest::newRow("three characters") << "ELI" << viv << "";
+    QTest::newRow("empty code name") << "" << viv << "";
+    QTest::newRow("taken") << "NSX1" << viv << "";
+    QTest::newRow("taken in other case") << "nsx1" << viv << "";
+    QTest::newRow("parent folder") << "..\\x" << viv << "";
+    QTest::newRow("slash") << "a/bc" << viv << "";
+    QTest::newRow("colon and space") << "ab: " << viv << "";
+    QTest::newRow("ends in dot") << "abc." << viv << "";
+    QTest::newRow("empty car file box") << "ELIS" << "" << "";
+    QTest::newRow("missing car file") << "ELIS" << "C:\\Downloads\\nothere.viv" << "";
+    QTest::newRow("picture path ends in backslash") << "ELIS" << viv << "C:\\Downloads\\";
+    QTest::newRow("missing picture") << "ELIS" << viv << "C:\\Downloads\\nothere.qfs";
+  }
+  void refusedAddChangesNothing() {
+    QFETCH(QString, code);
+    QFETCH(QString, viv);
+    QFETCH(QString, vidwall);
+    Session session;
+    QVERIFY(session.loaded);
+    const auto before = snapshot(session.game.dir.path());
+    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", code, viv, vidwall}, true);
+    QCOMPARE(outcome.opened, 1);
+    QCOMPARE(outcome.error, QString(kAddFailed));
+    QVERIFY(outcome.stayedOpen);
+    QVERIFY(outcome.keptFields);
+    QVERIFY(snapshot(session.game.dir.path()) == before);
+    QCOMPARE(listed(session.window.lstCars), QStringList{"NSX1"});
+  }
+
+  // After a failure the user corrects the code name and tries again in the same dialog.
+  void correctedCodeNameAddsOnSecondTry() {
+    Session session;
+    QVERIFY(session.loaded);
+    QString error;
+    bool closed = false;
+    auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
+      dialog->txtcarname->setText("Lotus Elise");
+      dialog->txtVIVFile->setText("C:\\Downloads\\elise.viv");
+      QTest::keyClicks(dialog->txtcodename, "NSX1");
+      const auto message = uitest::expectError();
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      error = *message;
+      dialog->txtcodename->clear();
+      QTest::keyClicks(dialog->txtcodename, "ELISE");  // a fifth character cannot be typed
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      closed = !dialog->isVisible();
+    });
+    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QCOMPARE(error, QString(kAddFailed));
+    QVERIFY(closed);
+    QCOMPARE(readFile(session.game.game / "Data/Cars/ELIS/id.txt"), std::string("Lotus Elise\r\n"));
+    QCOMPARE(readFile(session.game.game / "Data/Cars/NSX1/id.txt"), std::string("Acura NSX\r\n"));
+  }
+
+  void carLimit_data() {
+    QTest::addColumn<int>("installed");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("49 cars") << 49 << true;
+    QTest::newRow("50 cars") << 50 << false;
+  }
+  void carLimit() {
+    QFETCH(int, installed);
+    QFETCH(bool, opens);
+    uitest::GamePrefix game;
+    for (int i = 0; i < installed; ++i) {
+      fs::create_directories(game.game / "Data/Cars" / QString("C%1").arg(i, 3, 10, QChar('0')).toStdString());
+    }
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    QCOMPARE(window.lstCars->count(), installed);
+    // Only the window expected is answered: an answer left waiting would meet a later one.
+    if (opens) {
+      auto ran = uitest::answerDialog<ui::addcar>([](ui::addcar* dialog) { dialog->cmdCancel->click(); });
+      window.mnuaddcar->trigger();  // the menu entry is the same command
+      QCOMPARE(*ran, 1);
+    } else {
+      auto error = uitest::expectError();
+      window.mnuaddcar->trigger();
+      QCOMPARE(*error, QString("You already have the maximum amount of cars allowed by NFS:HS. Please remove some "
+                               "cars before adding any more."));
+      QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(window.lstCars->count(), installed);
+  }
+
+  void cancelWritesNothing() {
+    Session session;
+    QVERIFY(session.loaded);
+    const auto before = snapshot(session.game.dir.path());
+    auto ran = uitest::answerDialog<ui::addcar>([](ui::addcar* dialog) {
+      dialog->txtcodename->setText("ELIS");
+      dialog->txtVIVFile->setText("C:\\Downloads\\elise.viv");
+      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QVERIFY(snapshot(session.game.dir.path()) == before);
+  }
+
+  void controlsAsDesigned() {
+    Session session;
+    ui::addcar dialog(session.window);
+    QCOMPARE(dialog.windowTitle(), QString("Add Car"));
+    QCOMPARE(dialog.size(), QSize(312, 152));
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label1", "Full Name : "}, {"Label2", "Unique Code Name (4) :"}, {"Label3", "VIV File :"},
+        {"Label4", "Vidwall :"},    {"Label5", "Other File : "}};
+    for (const auto& [name, caption] : captions) {
+      auto* label = dialog.findChild<QLabel*>(name);
+      QVERIFY2(label, name);
+      QCOMPARE(label->text(), QString(caption));
+    }
+    for (const char* name : {"txtcarname", "txtcodename", "txtVIVFile", "txtOtherFile", "txtOtherfile2"}) {
+      auto* box = dialog.findChild<QLineEdit*>(name);
+      QVERIFY2(box, name);
+      QVERIFY(box->text().isEmpty());
+      QCOMPARE(box->isEnabled(), std::string(name) != "txtOtherfile2");
+    }
+    QCOMPARE(dialog.txtcodename->maxLength(), 4);
+    QCOMPARE(dialog.txtOtherfile2->palette().color(QPalette::Disabled, QPalette::Base), QColor(64, 64, 64));
+    QVERIFY(!dialog.Label5->isEnabled());
+    const std::tuple<const char*, const char*, bool> buttons[] = {{"selectviv", "...", true},
+                                                                  {"selectfile", "...", true},
+                                                                  {"selectfile2", "...", false},
+                                                                  {"cmdadd", "Add Car", true},
+                                                                  {"cmdCancel", "Cancel", true}};
+    for (const auto& [name, caption, enabled] : buttons) {
+      auto* button = dialog.findChild<QPushButton*>(name);
+      QVERIFY2(button, name);
+      QCOMPARE(button->text(), QString(caption));
+      QCOMPARE(button->isEnabled(), enabled);
+    }
+    // No close button: only the two buttons leave the dialog.
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
+  }
+
+  void filePickers_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("car file") << "selectviv" << "txtVIVFile" << "Select VIV File" << "*.VIV (*.VIV)";
+    QTest::newRow("video wall") << "selectfile" << "txtOtherFile" << "Select Other File 1" << "*.qfs (*.qfs)";
+    QTest::newRow("other file") << "selectfile2" << "txtOtherfile2" << "Select Other File 2" << "*.* (*.*)";
+  }
+  // Each picker starts from the box's text and puts the chosen path there; a cancelled
+  // dialog leaves the box as it was.
+  void filePickers() {
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    Session session;
+    ui::addcar dialog(session.window);
+    auto* picker = dialog.findChild<QPushButton*>(button);
+    auto* text = dialog.findChild<QLineEdit*>(box);
+    QVERIFY(picker && text);
+    picker->setEnabled(true);  // the third row is disabled; its handler is still the same steps
+    std::vector<ui::FileRequest> asked;
+    std::optional<QString> answer = "C:\\Downloads\\chosen.file";
+    dialog.cd = [&](QWidget* parent, const ui::FileRequest& request) {
+      asked.push_back(request);
+      return parent == &dialog ? answer : std::nullopt;
+    };
+    text->setText("C:\\earlier.file");
+    QTest::mouseClick(picker, Qt::LeftButton);
+    QCOMPARE(asked.size(), size_t(1));
+    QCOMPARE(asked[0].title, title);
+    QCOMPARE(asked[0].filter, filter);
+    QCOMPARE(asked[0].fileName, QString("C:\\earlier.file"));
+    QCOMPARE(text->text(), QString("C:\\Downloads\\chosen.file"));
+
+    answer.reset();
+    QTest::mouseClick(picker, Qt::LeftButton);
+    QCOMPARE(asked.size(), size_t(2));
+    QCOMPARE(asked[1].fileName, QString("C:\\Downloads\\chosen.file"));
+    QCOMPARE(text->text(), QString("C:\\Downloads\\chosen.file"));
+  }
+
+  // The system's file dialog starts in the folder of the box's path and gives back the chosen
+  // file as the game sees it: a drive path with backslashes, whose last part is the file name.
+  void fileDialogGivesDrivePath() {
+    Session session;
+    ui::addcar dialog(session.window);
+    QString startedIn;
+    auto ran = uitest::answerDialog<QFileDialog>([&](QFileDialog* files) {
+      startedIn = files->directory().absolutePath();
+      files->selectFile(QString::fromStdString((session.downloads() / "wall.qfs").string()));
+      static_cast<QDialog*>(files)->accept();
+    });
+    dialog.txtOtherFile->setText("C:\\Downloads\\elise.viv");
+    QTest::mouseClick(dialog.selectfile, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(session.downloads()));
+    QCOMPARE(dialog.txtOtherFile->text(), QString("C:\\Downloads\\wall.qfs"));
+
+    auto cancelled = uitest::answerDialog<QFileDialog>([](QFileDialog* files) { files->reject(); });
+    QTest::mouseClick(dialog.selectfile, Qt::LeftButton);
+    QCOMPARE(*cancelled, 1);
+    QCOMPARE(dialog.txtOtherFile->text(), QString("C:\\Downloads\\wall.qfs"));
+  }
+
+  // A prefilled dialog that was never shown is the one the next Add Car command shows; only
+  // the code name and the full name can be changed, and no picture is copied.
+  void prefilledDialogIsShownNext() {
+    Session session;
+    QVERIFY(session.loaded);
+    auto* prefilled = new ui::addcar(session.window);
+    prefilled->prefill("Shelby Cobra", "C:\\Downloads\\elise.viv");
+    session.window.pendingAddCar = prefilled;
+    QPointer<ui::addcar> watch = prefilled;
+
+    bool locked = false;
+    auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
+      locked = dialog == prefilled && !dialog->txtVIVFile->isEnabled() && !dialog->selectviv->isEnabled() &&
+               !dialog->txtOtherFile->isEnabled() && !dialog->selectfile->isEnabled() &&
+               dialog->txtcarname->isEnabled() && dialog->txtcodename->isEnabled() &&
+               dialog->txtcarname->text() == "Shelby Cobra";
+      QTest::keyClicks(dialog->txtcodename, "COBR");
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+    });
+    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QVERIFY(locked);
+    QVERIFY(!watch);  // unloaded once closed
+    QVERIFY(!session.window.pendingAddCar);
+    QCOMPARE(readFile(session.game.game / "Data/Cars/COBR/id.txt"), std::string("Shelby Cobra\r\n"));
+    QCOMPARE(testsupport::entryNames(session.game.game / "Data/FeArt/VidWall"), std::vector<std::string>{"old.qfs"});
+
+    // The next opening is a fresh, empty dialog.
+    bool fresh = false;
+    auto again = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
+      fresh = dialog->txtcarname->text().isEmpty() && dialog->txtVIVFile->isEnabled();
+      dialog->cmdCancel->click();
+    });
+    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QCOMPARE(*again, 1);
+    QVERIFY(fresh);
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ui::applyLook(app);
+  AddCarTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "addcar_test.moc"

@@ -1,0 +1,145 @@
+#include "ui/addgrps.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialogs.h"
+#include "gameprefix.h"
+#include "support/snapshot.h"
+#include "ui/look.h"
+#include "ui/main.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::makeTree;
+using testsupport::readFile;
+using testsupport::snapshot;
+
+const std::string kDefault = "1\r\n1\r\nDefault\r\nDEFAULT\r\n";
+
+}  // namespace
+
+class AddGroupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void addsGroup_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("named") << "Rally Cars";
+    QTest::newRow("empty name") << "";
+    QTest::newRow("repeated name") << "Default";
+  }
+  void addsGroup() {
+    QFETCH(QString, name);
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    const auto cars = snapshot(game.game / "Data/Cars");
+    bool closed = false;
+    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
+      QTest::keyClicks(dialog->txtcarname, name);
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      closed = !dialog->isVisible();
+    });
+    QTest::mouseClick(window.Command7, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QVERIFY(closed);
+    QCOMPARE(readFile(game.game / "Data/groups.txt"), "1\r\n 2\r\nDefault\r\nDEFAULT\r\n" + name.toStdString() + "\r\nCAR1\r\n");
+    QVERIFY(fs::is_directory(game.game / "Data/CAR1"));
+    QVERIFY(fs::is_empty(game.game / "Data/CAR1"));
+    QVERIFY(snapshot(game.game / "Data/Cars") == cars);
+    QCOMPARE(uitest::listed(window.lstCars), QStringList{"NSX1"});
+  }
+
+  // A taken folder name fails; the record stays, and the next try gets the next folder.
+  void takenFolderThenRetry() {
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/CAR1/old.txt", "kept"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    QString error;
+    bool keptName = false;
+    bool closedOnRetry = false;
+    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
+      QTest::keyClicks(dialog->txtcarname, "Rally");
+      const auto message = uitest::expectError();
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      error = *message;
+      keptName = dialog->isVisible() && dialog->txtcarname->text() == "Rally";
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      closedOnRetry = !dialog->isVisible();
+    });
+    QTest::mouseClick(window.Command7, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QCOMPARE(error, QString("Unable to add group."));
+    QVERIFY(keptName);
+    QVERIFY(closedOnRetry);
+    QCOMPARE(readFile(game.game / "Data/CAR1/old.txt"), std::string("kept"));
+    QVERIFY(fs::is_directory(game.game / "Data/CAR2"));
+    QCOMPARE(readFile(game.game / "Data/groups.txt"),
+             std::string("1\r\n 3\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\nRally\r\nCAR2\r\n"));
+  }
+
+  void unreadableGroupsFileCreatesNothing() {
+    uitest::GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    fs::remove(game.game / "Data/groups.txt");
+    fs::create_directory(game.game / "Data/groups.txt");
+    const auto before = snapshot(game.game);
+    QString error;
+    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
+      QTest::keyClicks(dialog->txtcarname, "Rally");
+      const auto message = uitest::expectError();
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      error = *message;
+      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    });
+    window.mnuaddgroup->trigger();  // the menu entry is the same command
+    QCOMPARE(*ran, 1);
+    QCOMPARE(error, QString("Unable to add group."));
+    QVERIFY(snapshot(game.game) == before);
+  }
+
+  void cancelChangesNothing() {
+    uitest::GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    auto ran = uitest::answerDialog<ui::addgrps>([](ui::addgrps* dialog) {
+      QTest::keyClicks(dialog->txtcarname, "Rally");
+      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.Command7, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QCOMPARE(readFile(game.game / "Data/groups.txt"), kDefault);
+    QCOMPARE(testsupport::entryNames(game.game / "Data"), (std::vector<std::string>{"Cars", "groups.txt"}));
+  }
+
+  void controlsAsDesigned() {
+    uitest::GamePrefix game;
+    ui::main window;
+    ui::addgrps dialog(window);
+    QCOMPARE(dialog.windowTitle(), QString("Add Group"));
+    QCOMPARE(dialog.size(), QSize(312, 61));
+    QCOMPARE(dialog.Label1->text(), QString("Group Name : "));
+    QCOMPARE(dialog.txtcarname->maxLength(), 32767);  // no limit of its own
+    QCOMPARE(dialog.cmdadd->text(), QString("Add Group"));
+    QCOMPARE(dialog.cmdCancel->text(), QString("Cancel"));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ui::applyLook(app);
+  AddGroupTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "addgrps_test.moc"

@@ -1,0 +1,183 @@
+#include "ui/removecar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialogs.h"
+#include "gameprefix.h"
+#include "support/snapshot.h"
+#include "ui/look.h"
+#include "ui/main.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::makeTree;
+using uitest::listed;
+
+void makeReadOnly(const fs::path& file) {
+  fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
+
+// What the Remove Car command did: whether the dialog came, the name it showed, the error
+// and whether the dialog was still open after it.
+struct Outcome {
+  int opened = 0;
+  QString shownName;
+  QString error;
+  bool stayedOpen = false;
+};
+
+// Selects `code` in the main list, runs the command and confirms; a failing removal's error
+// is answered, then the dialog is cancelled.
+Outcome removeThroughDialog(ui::main& window, const QString& code, bool failing) {
+  const auto found = window.lstCars->findItems(code, Qt::MatchExactly);
+  if (!found.isEmpty()) window.lstCars->setCurrentItem(found.first());
+  Outcome outcome;
+  auto ran = uitest::answerDialog<ui::removecar>([&](ui::removecar* dialog) {
+    outcome.shownName = dialog->txtcarname->text();
+    const auto error = failing ? uitest::expectError() : nullptr;
+    QTest::mouseClick(dialog->cmdremove, Qt::LeftButton);
+    if (error) outcome.error = *error;
+    outcome.stayedOpen = dialog->isVisible();
+    if (outcome.stayedOpen) QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+  });
+  QTest::mouseClick(window.Command2, Qt::LeftButton);
+  outcome.opened = *ran;
+  return outcome;
+}
+
+}  // namespace
+
+class RemoveCarTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void removesCar_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("with name") << "NSX1" << "Acura NSX";
+    QTest::newRow("without id.txt") << "Z8BM" << "Z8BM";
+  }
+  void removesCar() {
+    QFETCH(QString, code);
+    QFETCH(QString, shownName);
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"},
+                         {"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
+                         {"Data/Cars/NSX1/.hidden", "h"},
+                         {"Data/Cars/F355/car.viv", "f"},
+                         {"Data/Cars/F355/id.txt", "Ferrari F355\r\n"},
+                         {"Data/Cars/Z8BM/car.viv", "z"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    const Outcome outcome = removeThroughDialog(window, code, false);
+    QCOMPARE(outcome.opened, 1);
+    QCOMPARE(outcome.shownName, shownName);
+    QVERIFY(!outcome.stayedOpen);
+    QVERIFY(!fs::exists(game.game / "Data/Cars" / code.toStdString()));
+    QStringList left{"F355", "NSX1", "Z8BM"};
+    left.removeAll(code);
+    QCOMPARE(listed(window.lstCars), left);
+    QCOMPARE(window.lstCars->currentRow(), 0);
+    QCOMPARE(window.txtcarname->text(), QString(left.first() == "F355" ? "Ferrari F355" : "Acura NSX"));
+  }
+
+  // Each failing removal says so, keeps the dialog open and the car listed; files it could
+  // delete are gone, the rest stays.
+  void failingRemoval_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("readOnly");  // a file below Data/Cars made read-only
+    QTest::addColumn<QString>("deletedAfterLoad");  // removed below Data/Cars once listed
+    QTest::addColumn<QStringList>("leftInCars");
+    QTest::newRow("read-only file") << "NSX1" << "NSX1/car.viv" << "" << QStringList{"NSX1", "NSX1/car.viv"};
+    QTest::newRow("subfolder") << "SUB1" << "" << "" << QStringList{"SUB1", "SUB1/parts", "SUB1/parts/wheel.fce"};
+    QTest::newRow("plain file entry") << "zz.v" << "" << "" << QStringList{"zz.v"};
+    QTest::newRow("deleted by other means") << "GONE" << "" << "GONE" << QStringList{};
+  }
+  void failingRemoval() {
+    QFETCH(QString, code);
+    QFETCH(QString, readOnly);
+    QFETCH(QString, deletedAfterLoad);
+    QFETCH(QStringList, leftInCars);
+    uitest::GamePrefix game;
+    const fs::path cars = game.game / "Data/Cars";
+    makeTree(cars, {{"NSX1/car.viv", "nsx"},
+                    {"SUB1/car.viv", "s"},
+                    {"SUB1/id.txt", "Sub\r\n"},
+                    {"SUB1/parts/wheel.fce", "w"},
+                    {"zz.v", "plain"},
+                    {"GONE/car.viv", "g"}});
+    if (!readOnly.isEmpty()) makeReadOnly(cars / readOnly.toStdString());
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    if (!deletedAfterLoad.isEmpty()) fs::remove_all(cars / deletedAfterLoad.toStdString());
+    const QStringList listedBefore = listed(window.lstCars);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {  // trying again ends the same way
+      const Outcome outcome = removeThroughDialog(window, code, true);
+      QCOMPARE(outcome.opened, 1);
+      QCOMPARE(outcome.error, QString("Unable to remove car."));
+      QVERIFY(outcome.stayedOpen);
+      QCOMPARE(listed(window.lstCars), listedBefore);
+      QStringList left;
+      for (const auto& [name, content] : testsupport::snapshot(cars)) {
+        if (name.rfind(code.toStdString(), 0) == 0) left << QString::fromStdString(name);
+      }
+      QCOMPARE(left, leftInCars);
+    }
+  }
+
+  void emptyListSaysNoCars() {
+    uitest::GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    const auto error = uitest::expectError();
+    window.mnuremovecar->trigger();  // the menu entry is the same command
+    QCOMPARE(*error, QString("No cars to remove."));
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void cancelRemovesNothing() {
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    const auto before = testsupport::snapshot(game.game);
+    auto ran = uitest::answerDialog<ui::removecar>([](ui::removecar* dialog) {
+      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QVERIFY(testsupport::snapshot(game.game) == before);
+    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+  }
+
+  void controlsAsDesigned() {
+    uitest::GamePrefix game;
+    ui::main window;
+    ui::removecar dialog(window);
+    QCOMPARE(dialog.windowTitle(), QString("Remove Car"));
+    QCOMPARE(dialog.size(), QSize(312, 100));
+    QCOMPARE(dialog.Label1->text(), QString("This action is undoable. Are you sure you want to remove this car :"));
+    QVERIFY(dialog.txtcarname->isReadOnly());
+    QCOMPARE(dialog.cmdremove->text(), QString("Remove Car"));
+    QCOMPARE(dialog.cmdCancel->text(), QString("Cancel"));
+    QVERIFY(dialog.cmdremove->geometry().right() < dialog.cmdCancel->geometry().left());
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ui::applyLook(app);
+  RemoveCarTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "removecar_test.moc"
