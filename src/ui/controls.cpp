@@ -27,6 +27,11 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
 QLineEdit* textBox(QWidget* parent, const char* name) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
+  // The style draws a box's frame a shade darker than the window colour, which on black would
+  // leave the box without a visible edge.
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Window, kSilver);
+  box->setPalette(palette);
   return box;
 }
 

@@ -89,6 +89,8 @@ struct Refusal {
   core::CarToAdd car;  // "@" in a path stands for the downloads folder with its backslash
 };
 
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.why; }
+
 class AddCarRefusedTest : public AddCarTest, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(AddCarRefusedTest, LeavesGameFolderAsItWas) {

@@ -64,6 +64,8 @@ struct FailedSwitch {
   const char* newFolder;
 };
 
+void PrintTo(const FailedSwitch& c, std::ostream* out) { *out << c.why; }
+
 class FailedSwitchTest : public GroupSwitchTest, public testing::WithParamInterface<FailedSwitch> {};
 
 TEST_P(FailedSwitchTest, UndoesWhatItRenamed) {

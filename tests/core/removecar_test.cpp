@@ -23,6 +23,8 @@ struct Removal {
   Snapshot left;               // below Data/Cars afterwards
 };
 
+void PrintTo(const Removal& c, std::ostream* out) { *out << c.why; }
+
 class RemoveCarTest : public testing::TestWithParam<Removal> {
  protected:
   testsupport::TempDir dir_;

@@ -18,6 +18,8 @@ struct TextCase {
   const char* expected;  // "<root>" stands for the temporary folder with backslashes
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
 // A prefix with C: on drive_c, D: on a folder beside it and Z: on the file-system root.
 class PathText : public testing::TestWithParam<TextCase> {
  protected:
