@@ -104,16 +104,27 @@ class MainTest : public QObject {
     QVERIFY(!window.isVisible());
   }
 
-  void startupWithoutDataFolderSaysNothing() {
+  void startupWithUnwritableGroupsFileSaysNothing_data() {
+    QTest::addColumn<bool>("withoutData");
+    QTest::newRow("no Data folder") << true;
+    QTest::newRow("groups file is a folder") << false;
+  }
+  void startupWithUnwritableGroupsFileSaysNothing() {
+    QFETCH(bool, withoutData);
     GamePrefix game;
-    fs::remove_all(game.game / "Data");
+    if (withoutData) {
+      fs::remove_all(game.game / "Data");
+    } else {
+      fs::create_directories(game.game / "Data" / "groups.txt");
+      makeTree(game.game, {{"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"}});
+    }
     ui::main window;
     auto answered = uitest::answerNextModal([](QWidget* modal) { modal->close(); });
     QVERIFY(window.Form_Load());
     QTest::qWait(100);
     QCOMPARE(*answered, 0);
-    QCOMPARE(window.lstCars->count(), 0);
-    QVERIFY(window.txtcarname->text().isEmpty());
+    QCOMPARE(window.lstCars->count(), withoutData ? 0 : 1);
+    QCOMPARE(window.txtcarname->text(), withoutData ? QString() : QString("Acura NSX"));
   }
 
   void menusAreComplete() {

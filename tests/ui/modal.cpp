@@ -10,7 +10,11 @@
 namespace uitest {
 
 namespace {
-void poll(std::function<void(QWidget*)> act, std::shared_ptr<int> done, std::shared_ptr<QElapsedTimer> clock) {
+// Polls only while the test still holds the counter, so that a window a later test opens is
+// never answered by an earlier test's handler.
+void poll(std::function<void(QWidget*)> act, std::weak_ptr<int> counter, std::shared_ptr<QElapsedTimer> clock) {
+  const std::shared_ptr<int> done = counter.lock();
+  if (!done) return;
   QWidget* modal = QApplication::activeModalWidget();
   if (modal && modal->isVisible()) {
     ++*done;
@@ -18,7 +22,7 @@ void poll(std::function<void(QWidget*)> act, std::shared_ptr<int> done, std::sha
     return;
   }
   if (clock->elapsed() > 10000) return;  // nothing appeared; the test's own checks fail
-  QTimer::singleShot(10, [act, done, clock] { poll(act, done, clock); });
+  QTimer::singleShot(10, [act, counter, clock] { poll(act, counter, clock); });
 }
 }  // namespace
 
@@ -26,7 +30,8 @@ std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act) {
   auto done = std::make_shared<int>(0);
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
-  QTimer::singleShot(0, [act, done, clock] { poll(act, done, clock); });
+  std::weak_ptr<int> counter = done;
+  QTimer::singleShot(0, [act, counter, clock] { poll(act, counter, clock); });
   return done;
 }
 

@@ -10,7 +10,8 @@
 namespace uitest {
 
 // Runs `act` on the next modal window that becomes active (within a few seconds). The returned
-// counter reaches 1 when it ran; a test checks it to be sure the window appeared.
+// counter reaches 1 when it ran; a test checks it to be sure the window appeared. Waiting stops
+// when the test lets go of the counter.
 std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act);
 
 // Presses the error window's OK after recording its text into `text`.
