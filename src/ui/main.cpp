@@ -173,9 +173,11 @@ void main::createMenus() {
     auto* menu = new QMenu(caption, parent);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
+    makeSystemColoured(menu);
     return menu;
   };
 
+  makeSystemColoured(menuBar());
   mnuFile = submenu(this, "mnuFile", "&File");
   menuBar()->addMenu(mnuFile);
   mnuaddcar = entry(mnuFile, "mnuaddcar", "&Add Car");
