@@ -20,6 +20,7 @@
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
+#include "ui/controls.h"
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
@@ -44,23 +45,6 @@ constexpr int kFastTimerMs = 16;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape) {
-  auto* line = new QFrame(parent);
-  line->setObjectName(name);
-  line->setFrameShape(shape);
-  line->setFrameShadow(QFrame::Plain);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
-  line->setPalette(palette);
-  return line;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-  auto* command = new QPushButton(caption, parent);
-  command->setObjectName(name);
-  return command;
-}
-
 }  // namespace
 
 main::main(QWidget* parent) : QMainWindow(parent) {
@@ -79,9 +63,7 @@ void main::createControls() {
   setCentralWidget(client);
   setClientSize(client, 7140, 4500);
 
-  Label2 = new QLabel("INSTALLED CARS :", client);
-  Label2->setObjectName("Label2");
-  makeSilver(Label2);
+  Label2 = silverLabel(client, "Label2", "INSTALLED CARS :");
   place(Label2, 120, 120, 1560, 255);
 
   lstCars = new QListWidget(client);
@@ -92,9 +74,7 @@ void main::createControls() {
   Line2 = whiteLine(client, "Line2", QFrame::VLine);
   place(Line2, 1800, 0, 15, 4500);
 
-  Label1 = new QLabel("CAR NAME :", client);
-  Label1->setObjectName("Label1");
-  makeSilver(Label1);
+  Label1 = silverLabel(client, "Label1", "CAR NAME :");
   place(Label1, 1980, 120, 1080, 255);
 
   txtcarname = new QLineEdit(client);
@@ -139,15 +119,15 @@ void main::createControls() {
     imgx[i]->hide();
   }
 
-  Command1 = button(client, "Command1", "Add Car");
+  Command1 = commandButton(client, "Command1", "Add Car");
   place(Command1, 1980, 3600, 1575, 375);
-  Command7 = button(client, "Command7", "Add Group");
+  Command7 = commandButton(client, "Command7", "Add Group");
   place(Command7, 3660, 3600, 1575, 375);
-  Command2 = button(client, "Command2", "Remove Car");
+  Command2 = commandButton(client, "Command2", "Remove Car");
   place(Command2, 1980, 4020, 1575, 375);
-  Command6 = button(client, "Command6", "Active Group");
+  Command6 = commandButton(client, "Command6", "Active Group");
   place(Command6, 3660, 4020, 1575, 375);
-  Command3 = button(client, "Command3", "Load NFS:HS");
+  Command3 = commandButton(client, "Command3", "Load NFS:HS");
   place(Command3, 5460, 4020, 1575, 375);
 
   Timer1 = new QTimer(this);
