@@ -1,17 +1,24 @@
 // Prints registry values as ReadRegValue gives them, one line each, so that the Windows build
 // (advapi32, under Wine) and the POSIX build (the prefix's hive files) can be compared.
-//   regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir ...
-// Bytes outside printable ASCII come out as \xNN, so that any difference shows.
+// write:NAME=TEXT stores a value through WriteRegValue, for the other build to read.
+//   regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir|write:NAME=TEXT ...
+// Texts are UTF-8; control characters come out as \xNN, so that any difference shows.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/registry.h"
+#ifdef _WIN32
+#include "platform/wintext.h"  // brings windows.h, which shellapi.h needs first
+#include <shellapi.h>
+#endif
 
 namespace {
+
 std::string visible(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7f) {
+    if (c >= 0x20 && c != 0x7f) {
       out += static_cast<char>(c);
     } else {
       char escape[8];
@@ -21,29 +28,49 @@ std::string visible(const std::string& text) {
   }
   return out;
 }
+
+std::vector<std::string> arguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef _WIN32
+  // argv is in the ANSI code page; the program's texts are UTF-8.
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 0; i < count; ++i) args.push_back(platform::win::narrow(wide[i]));
+  LocalFree(wide);
+  return args;
+#else
+  return {argv, argv + argc};
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir ...\n");
+  const auto args = arguments(argc, argv);
+  if (args.size() < 4) {
+    std::fprintf(stderr, "usage: regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir|write:NAME=TEXT ...\n");
     return 2;
   }
-  const std::string rootName = argv[1];
-  const std::uint32_t root = rootName == "HKCU" ? platform::HKEY_CURRENT_USER_ROOT : platform::HKEY_LOCAL_MACHINE_ROOT;
-  for (int i = 3; i < argc; ++i) {
-    const std::string query = argv[i];
+  const std::uint32_t root = args[1] == "HKCU" ? platform::HKEY_CURRENT_USER_ROOT : platform::HKEY_LOCAL_MACHINE_ROOT;
+  const std::string& subkey = args[2];
+  for (std::size_t i = 3; i < args.size(); ++i) {
+    std::string label = args[i];
     std::string text;
-    if (query == "GetNFSHSDir") {
+    if (label == "GetNFSHSDir") {
       text = platform::GetNFSHSDir();
-    } else if (query.starts_with("native:")) {
-      text = platform::ReadRegValue(root, argv[2], query.substr(7), platform::RegView::Native);
-    } else if (query.starts_with("wow32:")) {
-      text = platform::ReadRegValue(root, argv[2], query.substr(6), platform::RegView::Wow32);
+    } else if (label.starts_with("native:")) {
+      text = platform::ReadRegValue(root, subkey, label.substr(7), platform::RegView::Native);
+    } else if (label.starts_with("wow32:")) {
+      text = platform::ReadRegValue(root, subkey, label.substr(6), platform::RegView::Wow32);
+    } else if (const auto equals = label.find('='); label.starts_with("write:") && equals != std::string::npos) {
+      text = platform::WriteRegValue(root, subkey, label.substr(6, equals - 6), label.substr(equals + 1)) ? "stored"
+                                                                                                          : "failed";
+      label.resize(equals);
     } else {
-      std::fprintf(stderr, "regread: unknown query %s\n", query.c_str());
+      std::fprintf(stderr, "regread: unknown query %s\n", label.c_str());
       return 2;
     }
-    std::printf("%s=%s\n", query.c_str(), visible(text).c_str());
+    std::printf("%s=%s\n", label.c_str(), visible(text).c_str());
   }
   return 0;
 }
