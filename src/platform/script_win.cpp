@@ -1,21 +1,12 @@
+// The extraction script on Windows: cmd.exe runs it hidden, in the folder it works in.
 #include <windows.h>
 
 #include <string>
 
 #include "platform/process.h"
+#include "platform/wintext.h"
 
 namespace platform {
-
-namespace {
-// The program's texts come from the A-functions (registry, TEMP), so they are in the ANSI code page.
-std::wstring widened(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-}  // namespace
 
 bool runScript(const std::string& scriptPath, const std::string& workingFolder) {
   // The interpreter from the system folder, not whatever a search would find first.
@@ -23,8 +14,9 @@ bool runScript(const std::string& scriptPath, const std::string& workingFolder) 
   const UINT length = GetSystemDirectoryW(system, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return false;
   const std::wstring interpreter = std::wstring(system, length) + L"\\cmd.exe";
-  // With /s cmd strips only the outer pair of quotes, so the script's path may hold spaces.
-  std::wstring commandLine = L"\"" + interpreter + L"\" /d /s /c \"\"" + widened(scriptPath) + L"\"\"";
+  // With /s cmd strips only the outer pair of quotes, so the script's path may hold spaces;
+  // /d keeps AutoRun commands from the registry out.
+  std::wstring commandLine = L"\"" + interpreter + L"\" /d /s /c \"\"" + win::widen(scriptPath) + L"\"\"";
 
   // Nothing can answer PAUSE: from NUL it reads end of input and returns.
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -40,7 +32,7 @@ bool runScript(const std::string& scriptPath, const std::string& workingFolder) 
   startup.hStdOutput = nul;
   startup.hStdError = nul;
   PROCESS_INFORMATION process{};
-  const std::wstring folder = widened(workingFolder);
+  const std::wstring folder = win::widen(workingFolder);
   const BOOL started = CreateProcessW(interpreter.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                                       CREATE_NO_WINDOW, nullptr, folder.empty() ? nullptr : folder.c_str(),
                                       &startup, &process);

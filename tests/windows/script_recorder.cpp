@@ -1,22 +1,22 @@
 // Stands in for the archiver that the extraction script runs: writes record.txt beside itself
-// with the folder it was started in, then its arguments, one per line.
-#include <windows.h>
-
+// with the folder it was started in (UTF-8), then its arguments, one per line.
 #include <fstream>
 #include <string>
+
+#include "platform/wintext.h"
 
 int main(int argc, char** argv) {
   char self[MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
   std::string folder(self, length);
   folder.erase(folder.find_last_of('\\'));
-  char current[MAX_PATH];
-  GetCurrentDirectoryA(MAX_PATH, current);
+  wchar_t current[MAX_PATH];
+  const DWORD currentLength = GetCurrentDirectoryW(MAX_PATH, current);
 
   const std::string partial = folder + "\\record.tmp";
   {
     std::ofstream out(partial, std::ios::binary);
-    out << current << '\n';
+    out << platform::win::narrow(std::wstring(current, currentLength)) << '\n';
     for (int i = 1; i < argc; ++i) out << argv[i] << '\n';
   }
   // Renamed once complete, so that a test never reads half a record.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/process.h"
+#include "platform/wintext.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -25,6 +26,10 @@ fs::path ownFolder() {
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
   return fs::path(std::wstring(path, length)).parent_path();
 }
+
+// Path texts are UTF-8, as the program's are.
+std::string utf8(const fs::path& path) { return platform::win::narrow(path.wstring()); }
+fs::path fromUtf8(const std::string& text) { return platform::win::widen(text); }
 
 // The script's four lines, each ended by CR LF.
 std::string extractionScript(const std::string& folder, const std::string& thirdLine) {
@@ -117,7 +122,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 struct ScriptCase {
   const char* name;
-  const char* folder;     // the temporary folder, below the test's own
+  const char* folder;     // the temporary folder, below the test's own (UTF-8)
   const char* thirdLine;  // program and arguments
   std::vector<std::string> arguments;
   bool startOnOtherDrive;  // the program's current folder on another drive than the script's
@@ -130,10 +135,10 @@ class ExtractionScript : public testing::TestWithParam<ScriptCase> {};
 TEST_P(ExtractionScript, RunsTheArchiverInTheTemporaryFolderAndReturnsFromPause) {
   const ScriptCase& row = GetParam();
   testsupport::TempDir dir;
-  const fs::path folder = dir.path() / row.folder;
+  const fs::path folder = dir.path() / fromUtf8(row.folder);
   fs::create_directories(folder);
   fs::copy_file(ownFolder() / "script_recorder.exe", folder / "PKZIP25.EXE");
-  testsupport::writeFile(folder / "EXEC.BAT", extractionScript(folder.string(), row.thirdLine));
+  testsupport::writeFile(folder / "EXEC.BAT", extractionScript(utf8(folder), row.thirdLine));
 
   CurrentFolder keep;
   if (row.startOnOtherDrive) {
@@ -147,14 +152,14 @@ TEST_P(ExtractionScript, RunsTheArchiverInTheTemporaryFolderAndReturnsFromPause)
   {
     SilentInput input;
     // The program names the script in lower case; the file system ignores case.
-    ASSERT_TRUE(platform::runScript((folder / "exec.bat").string(), folder.string()));
+    ASSERT_TRUE(platform::runScript(utf8(folder / "exec.bat"), utf8(folder)));
   }
 
   const fs::path record = folder / "record.txt";
   ASSERT_TRUE(waitFor([&] { return fs::exists(record); })) << "the archiver was not run";
   const auto lines = linesOf(testsupport::readFile(record));
   ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(fs::equivalent(lines.front(), folder)) << "archiver ran in " << lines.front();
+  EXPECT_TRUE(fs::equivalent(fromUtf8(lines.front()), folder)) << "archiver ran in " << lines.front();
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), row.arguments);
   EXPECT_TRUE(waitFor([] { return runningInterpreters() == 0; })) << "cmd.exe is still waiting at PAUSE";
 }
@@ -169,14 +174,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {"-extract", "-over=all", "pitwrightzipa.zip", "-NoZipExtension"}, true},
         ScriptCase{"FolderWithSpaces", "Local Settings\\Temp", "pkzip25 -extract pitwrightzipa.zip",
                    {"-extract", "pitwrightzipa.zip"}, true},
+        // cmd reads the script in another code page, so its CD misses; the working folder holds.
+        ScriptCase{"FolderWithAccents", "T\xc3\xa9l\xc3\xa9" "chargements", "pkzip25 -extract pitwrightzipa.zip",
+                   {"-extract", "pitwrightzipa.zip"}, true},
         ScriptCase{"SameDrive", "temp", "pkzip25 -extract pitwrightzipa.zip", {"-extract", "pitwrightzipa.zip"},
                    false}),
     [](const testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 TEST(RunScript, MissingWorkingFolderIsReported) {
   testsupport::TempDir dir;
-  testsupport::writeFile(dir.path() / "EXEC.BAT", extractionScript(dir.path().string(), "pkzip25 -extract pitwrightzipa.zip"));
-  EXPECT_FALSE(platform::runScript((dir.path() / "EXEC.BAT").string(), (dir.path() / "missing").string()));
+  testsupport::writeFile(dir.path() / "EXEC.BAT", extractionScript(utf8(dir.path()), "pkzip25 -extract pitwrightzipa.zip"));
+  EXPECT_FALSE(platform::runScript(utf8(dir.path() / "EXEC.BAT"), utf8(dir.path() / "missing")));
 }
 
 }  // namespace
