@@ -56,9 +56,10 @@ class MainTest : public QObject {
   }
 
   void startupOnRealPrefixMatchesFolderCase() {
+    const fs::path fixture = fs::path(PITWRIGHT_FIXTURES) / "wine8-prefix" / "system.reg";
+    QVERIFY2(fs::exists(fixture), "the shared fixtures must lie beside the checkout");
     testsupport::TempDir dir;
-    const fs::path prefix =
-        testsupport::makePrefix(dir.path(), readFile(fs::path(PITWRIGHT_FIXTURES) / "wine8-prefix" / "system.reg"));
+    const fs::path prefix = testsupport::makePrefix(dir.path(), readFile(fixture));
     const fs::path game = prefix / "drive_c" / "Program Files (x86)" / "EA GAMES" / "Need For Speed High Stakes";
     makeTree(game, {{"DATA/cars/F355/ID.TXT", "Ferrari F355 Spider\r\n"}, {"DATA/cars/NSX1/car.viv", "v"}});
     platform::setWinePrefix(prefix);
