@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/tempdir.h"
+#include "support/utf16.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -36,14 +37,7 @@ using platform::WriteRegValue;
 constexpr std::uint32_t kRegNone = 0, kRegSz = 1, kRegExpandSz = 2, kRegBinary = 3, kRegDword = 4,
                         kRegDwordBigEndian = 5, kRegMultiSz = 7, kRegQword = 11;
 
-std::vector<std::uint8_t> utf16le(std::u16string_view text) {
-  std::vector<std::uint8_t> data;
-  for (char16_t unit : text) {
-    data.push_back(static_cast<std::uint8_t>(unit & 0xff));
-    data.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return data;
-}
+using testsupport::utf16le;
 std::vector<std::uint8_t> withNul(std::u16string text) { return utf16le(text + u'\0'); }
 
 template <class Case>

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "support/tempdir.h"
+#include "support/utf16.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -25,14 +26,7 @@ using platform::winehive::Value;
 namespace hive = platform::winehive;
 
 // Expected data spelled out here rather than through the unit's own helpers.
-std::vector<std::uint8_t> utf16le(std::u16string_view text) {
-  std::vector<std::uint8_t> data;
-  for (char16_t unit : text) {
-    data.push_back(static_cast<std::uint8_t>(unit & 0xff));
-    data.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return data;
-}
+using testsupport::utf16le;
 // Quoted strings stand for data that ends in a NUL.
 Value sz(std::uint32_t type, std::u16string text) { return {type, utf16le(text + u'\0')}; }
 Value raw(std::uint32_t type, std::vector<std::uint8_t> data) { return {type, std::move(data)}; }
