@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -210,6 +211,26 @@ class MainTest : public QObject {
     QVERIFY(!call->empty());
     QVERIFY(QString::fromStdString((*call)[0]).endsWith("/toolstore"));
     QVERIFY(QString::fromStdString((*call)[0]).startsWith("http://"));
+  }
+
+  void otherAsksForTheSiteAddress() {
+    GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    QString prompt, answer;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      QVERIFY(dialog);
+      prompt = dialog->labelText();
+      answer = dialog->textValue();
+      dialog->reject();
+    });
+    window.mnudlother->trigger();
+    QCOMPARE(*answered, 1);
+    QCOMPARE(prompt, QString("Enter URL of site : "));
+    QCOMPARE(answer, QString("http://"));
+    QVERIFY(window.isVisible());
   }
 
   void exitHidesTheWindow() {
