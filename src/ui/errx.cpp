@@ -20,6 +20,9 @@ errx::errx(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHi
   txterror = new QPlainTextEdit(this);
   txterror->setObjectName("txterror");
   txterror->setReadOnly(true);
+  QPalette edge = txterror->palette();
+  edge.setColor(QPalette::Window, kSilver);  // the frame is drawn from it; on black it would vanish
+  txterror->setPalette(edge);
   place(txterror, 120, 480, 4440, 1080);
 
   cmdOK = new QPushButton("OK", this);
