@@ -12,6 +12,7 @@ bool openAddress(const std::string& address);
 
 // Starts the game's program (a Windows path text) in a normal window, without waiting.
 // On Windows directly; elsewhere through `wine` in the prefix the game was found in.
+// False when the program is missing or could not be started.
 bool startGame(const std::string& exePath);
 
 // Runs a batch script through the command interpreter (`cmd.exe /c`), hidden, with standard

@@ -95,10 +95,14 @@ bool openAddress(const std::string& address) {
 }
 
 bool startGame(const std::string& exePath) {
+  // Wine would start and only then find nothing to run, and nobody would hear of it.
+  const std::filesystem::path program = fs::nativePath(exePath);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(program, error)) return false;
   auto environment = currentEnvironment();
   std::erase_if(environment, [](const std::string& variable) { return variable.starts_with("WINEPREFIX="); });
   environment.push_back("WINEPREFIX=" + winePrefix().string());
-  return startDetached({"wine", fs::nativePath(exePath).string()}, std::move(environment));
+  return startDetached({"wine", program.string()}, std::move(environment));
 }
 
 }  // namespace platform

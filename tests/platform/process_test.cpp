@@ -81,6 +81,13 @@ class ProcessTest : public ::testing::Test {
   stdfs::path bin = temp.path() / "bin";
   stdfs::path record = temp.path() / "record.txt";
   platformtest::ScopedEnv path{"PATH", bin.string() + ":" + std::getenv("PATH")};
+  // A prefix whose C: drive holds a game program at C:\nfshs.exe.
+  stdfs::path prefix = [this] {
+    const stdfs::path made = testsupport::makePrefix(temp.path(), "");
+    writeFile(made / "drive_c" / "nfshs.exe", "MZ");
+    return made;
+  }();
+  platformtest::ScopedWinePrefix usePrefix{prefix};
 };
 
 TEST_F(ProcessTest, StartersDoNotWaitForTheProgram) {
@@ -142,9 +149,6 @@ class ProcessStartGame : public ProcessTest, public ::testing::WithParamInterfac
     }
     return text;
   }
-
-  stdfs::path prefix = testsupport::makePrefix(temp.path(), "");
-  platformtest::ScopedWinePrefix usePrefix{prefix};
 };
 
 TEST_P(ProcessStartGame, RunsWineWithTheNativePathInThePrefix) {
@@ -165,6 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "prefix/drive_c/Program Files/EA GAMES/nfshs.exe"},
                       GameCase{"FolderWithSpaces", "<game>need for speed\\nfshs.exe", "game/Need For Speed/NFSHS.EXE"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProcessTest, MissingGameProgramIsNotHandedToWine) {
+  installRecorder("wine");
+  EXPECT_FALSE(platform::startGame("C:\\Program Files\\nfshs.exe"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(stdfs::exists(record));
+}
 
 struct MissingCase {
   const char* name;

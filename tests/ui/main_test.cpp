@@ -200,6 +200,21 @@ class MainTest : public QObject {
     QCOMPARE((*call)[1], "WINEPREFIX=" + game.prefix.string());
   }
 
+  void missingGameIsReported() {
+    GamePrefix game;
+    testsupport::Recorder wine("wine");
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    QString message;
+    auto answered = uitest::acknowledgeError(&message);
+    window.mnuloadnfshs->trigger();
+    QCOMPARE(*answered, 1);
+    QCOMPARE(message, QString("Unable to load NFS:HS."));
+    QVERIFY(window.windowState() & Qt::WindowMinimized);
+    QVERIFY(!wine.called());
+  }
+
   void linksOpenTheirAddresses() {
     GamePrefix game;
     testsupport::Recorder opener("xdg-open");
