@@ -33,7 +33,7 @@ std::string entry(const QListWidget* list, int row) {
 }  // namespace
 
 // The main window is the Qt parent only so that the dialog gets no taskbar entry of its own.
-activegrps::activegrps(main& program) : QDialog(&program, dialogFlags()), program(program) {
+activegrps::activegrps(main& program) : ButtonDialog(&program), program(program) {
   setObjectName("activegrps");
   setWindowTitle("Active Group");
   createControls();
@@ -117,6 +117,5 @@ void activegrps::cmdCancel_Click() {
 
 void activegrps::Command1_Click() { done(Rejected); }
 
-void activegrps::reject() {}
 
 }  // namespace ui

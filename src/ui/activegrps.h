@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "ui/controls.h"
 
 class QFrame;
 class QLabel;
@@ -12,7 +12,7 @@ namespace ui {
 class main;
 
 // Lists the groups and makes the chosen one active.
-class activegrps : public QDialog {
+class activegrps : public ButtonDialog {
   Q_OBJECT
  public:
   // Shown without a named owner: it opens in the middle of the screen. `program` gives the
@@ -33,9 +33,6 @@ class activegrps : public QDialog {
   QFrame* Line2;
   QPushButton* cmdCancel;  // "Set Active Group"
   QPushButton* Command1;   // "Cancel"
-
- public slots:
-  void reject() override;  // only its buttons close it; Escape does not
 
  private:
   void createControls();

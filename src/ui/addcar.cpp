@@ -25,7 +25,7 @@ std::optional<QString> openFileDialog(QWidget* parent, const FileRequest& reques
   return QString::fromStdString(platform::fs::pathText(std::filesystem::path(chosen.toStdU16String())));
 }
 
-addcar::addcar(main& owner) : QDialog(&owner, dialogFlags()), program(owner) {
+addcar::addcar(main& owner) : ButtonDialog(&owner), program(owner) {
   setObjectName("addcar");
   setWindowTitle("Add Car");
   createControls();
@@ -126,6 +126,5 @@ void addcar::cmdadd_Click() {
 
 void addcar::cmdCancel_Click() { done(Rejected); }
 
-void addcar::reject() {}
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include <QDialog>
+#include "ui/controls.h"
 
 class QFrame;
 class QLabel;
@@ -28,7 +28,7 @@ std::optional<QString> openFileDialog(QWidget* parent, const FileRequest& reques
 
 // The Add Car dialog: the car's full name, its code name, its car file and its video-wall
 // picture. It reads the game folder and the car list from the main window it is owned by.
-class addcar : public QDialog {
+class addcar : public ButtonDialog {
   Q_OBJECT
  public:
   explicit addcar(main& owner);
@@ -56,9 +56,6 @@ class addcar : public QDialog {
 
   // The file-open dialog component.
   FileDialog cd = openFileDialog;
-
- public slots:
-  void reject() override;  // only its buttons close it; Escape does not
 
  private:
   void createControls();

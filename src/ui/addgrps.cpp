@@ -14,7 +14,7 @@
 namespace ui {
 
 // The main window is the Qt parent only so that the dialog gets no taskbar entry of its own.
-addgrps::addgrps(main& program) : QDialog(&program, dialogFlags()), program(program) {
+addgrps::addgrps(main& program) : ButtonDialog(&program), program(program) {
   setObjectName("addgrps");
   setWindowTitle("Add Group");
   createControls();
@@ -55,6 +55,5 @@ void addgrps::cmdadd_Click() {
 
 void addgrps::cmdCancel_Click() { done(Rejected); }
 
-void addgrps::reject() {}
 
 }  // namespace ui

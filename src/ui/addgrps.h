@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "ui/controls.h"
 
 class QFrame;
 class QLabel;
@@ -11,7 +11,7 @@ namespace ui {
 class main;
 
 // Records a new group under the name the user types and creates its empty folder.
-class addgrps : public QDialog {
+class addgrps : public ButtonDialog {
   Q_OBJECT
  public:
   // Shown without a named owner: it opens in the middle of the screen. `program` gives the
@@ -23,9 +23,6 @@ class addgrps : public QDialog {
   QFrame* Line2;
   QPushButton* cmdadd;
   QPushButton* cmdCancel;
-
- public slots:
-  void reject() override;  // only its buttons close it; Escape does not
 
  private:
   void createControls();

@@ -46,7 +46,10 @@ QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape) {
   return line;
 }
 
-Qt::WindowFlags dialogFlags() { return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; }
+ButtonDialog::ButtonDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+
+void ButtonDialog::reject() {}
 
 void centreOnScreen(QWidget* window, const QWidget* reference) {
   const QScreen* screen = reference ? reference->screen() : nullptr;

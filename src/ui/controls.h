@@ -1,5 +1,6 @@
 #pragma once
 // Controls as the dialogs build them: each named (objectName) as the window's member is.
+#include <QDialog>
 #include <QFrame>
 
 class QLabel;
@@ -16,9 +17,16 @@ QLineEdit* textBox(QWidget* parent, const char* name);
 // A white separator: QFrame::HLine or QFrame::VLine.
 QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape);
 
-// The window flags of the program's dialogs: a title bar with neither window menu nor close,
-// minimise or maximise button.
-Qt::WindowFlags dialogFlags();
+// A dialog of the program: a title bar with neither window menu nor close, minimise or maximise
+// button, so it is left only through its own buttons; Escape does nothing either.
+class ButtonDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ButtonDialog(QWidget* parent);
+
+ public slots:
+  void reject() override;
+};
 
 // Moves a window, not yet shown, to the middle of the screen that `reference` stands on.
 void centreOnScreen(QWidget* window, const QWidget* reference);

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-errx::errx(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+errx::errx(QWidget* parent) : ButtonDialog(parent) {
   setObjectName("errx");
   setWindowTitle("Error");
   setClientSize(this, 4680, 2160);
@@ -32,8 +32,6 @@ errx::errx(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHi
 
   connect(cmdOK, &QPushButton::clicked, this, &errx::cmdOK_Click);
 }
-
-void errx::reject() {}
 
 void errx::cmdOK_Click() { accept(); }
 

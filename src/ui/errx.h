@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "ui/controls.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -7,9 +7,8 @@ class QPushButton;
 
 namespace ui {
 
-// The error window: a fixed line, the error's text and an OK button. It has no close box;
-// OK is the only way out.
-class errx : public QDialog {
+// The error window: a fixed line, the error's text and an OK button, the only way out.
+class errx : public ButtonDialog {
   Q_OBJECT
  public:
   explicit errx(QWidget* parent = nullptr);
@@ -18,8 +17,6 @@ class errx : public QDialog {
   QPlainTextEdit* txterror;
   QPushButton* cmdOK;
 
- public slots:
-  void reject() override;  // Escape does not close it
 
  private:
   void cmdOK_Click();

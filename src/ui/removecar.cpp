@@ -13,7 +13,7 @@
 
 namespace ui {
 
-removecar::removecar(main& owner) : QDialog(&owner, dialogFlags()), program(owner) {
+removecar::removecar(main& owner) : ButtonDialog(&owner), program(owner) {
   setObjectName("removecar");
   setWindowTitle("Remove Car");
   createControls();
@@ -62,6 +62,5 @@ void removecar::cmdremove_Click() {
 
 void removecar::cmdCancel_Click() { done(Rejected); }
 
-void removecar::reject() {}
 
 }  // namespace ui

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "ui/controls.h"
 
 class QFrame;
 class QLabel;
@@ -11,7 +11,7 @@ namespace ui {
 class main;
 
 // Asks before removing the car selected in the main window, and removes it.
-class removecar : public QDialog {
+class removecar : public ButtonDialog {
   Q_OBJECT
  public:
   explicit removecar(main& owner);
@@ -21,9 +21,6 @@ class removecar : public QDialog {
   QFrame* Line2;
   QPushButton* cmdremove;
   QPushButton* cmdCancel;
-
- public slots:
-  void reject() override;  // only its buttons close it; Escape does not
 
  private:
   void createControls();
