@@ -58,7 +58,7 @@ class MainTest : public QObject {
 
   void startupOnRealPrefixMatchesFolderCase() {
     const fs::path fixture = fs::path(PITWRIGHT_FIXTURES) / "wine8-prefix" / "system.reg";
-    QVERIFY2(fs::exists(fixture), "the shared fixtures must lie beside the checkout");
+    QVERIFY2(fs::exists(fixture), "the Wine fixtures must be in tests/fixtures");
     testsupport::TempDir dir;
     const fs::path prefix = testsupport::makePrefix(dir.path(), readFile(fixture));
     const fs::path game = prefix / "drive_c" / "Program Files (x86)" / "EA GAMES" / "Need For Speed High Stakes";
