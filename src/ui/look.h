@@ -19,6 +19,7 @@ void setClientSize(QWidget* window, int width, int height);
 const QColor kHighlight(128, 128, 255);
 const QColor kSilver(192, 192, 192);
 const QColor kDarkGrey(64, 64, 64);
+const QColor kGrey(128, 128, 128);
 
 // "MS Sans Serif" 8.25 pt bold, with stand-ins where that font is missing.
 QFont programFont();

@@ -20,6 +20,7 @@
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
+#include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
 #include "ui/look.h"
@@ -351,7 +352,7 @@ void main::mnudlother_Click() {
   loadsite(site);
 }
 
-void main::loadsite(const QString&) {}
+void main::loadsite(const QString& site) { carster::loadsite(*this, site); }
 
 void main::mnuexit_Click() { close(); }
 
