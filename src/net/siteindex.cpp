@@ -25,6 +25,17 @@ bool parseSiteIndex(std::string_view bytes, const std::function<void(SiteLine, s
 
 SiteIndex parseSiteIndex(std::string_view bytes) {
   SiteIndex index;
+  // One pass to count the lines spares the lists their regrowth on large sites.
+  std::size_t lines = 0;
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at < end && (at = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at))))) {
+    ++lines;
+    ++at;
+  }
+  index.names.reserve(lines / 3 + 1);
+  index.screenshots.reserve(lines / 3 + 1);
+  index.packages.reserve(lines / 3 + 1);
   index.complete = parseSiteIndex(bytes, [&index](SiteLine role, std::string_view text) {
     switch (role) {
       case SiteLine::Name: index.names.emplace_back(text); break;

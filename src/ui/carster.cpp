@@ -173,7 +173,8 @@ QPointer<carster> carster::loadsite(main& program, const QString& site) {
   centreOnScreen(window, &program);
   window->show();
   window->lblURL->setText(site);
-  window->lblURL->adjustSize();
+  // Sizes to its text along its line, which keeps its height.
+  window->lblURL->resize(window->lblURL->sizeHint().width(), window->lblURL->height());
   window->doprocess();
   return window;
 }
