@@ -27,9 +27,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A 1 ms timer of the original ran at the platform's real rate, 64 ticks a second.
-constexpr int kFastTimerMs = 16;
-
 constexpr const char* kIndexPath = "/pitwright/i.d";
 constexpr const char* kScreenshotFile = "pitwrighta.gif";
 

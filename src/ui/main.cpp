@@ -41,9 +41,6 @@ class CarItem : public QListWidgetItem {
   }
 };
 
-// A 1 ms timer of the original ran at the platform's real rate, 64 ticks a second.
-constexpr int kFastTimerMs = 16;
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
