@@ -57,7 +57,8 @@ class ArchiverTest : public testing::Test {
 
 struct UnpackCase {
   const char* name;
-  std::vector<ZipEntry> entries;  // "<root>" in a name stands for the test's folder
+  std::vector<ZipEntry> entries;  // "<root>" in a name stands for the test's folder; the zip reader
+                                  // gives backslashes in names as slashes
   testsupport::Tree before;       // already in the folder
   testsupport::Snapshot after;    // the folder afterwards, without the archive
   std::vector<std::string> lines;
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {{"x", "1"}, {"y", "2"}, {"z", "3"}, {"pitwright-test-x", "4"}, {"w", "5"}},
                    {"Extracting: x", "Extracting: y", "Extracting: z", "Extracting: pitwright-test-x", "Extracting: w",
-                    "Skipping: C:\\Windows\\v (it names a drive)", "Skipping: c:u (it names a drive)"}},
+                    "Skipping: C:/Windows/v (it names a drive)", "Skipping: c:u (it names a drive)"}},
         UnpackCase{"LinksAreNotFollowedOrMade",
                    {{"link", "../sibling.txt", ZipEntry::Link}, {"up/", "", ZipEntry::Folder}, {"car.viv", "VIV"}},
                    {},
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     Archives, ArchiverRefuses,
     testing::Values(BrokenCase{"NotAZip", "<html><body>404 Not Found</body></html>", "not a zip file"},
                     BrokenCase{"Empty", "", "not a zip file"},
-                    BrokenCase{"Truncated", bigZip().substr(0, 60000), "Truncated"},
+                    BrokenCase{"Truncated", bigZip().substr(0, 60000), "damaged"},
                     BrokenCase{"Encrypted", testsupport::patchZip(testsupport::makeZip({{"car.viv", "VIV"}}), 1),
                                "encrypted"},
                     BrokenCase{"UnknownMethod", testsupport::patchZip(testsupport::makeZip({{"car.viv", "VIV"}}), 0, 99),
