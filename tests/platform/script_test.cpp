@@ -4,8 +4,6 @@
 
 // Windows runs scripts through cmd.exe; tests/windows checks that under Wine.
 #ifndef _WIN32
-#include <sstream>
-
 #include "platform/scopedenv.h"
 #include "support/gamefolder.h"
 #include "support/tempdir.h"
@@ -13,14 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::linesOf;
 using namespace std::chrono_literals;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The extraction script's surroundings: a temporary folder (reached from the prefix's C: drive as
 // C:\Temp) with recording programs in it, and another folder the runner starts in.

@@ -13,16 +13,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::linesOf;
 using testsupport::ZipEntry;
 
 const fs::path kArchiver = PITWRIGHT_PKZIP25;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // A folder to unpack in ("parent/temp"), with neighbours that nothing may touch.
 class ArchiverTest : public testing::Test {
