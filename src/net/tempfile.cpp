@@ -10,7 +10,8 @@ std::optional<std::string> writeTempFile(const std::string& name, std::string_vi
   if (folder.empty()) return std::nullopt;
   const std::string path = folder + "\\" + name;
   platform::fs::deleteFile(path);  // missing is fine; a file that stays makes the write fail
-  if (!platform::fs::writeBytes(path, std::string(bytes))) return std::nullopt;
+  std::error_code error;
+  if (!platform::fs::createFile(path, std::string(bytes), error)) return std::nullopt;
   return path;
 }
 
