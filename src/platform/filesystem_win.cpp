@@ -56,7 +56,7 @@ bool copyFile(const std::string& from, const std::string& to) {
   return CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE);
 }
 
-bool createFile(const std::string& path, const std::string& bytes, std::error_code& error) {
+bool createFile(const std::string& path, std::string_view bytes, std::error_code& error) {
   const std::wstring file = widen(path);
   HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
