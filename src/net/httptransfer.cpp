@@ -83,7 +83,10 @@ bool HttpTransfer::start(const QString& url, const QByteArray& method) {
   });
   connect(sent, &QNetworkReply::readyRead, this, [this, sent] { takeBody(sent); });
   connect(sent, &QNetworkReply::downloadProgress, this, [this, sent](qint64 received, qint64 total) {
-    if (!isRedirect(*sent, status)) emit Progress(received, total);
+    if (isRedirect(*sent, status)) return;
+    // At the end Qt gives the bytes received as the total, announced or not.
+    const bool announced = sent->header(QNetworkRequest::ContentLengthHeader).isValid();
+    emit Progress(received, announced ? total : -1);
   });
   connect(sent, &QNetworkReply::finished, this, [this, sent] { finish(sent); });
   return true;

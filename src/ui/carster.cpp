@@ -158,7 +158,7 @@ void carster::createControls() {
   // Wider than its frame, which shows only what fits: the bar looks full until the size is known.
   place(picbar, 0, 0, 4185, 255);
   picbar->move(picobar->contentsRect().topLeft());
-  Label5 = whiteLabel(Frame3, "Label5", "???/??? Completed");
+  Label5 = whiteLabel(Frame3, "Label5", "???" "/??? Completed");
   place(Label5, 120, 720, 4080, 255);
   lblsize = whiteLabel(Frame3, "lblsize", "Progress unknown! You will be informed when the download completes.");
   lblsize->setWordWrap(true);
@@ -318,7 +318,7 @@ void carster::Inet2_StateChanged(int state) {
       MsgBox(this, messages::kDownloadError + QString::number(Inet2->ResponseCode()) + ":" + Inet2->ResponseInfo());
       break;
     case net::HttpTransfer::ResponseReceived:
-      Label5->setText("???/" + Inet2->GetHeader("Content-length") + " Completed");
+      Label5->setText("???" "/" + Inet2->GetHeader("Content-length") + " Completed");
       break;
     case net::HttpTransfer::ResponseCompleted: install(); break;
     default: break;
@@ -328,7 +328,7 @@ void carster::Inet2_StateChanged(int state) {
 void carster::Inet2_Progress(qint64 received, qint64 total) {
   if (received <= 0) return;  // until bytes come, Label5 reads as state 8 left it
   if (total <= 0) {
-    Label5->setText(amount(received) + "/??? Completed");
+    Label5->setText(amount(received) + "/???" " Completed");
     return;
   }
   Label5->setText(amount(received) + "/" + amount(total) + " Completed");

@@ -293,7 +293,7 @@ class DownloadTest : public QObject {
     QPointer<ui::carster> window = openSite(game.program, slow);
     QVERIFY(window);
     QCOMPARE(window->Label1->text(), QString("Downloading in Progress"));
-    QCOMPARE(window->Label5->text(), QString("???/??? Completed"));
+    QCOMPARE(window->Label5->text(), QString("???" "/??? Completed"));
     QCOMPARE(window->lblsize->text(),
              QString("Progress unknown! You will be informed when the download completes."));
     QCOMPARE(window->picobar->size(), QSize(ui::px(3135), ui::px(315)));
@@ -330,7 +330,7 @@ class DownloadTest : public QObject {
     QCOMPARE(seen->opened(), 1);
 
     const auto size = static_cast<qint64>(package.size());
-    QCOMPARE(atResponse, sizeKnown ? "???/" + QString::number(size) + " Completed" : QString("???/ Completed"));
+    QCOMPARE(atResponse, sizeKnown ? "???" "/" + QString::number(size) + " Completed" : QString("???" "/ Completed"));
     QVERIFY2(steps.size() >= 3, "the package came in pieces");
     const auto amount = [](qint64 bytes) { return QString::number(bytes / 1024.0, 'f', 1) + " KB"; };
     for (const Step& step : steps) {
@@ -554,6 +554,8 @@ class DownloadTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  // The tests' own folders stay where they were, whatever TEMP the program is given.
+  qputenv("TMPDIR", QByteArray::fromStdString(fs::temp_directory_path().string()));
   QApplication app(argc, argv);
   ui::applyLook(app);
   DownloadTest test;
