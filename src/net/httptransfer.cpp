@@ -27,6 +27,7 @@ bool isRedirect(const QNetworkReply& reply, int status) {
 // Room set aside for a body at most this big when its size is announced; a larger one grows
 // as it comes, so that a false Content-Length cannot make the program ask for any amount.
 constexpr qint64 kMostReserved = qint64(256) << 20;
+constexpr qint64 kReadAhead = qint64(4) << 20;
 
 }  // namespace
 
@@ -71,6 +72,9 @@ bool HttpTransfer::start(const QString& url, const QByteArray& method) {
   outgoing.setHeader(QNetworkRequest::UserAgentHeader, "Pitwright");
   reply = method == "GET" ? manager.get(outgoing) : manager.sendCustomRequest(outgoing, method);
   QNetworkReply* sent = reply;
+  // Qt's network thread reads on only while this much waits for us, so that a body coming faster
+  // than it is taken is not held a second time in transit.
+  sent->setReadBufferSize(kReadAhead);
   connect(sent, &QNetworkReply::socketStartedConnecting, this, [this] { advanceTo(Connecting); });
   connect(sent, &QNetworkReply::requestSent, this, [this] { advanceTo(RequestSent); });
   connect(sent, &QNetworkReply::metaDataChanged, this, [this, sent] {
