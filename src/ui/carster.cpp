@@ -158,6 +158,7 @@ void carster::createControls() {
   // Wider than its frame, which shows only what fits: the bar looks full until the size is known.
   place(picbar, 0, 0, 4185, 255);
   picbar->move(picobar->contentsRect().topLeft());
+  // "???" and "/" stay apart in the source, where "??/" would read as an old trigraph.
   Label5 = whiteLabel(Frame3, "Label5", "???" "/??? Completed");
   place(Label5, 120, 720, 4080, 255);
   lblsize = whiteLabel(Frame3, "lblsize", "Progress unknown! You will be informed when the download completes.");
