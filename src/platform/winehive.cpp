@@ -323,30 +323,30 @@ size_t nextKeyLine(std::string_view text, size_t pos) {
   return npos;
 }
 
-// The line ends in a backslash, so hex data before it would take the next line as its own.
-bool continuesOnNextLine(std::string_view line) {
-  line = line.substr(0, line.find('\0'));
-  while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
-  return !line.empty() && line.back() == '\\';
+// The line that ends at the LF `feed` ends in a backslash, blanks aside: hex data on it would
+// take the next line as its own.
+bool continuesOnNextLine(std::string_view text, size_t feed) {
+  size_t end = feed;
+  while (end > 0 && text[end - 1] != '\n' && isSpace(text[end - 1])) --end;
+  return end > 0 && text[end - 1] == '\\';
 }
 
-// The raw key line may name a key whose last level is `leaf` (printable ASCII): it holds the
-// leaf's letters in any case, or an escape, which could stand for any of them.
+// The key line (from its '[') may name a key whose last level is `leaf` (printable ASCII). Wine
+// writes such a name as it is, with doubled backslashes between the levels; a line with any other
+// escape may stand for any name, so it is kept.
 bool mayName(std::string_view line, std::u16string_view leaf) {
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '\\') {
-      if (i + 1 < line.size() && line[i + 1] == '\\') {
-        ++i;
-        continue;
-      }
-      return true;
-    }
-    if (line.size() - i < leaf.size()) return false;
-    size_t k = 0;
-    while (k < leaf.size() && foldCase(static_cast<unsigned char>(line[i + k])) == foldCase(leaf[k])) ++k;
-    if (k == leaf.size()) return true;
-  }
-  return false;
+  const size_t close = line.find(']');
+  for (size_t slash = line.find('\\'); slash < close; slash = line.find('\\', slash + 2))
+    if (slash + 1 >= line.size() || line[slash + 1] != '\\') return true;
+  if (close == npos) return false;  // no key line for Wine either
+  std::string_view name = line.substr(1, close - 1);
+  while (name.ends_with("\\\\")) name.remove_suffix(2);
+  if (name.size() < leaf.size()) return false;
+  const size_t first = name.size() - leaf.size();
+  if (first > 0 && name[first - 1] != '\\') return false;
+  for (size_t k = 0; k < leaf.size(); ++k)
+    if (foldCase(static_cast<unsigned char>(name[first + k])) != foldCase(leaf[k])) return false;
+  return true;
 }
 
 // The runs of lines of `text` (the hive after its header) that can hold values of a key whose
@@ -356,20 +356,17 @@ bool mayName(std::string_view line, std::u16string_view leaf) {
 std::vector<std::string_view> partsNaming(std::string_view text, std::u16string_view leaf) {
   const bool plain =
       !leaf.empty() && std::all_of(leaf.begin(), leaf.end(), [](char16_t c) { return c >= 0x20 && c < 0x7f; });
-  if (!plain) return {text};
+  // A NUL cuts a line short for Wine's loader, which the raw scan below would not see.
+  if (!plain || text.find('\0') != npos) return {text};
   std::vector<std::string_view> parts;
   size_t open = npos;  // start of the run being gathered
   for (size_t pos = 0;;) {
     const size_t keyLine = nextKeyLine(text, pos);
     if (open != npos) parts.push_back(text.substr(open, (keyLine == npos ? text.size() : keyLine) - open));
     if (keyLine == npos) return parts;
-    if (keyLine > 0) {
-      const size_t feed = keyLine - 1;  // the LF that ends the line before
-      const size_t from = feed == 0 ? 0 : text.rfind('\n', feed - 1) + 1;  // npos + 1 is 0
-      if (continuesOnNextLine(text.substr(from, feed - from))) return {text};
-    }
+    if (keyLine > 0 && continuesOnNextLine(text, keyLine - 1)) return {text};
     const size_t end = std::min(text.find('\n', keyLine), text.size());
-    open = mayName(text.substr(keyLine, end - keyLine), leaf) ? keyLine : npos;
+    open = mayName(trimLeft(text.substr(keyLine, end - keyLine)), leaf) ? keyLine : npos;
     pos = end;
   }
 }
