@@ -3,6 +3,7 @@
 // texts in and out, every failure as empty text (read) or false (write).
 // On Windows this is advapi32; elsewhere the hive files of the Wine prefix (see wineprefix.h).
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -26,5 +27,12 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
 // The game's install path as stored, or empty text. The game is a 32-bit program, so its key is
 // looked up in the 32-bit view first, then in the native one.
 std::string GetNFSHSDir();
+
+#ifndef _WIN32
+// The same in the hives of the Wine prefix `prefix` rather than in those of winePrefix().
+std::string ReadRegValue(const std::filesystem::path& prefix, std::uint32_t root, const std::string& subkey,
+                         const std::string& valueName, RegView view = RegView::Native);
+std::string GetNFSHSDir(const std::filesystem::path& prefix);
+#endif
 
 }  // namespace platform

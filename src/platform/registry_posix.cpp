@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 // The program reads every value into a zeroed buffer of this size.
 constexpr size_t kBufferSize = 1024;
 
-std::optional<fs::path> hiveFile(std::uint32_t root) {
-  if (root == HKEY_LOCAL_MACHINE_ROOT) return winePrefix() / "system.reg";
-  if (root == HKEY_CURRENT_USER_ROOT) return winePrefix() / "user.reg";
+std::optional<fs::path> hiveFile(const fs::path& prefix, std::uint32_t root) {
+  if (root == HKEY_LOCAL_MACHINE_ROOT) return prefix / "system.reg";
+  if (root == HKEY_CURRENT_USER_ROOT) return prefix / "user.reg";
   return std::nullopt;
 }
 
@@ -98,8 +98,13 @@ bool replaceFile(const fs::path& file, const std::string& content) {
 
 std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                          RegView view) {
+  return ReadRegValue(winePrefix(), root, subkey, valueName, view);
+}
+
+std::string ReadRegValue(const fs::path& prefix, std::uint32_t root, const std::string& subkey,
+                         const std::string& valueName, RegView view) {
   try {
-    const auto file = hiveFile(root);
+    const auto file = hiveFile(prefix, root);
     auto path = keyPath(subkey);
     const auto name = winehive::utf16FromUtf8(valueName);
     if (!file || !path || !name) return {};
@@ -116,7 +121,7 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
 bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                    const std::string& value) {
   try {
-    const auto file = hiveFile(root);
+    const auto file = hiveFile(winePrefix(), root);
     const auto path = keyPath(subkey);
     const auto name = winehive::utf16FromUtf8(valueName);
     const auto text = winehive::utf16FromUtf8(value.empty() ? " " : value);
