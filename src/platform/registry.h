@@ -4,6 +4,7 @@
 // On Windows this is advapi32; elsewhere the hive files of the Wine prefix (see wineprefix.h).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -28,10 +29,12 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
 // looked up in the 32-bit view first, then in the native one.
 std::string GetNFSHSDir();
 
+// The same through `read`, which gives a value of HKEY_LOCAL_MACHINE as ReadRegValue does.
+using HklmReader = std::function<std::string(const std::string& subkey, const std::string& valueName, RegView view)>;
+std::string gameInstallPath(const HklmReader& read);
+
 #ifndef _WIN32
-// The same in the hives of the Wine prefix `prefix` rather than in those of winePrefix().
-std::string ReadRegValue(const std::filesystem::path& prefix, std::uint32_t root, const std::string& subkey,
-                         const std::string& valueName, RegView view = RegView::Native);
+// The same in the Wine prefix `prefix` rather than in winePrefix(), reading its hive once.
 std::string GetNFSHSDir(const std::filesystem::path& prefix);
 #endif
 

@@ -94,25 +94,39 @@ bool replaceFile(const fs::path& file, const std::string& content) {
   return true;
 }
 
+// ReadRegValue on the text of a hive.
+std::string readValue(const std::string& hive, std::uint32_t root, const std::string& subkey,
+                      const std::string& valueName, RegView view) {
+  auto path = keyPath(subkey);
+  const auto name = winehive::utf16FromUtf8(valueName);
+  if (!path || !name) return {};
+  if (view == RegView::Wow32 && root == HKEY_LOCAL_MACHINE_ROOT && winehive::isWin64(hive)) redirectToWow32(*path);
+  const auto value = winehive::findValue(hive, *path, *name);
+  return value ? bufferText(*value) : std::string();
+}
+
 }  // namespace
 
 std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                          RegView view) {
-  return ReadRegValue(winePrefix(), root, subkey, valueName, view);
+  try {
+    const auto file = hiveFile(winePrefix(), root);
+    const auto hive = file ? readHive(*file) : std::nullopt;
+    return hive ? readValue(*hive, root, subkey, valueName, view) : std::string();
+  } catch (...) {
+    return {};
+  }
 }
 
-std::string ReadRegValue(const fs::path& prefix, std::uint32_t root, const std::string& subkey,
-                         const std::string& valueName, RegView view) {
+std::string GetNFSHSDir() { return GetNFSHSDir(winePrefix()); }
+
+std::string GetNFSHSDir(const fs::path& prefix) {
   try {
-    const auto file = hiveFile(prefix, root);
-    auto path = keyPath(subkey);
-    const auto name = winehive::utf16FromUtf8(valueName);
-    if (!file || !path || !name) return {};
-    const auto hive = readHive(*file);
+    const auto hive = readHive(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
     if (!hive) return {};
-    if (view == RegView::Wow32 && root == HKEY_LOCAL_MACHINE_ROOT && winehive::isWin64(*hive)) redirectToWow32(*path);
-    const auto value = winehive::findValue(*hive, *path, *name);
-    return value ? bufferText(*value) : std::string();
+    return gameInstallPath([&hive](const std::string& subkey, const std::string& valueName, RegView view) {
+      return readValue(*hive, HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
+    });
   } catch (...) {
     return {};
   }
