@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -50,6 +52,27 @@ ButtonDialog::ButtonDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
 void ButtonDialog::reject() {}
+
+LinkLabel::LinkLabel(QWidget* parent, const char* name) : QLabel(parent) {
+  setObjectName(name);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+void MsgBox(QWidget* owner, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Ok, owner);
+  box.exec();
+}
+
+bool askYesNo(QWidget* owner, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Yes | QMessageBox::No, owner);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
 
 void centreOnScreen(QWidget* window, const QWidget* reference) {
   const QScreen* screen = reference ? reference->screen() : nullptr;

@@ -2,6 +2,7 @@
 // Controls as the dialogs build them: each named (objectName) as the window's member is.
 #include <QDialog>
 #include <QFrame>
+#include <QLabel>
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,24 @@ class ButtonDialog : public QDialog {
  public slots:
   void reject() override;
 };
+
+// A label that reports a click, for captions that open an address.
+class LinkLabel : public QLabel {
+  Q_OBJECT
+ public:
+  LinkLabel(QWidget* parent, const char* name);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A plain message box: the program's title, `text` and OK. Returns when it is answered.
+void MsgBox(QWidget* owner, const QString& text);
+// A message box with Yes and No; true for Yes.
+bool askYesNo(QWidget* owner, const QString& text);
 
 // Moves a window, not yet shown, to the middle of the screen that `reference` stands on.
 void centreOnScreen(QWidget* window, const QWidget* reference);

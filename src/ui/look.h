@@ -16,9 +16,13 @@ void place(QWidget* widget, int left, int top, int width, int height);
 // Gives a window a fixed client area given in twips.
 void setClientSize(QWidget* window, int width, int height);
 
+// A 1 ms timer of the original ran at the platform's real rate, 64 ticks a second.
+constexpr int kFastTimerMs = 16;
+
 const QColor kHighlight(128, 128, 255);
 const QColor kSilver(192, 192, 192);
 const QColor kDarkGrey(64, 64, 64);
+const QColor kGrey(128, 128, 128);
 
 // "MS Sans Serif" 8.25 pt bold, with stand-ins where that font is missing.
 QFont programFont();

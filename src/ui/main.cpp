@@ -20,6 +20,7 @@
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
+#include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
 #include "ui/look.h"
@@ -40,9 +41,6 @@ class CarItem : public QListWidgetItem {
     return order != 0 ? order < 0 : text() < other.text();
   }
 };
-
-// A 1 ms timer of the original ran at the platform's real rate, 64 ticks a second.
-constexpr int kFastTimerMs = 16;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -353,7 +351,7 @@ void main::mnudlother_Click() {
   loadsite(site);
 }
 
-void main::loadsite(const QString&) {}
+void main::loadsite(const QString& site) { carster::loadsite(*this, site); }
 
 void main::mnuexit_Click() { close(); }
 

@@ -16,4 +16,15 @@ inline constexpr const char* kGroupListFailed = "Unable to get list of car group
 inline constexpr const char* kSetGroupFailed = "Unable to set active group.";
 inline constexpr const char* kAddGroupFailed = "Unable to add group.";
 
+// Car sites.
+inline constexpr const char* kNoConnection =
+    "Unable to connect to server. Please make sure you are connected to the internet.";
+inline constexpr const char* kSiteNotSetUp =
+    "This server has not been set up properly for Pitwright yet! Please contact the admin of the server.";
+// Followed by the failure's number, ":" and its text.
+inline constexpr const char* kTransferError = "Error  --  ";
+inline constexpr const char* kScreenshotMissing = "404 Not Found";
+inline constexpr const char* kScreenshotFailed = "Request Timed Out";
+inline constexpr const char* kStillDownloading = "Still downloading, are you sure you want to cancel?";
+
 }  // namespace ui::messages

@@ -35,6 +35,28 @@ std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act) {
   return done;
 }
 
+namespace {
+void answerBoxes(QMessageBox::StandardButton answer, std::weak_ptr<QStringList> texts) {
+  const std::shared_ptr<QStringList> held = texts.lock();
+  if (!held) return;
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box && box->isVisible() && !box->property("answered").toBool()) {
+    box->setProperty("answered", true);
+    *held << box->text();
+    QAbstractButton* button = box->button(answer) ? box->button(answer) : box->button(QMessageBox::Ok);
+    if (button) button->click();
+  }
+  QTimer::singleShot(10, [answer, texts] { answerBoxes(answer, texts); });
+}
+}  // namespace
+
+std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answer) {
+  auto texts = std::make_shared<QStringList>();
+  std::weak_ptr<QStringList> weak = texts;
+  QTimer::singleShot(0, [answer, weak] { answerBoxes(answer, weak); });
+  return texts;
+}
+
 std::shared_ptr<int> acknowledgeError(QString* text) {
   return answerNextModal([text](QWidget* window) {
     if (auto* box = window->findChild<QPlainTextEdit*>("txterror")) *text = box->toPlainText();

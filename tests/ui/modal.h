@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace uitest {
@@ -16,6 +18,10 @@ std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act);
 
 // Presses the error window's OK after recording its text into `text`.
 std::shared_ptr<int> acknowledgeError(QString* text);
+
+// Answers every message box that comes while the test holds the returned list, recording
+// their texts in order: with `answer` where the box offers it, otherwise with its OK.
+std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok);
 
 // Clicks the button captioned `caption` in the window.
 void clickButton(QWidget* window, const QString& caption);

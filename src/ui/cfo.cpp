@@ -1,0 +1,46 @@
+#include "ui/cfo.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QStyle>
+
+#include "ui/look.h"
+
+namespace ui {
+
+namespace {
+// One popup for the program, as there is one line of news at a time.
+QPointer<cfo> popup;
+}  // namespace
+
+cfo::cfo(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("cfo");
+  // It reports; the focus stays where the user had it.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFrameShape(QFrame::Box);
+  setClientSize(this, 3600, 720);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  place(Image1, 120, 120, 480, 480);
+
+  infomer = new QLabel(this);
+  infomer->setObjectName("infomer");
+  infomer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  place(infomer, 720, 120, 2760, 480);
+}
+
+void showmessage(const QString& message, QWidget* owner) {
+  if (popup && popup->parentWidget() != owner) delete popup.data();
+  if (!popup) popup = new cfo(owner);
+  popup->infomer->setText(message);
+  if (owner) popup->move(owner->frameGeometry().center() - popup->rect().center());
+  popup->show();
+}
+
+void hidemessage() {
+  if (popup) popup->hide();
+}
+
+}  // namespace ui

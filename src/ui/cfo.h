@@ -1,0 +1,23 @@
+#pragma once
+#include <QFrame>
+
+class QLabel;
+
+namespace ui {
+
+// The status popup: an icon and one line telling how a transfer goes. No title bar and no
+// taskbar entry; it stands centred on the window that owns it.
+class cfo : public QFrame {
+  Q_OBJECT
+ public:
+  explicit cfo(QWidget* owner);
+
+  QLabel* Image1;
+  QLabel* infomer;
+};
+
+// Shows `message` in the popup, owned by and centred on `owner`, without waiting.
+void showmessage(const QString& message, QWidget* owner);
+void hidemessage();
+
+}  // namespace ui

@@ -1,0 +1,86 @@
+#include "support/httpserver.h"
+
+#include <sys/socket.h>
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace testsupport {
+
+HttpReply notFound() {
+  HttpReply reply;
+  reply.statusLine = "HTTP/1.1 404 Not Found";
+  reply.headers = {{"Content-Type", "text/html"}};
+  reply.body = "<html><body><h1>404 Not Found</h1></body></html>";
+  return reply;
+}
+
+HttpServer::HttpServer() : listener(new QTcpServer(this)) {
+  listener->listen(QHostAddress::LocalHost, 0);
+  connect(listener, &QTcpServer::newConnection, this, &HttpServer::accept);
+}
+
+HttpServer::~HttpServer() = default;
+
+quint16 HttpServer::port() const { return listener->serverPort(); }
+
+QString HttpServer::url(const QString& path) const { return QString("http://127.0.0.1:%1%2").arg(port()).arg(path); }
+
+void HttpServer::route(const QByteArray& path, const HttpReply& reply) { routes[path] = reply; }
+
+void HttpServer::route(const QByteArray& path, const QByteArray& body) {
+  HttpReply reply;
+  reply.body = body;
+  route(path, reply);
+}
+
+void HttpServer::accept() {
+  while (QTcpSocket* socket = listener->nextPendingConnection()) {
+    socket->setParent(this);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  }
+}
+
+void HttpServer::read(QTcpSocket* socket) {
+  // One request per connection: the answer closes it. Waits for the whole head.
+  QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+  socket->setProperty("head", head);
+  if (socket->property("answered").toBool() || !head.contains("\r\n\r\n")) return;
+  socket->setProperty("answered", true);
+  const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+  const QByteArray target = requestLine.value(1);
+  received << target;
+  const HttpReply reply = routes.value(target, notFound());
+  if (reply.delayMs <= 0) {
+    answer(socket, reply);
+    return;
+  }
+  QPointer<QTcpSocket> held(socket);
+  QTimer::singleShot(reply.delayMs, this, [this, held, reply] {
+    if (held) answer(held, reply);
+  });
+}
+
+void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
+  if (reply.end == HttpReply::End::Silence) return;
+  if (reply.end == HttpReply::End::Reset) {
+    // Lingering for no time makes close() send a reset instead of an orderly end.
+    const linger now{1, 0};
+    ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    socket->abort();
+    return;
+  }
+  QByteArray out = reply.statusLine + "\r\n";
+  for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
+  if (reply.contentLength) out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+  out += "Connection: close\r\n\r\n";
+  out += reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter) : reply.body;
+  socket->write(out);
+  socket->disconnectFromHost();
+}
+
+}  // namespace testsupport

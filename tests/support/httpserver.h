@@ -1,0 +1,62 @@
+#pragma once
+// A scripted HTTP server on 127.0.0.1 at a free port, for tests that need a given status line,
+// headers, a delay, a body cut short, a reset connection or no answer at all. It runs on the
+// thread that creates it, so the test's event loop (or a fetch's nested one) serves it.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testsupport {
+
+struct HttpReply {
+  QByteArray statusLine = "HTTP/1.1 200 OK";
+  // Written as given, in order. A Content-Length of the whole body is added unless
+  // `contentLength` is false.
+  std::vector<std::pair<QByteArray, QByteArray>> headers;
+  QByteArray body;
+  bool contentLength = true;
+  int delayMs = 0;         // waits this long before answering
+  qsizetype cutAfter = -1;  // sends only this many body bytes, then closes
+  enum class End { Close, Reset, Silence };
+  // Silence: reads the request and never answers; Reset: answers nothing and resets the
+  // connection.
+  End end = End::Close;
+};
+
+// The reply every unscripted path gets: a 404 with a small page.
+HttpReply notFound();
+
+class HttpServer : public QObject {
+  Q_OBJECT
+ public:
+  HttpServer();
+  ~HttpServer() override;
+
+  quint16 port() const;
+  // "http://127.0.0.1:<port>" followed by `path`.
+  QString url(const QString& path = {}) const;
+
+  void route(const QByteArray& path, const HttpReply& reply);
+  void route(const QByteArray& path, const QByteArray& body);
+
+  // The request targets received so far, in order, as the request line wrote them.
+  const QList<QByteArray>& requests() const { return received; }
+
+ private:
+  void accept();
+  void read(QTcpSocket* socket);
+  void answer(QTcpSocket* socket, const HttpReply& reply);
+
+  QTcpServer* listener;
+  QMap<QByteArray, HttpReply> routes;
+  QList<QByteArray> received;
+};
+
+}  // namespace testsupport

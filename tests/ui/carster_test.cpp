@@ -1,0 +1,527 @@
+#include "ui/carster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "modal.h"
+#include "net/httptransfer.h"
+#include "support/httpserver.h"
+#include "support/recorder.h"
+#include "support/tempdir.h"
+#include "ui/cfo.h"
+#include "ui/controls.h"
+#include "ui/look.h"
+#include "ui/main.h"
+#include "ui/messages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testsupport::HttpReply;
+using testsupport::HttpServer;
+using testsupport::readFile;
+
+// A 2 x 1 GIF: one red and one blue pixel.
+const QByteArray kGif = QByteArray::fromHex(
+    "4749463839610200010091000"
+    "0ff00000000ff0000000000002c0000000002000100000202440a003b");
+
+QByteArray png() {
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+QByteArray record(const QByteArray& name, const QString& screenshot, const QString& package) {
+  return name + "\r\n" + screenshot.toLatin1() + "\r\n" + package.toLatin1() + "\r\n";
+}
+
+const QStringList kFetchTexts = {"Contacting site...", "Connecting to site...", "Requesting data...",
+                                 "Retrieving response...", "Disconnecting..."};
+
+// Records the status popup's text each time it is shown.
+class PopupWatch : public QObject {
+ public:
+  PopupWatch() { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == "cfo") {
+      if (auto* label = watched->findChild<QLabel*>("infomer")) texts << label->text();
+    }
+    return false;
+  }
+  QStringList texts;
+};
+
+bool popupShown() {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->objectName() == "cfo" && widget->isVisible()) return true;
+  }
+  return false;
+}
+
+QStringList listed(const QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+}  // namespace
+
+class CarsterTest : public QObject {
+  Q_OBJECT
+ public:
+  // The car sites of the menus, all on this machine.
+  HttpServer menuSites;
+
+ private:
+  testsupport::TempDir temp;
+  fs::path screenshotFile() const { return temp.path() / "pitwrighta.gif"; }
+
+ private slots:
+  void init() {
+    qputenv("TEMP", QByteArray::fromStdString(temp.path().string()));
+    fs::remove(screenshotFile());
+  }
+
+  void opensOnTheSiteInPlaceOfTheMainWindow() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Lotus Elise", site.url("/shots/elise.gif"), site.url("/cars/elise.zip")) +
+                                     record("Citro\xEBn SM", site.url("/shots/sm.gif"), site.url("/cars/sm.zip")));
+    site.route("/shots/elise.gif", kGif);
+    site.route("/shots/sm.gif", png());  // named .gif, holding a PNG
+    ui::main program;
+    program.show();
+    program.oldx = 5;
+    ui::carster::closing = true;
+    ui::carster::lastx = 7;
+    PopupWatch popup;
+    auto messages = uitest::answerMessageBoxes();
+
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!program.isVisible());
+    QCOMPARE(window->windowTitle(), QString("Download Cars - Pitwright"));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->size(), QSize(ui::px(7020), ui::px(3900)));
+    QCOMPARE(window->palette().color(QPalette::Window), ui::kGrey);
+    QCOMPARE(window->Picture1->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(window->Picture2->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(window->lblURL->text(), site.url());
+    QVERIFY(window->lblURL->font().underline());
+
+    QCOMPARE(listed(window->lstCars), (QStringList{"Lotus Elise", QString::fromLatin1("Citro\xEBn SM")}));
+    QCOMPARE(listed(window->lstimg), (QStringList{site.url("/shots/elise.gif"), site.url("/shots/sm.gif")}));
+    QCOMPARE(listed(window->lstdl), (QStringList{site.url("/cars/elise.zip"), site.url("/cars/sm.zip")}));
+    QVERIFY(!window->lstimg->isVisible());
+    QVERIFY(!window->lstdl->isVisible());
+    QVERIFY(window->cmdload->isEnabled());
+    QVERIFY(window->Frame1->isVisible());
+    QVERIFY(!window->Frame3->isVisible());
+    QCOMPARE(window->lstCars->currentRow(), 0);
+    QVERIFY(window->Timer1->isActive());
+    QCOMPARE(window->Timer1->interval(), 16);
+    QCOMPARE(window->inet->requestTimeout(), 60s);
+    QCOMPARE(window->Inet2->requestTimeout(), 120s);
+    QVERIFY(!ui::carster::closing);
+    QCOMPARE(ui::carster::lastx, 1);
+    QCOMPARE(ui::carster::lasty, 1);
+
+    // The first car's screenshot came with the index, through the temporary file.
+    QVERIFY(!window->imgcar->pixmap().isNull());
+    QCOMPARE(window->imgcar->pixmap().size(), QSize(2, 1));
+    QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), kGif);
+    QCOMPARE(site.requests(), (QList<QByteArray>{"/pitwright/i.d", "/shots/elise.gif"}));
+    QCOMPARE(popup.texts, kFetchTexts + kFetchTexts);
+    QVERIFY(!popupShown());
+
+    // Every selection fetches again: there is no cache.
+    window->lstCars->setCurrentRow(1);
+    QCOMPARE(window->imgcar->pixmap().size(), QSize(4, 3));
+    QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), png());
+    window->lstCars->setCurrentRow(0);
+    QCOMPARE(window->imgcar->pixmap().size(), QSize(2, 1));
+    QCOMPARE(site.requests().size(), 4);
+    QCOMPARE(site.requests().back(), QByteArray("/shots/elise.gif"));
+    QVERIFY(messages->isEmpty());
+    QCOMPARE(program.oldx, 5);  // untouched until the window closes
+    window->unload();
+  }
+
+  void captionsFitTheirControls() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    for (auto* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+      QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->objectName()));
+    }
+    for (auto* button : window->findChildren<QPushButton*>()) {
+      QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+      QVERIFY2(button->sizeHint().height() <= button->height(), qPrintable(button->text()));
+    }
+    window->unload();
+  }
+
+  void readsTheIndex_data() {
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QByteArray>("note");
+    QTest::addColumn<QByteArray>("index");
+    QTest::addColumn<QStringList>("cars");
+    QTest::addColumn<int>("screenshots");
+    QTest::addColumn<bool>("loadEnabled");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("messages");
+    const QByteArray ok = "HTTP/1.1 200 OK";
+    const QStringList none;
+    const QStringList noConnection{ui::messages::kNoConnection};
+    const QStringList notSetUp{ui::messages::kSiteNotSetUp};
+    const QByteArray two = "Elise\r\nSHOT\r\nPKG\r\nViper\r\nSHOT\r\nPKG\r\n";
+    QTest::newRow("CR LF") << ok << QByteArray() << two << QStringList{"Elise", "Viper"} << 2 << true << 0 << none;
+    QTest::newRow("LF alone") << ok << QByteArray() << QByteArray("Elise\nSHOT\nPKG\n") << none << 0 << false << -1
+                              << noConnection;
+    // Each later line loses its first byte: the screenshot address is no web address.
+    QTest::newRow("CR alone") << ok << QByteArray() << QByteArray("Elise\rSHOT\rPKG\r") << QStringList{"Elise"} << 1
+                              << true << 0 << QStringList{ui::messages::kScreenshotFailed};
+    QTest::newRow("trailing bytes") << ok << QByteArray() << two + "Vip" << QStringList{"Elise", "Viper"} << 2 << false
+                                    << -1 << noConnection;
+    QTest::newRow("blank line at the end") << ok << QByteArray() << QByteArray("Elise\r\nSHOT\r\nPKG\r\n\r\n")
+                                           << QStringList{"Elise", ""} << 1 << true << 0 << none;
+    QTest::newRow("lines not a multiple of three") << ok << QByteArray() << QByteArray("Elise\r\nSHOT\r\nPKG\r\nViper\r\n")
+                                                   << QStringList{"Elise", "Viper"} << 1 << true << 0 << none;
+    QTest::newRow("empty") << ok << QByteArray() << QByteArray() << none << 0 << true << -1 << noConnection;
+    QTest::newRow("404 page") << QByteArray("HTTP/1.1 404 Not Found") << QByteArray()
+                              << QByteArray("<html><body>Not Found</body></html>") << none << 0 << false << -1
+                              << notSetUp;
+    QTest::newRow("404 in lower case") << QByteArray("HTTP/1.1 404 not found") << QByteArray() << two << none << 0
+                                       << false << -1 << notSetUp;
+    QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File missing") << QByteArray() << two << none << 0
+                                        << false << -1 << notSetUp;
+    QTest::newRow("200 whose header holds the three words")
+        << ok << QByteArray("404 Not Found") << two << QStringList{"Elise", "Viper"} << 2 << true << 0 << none;
+  }
+  void readsTheIndex() {
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QByteArray, note);
+    QFETCH(QByteArray, index);
+    HttpServer site;
+    HttpReply reply;
+    reply.statusLine = statusLine;
+    if (!note.isEmpty()) reply.headers = {{"X-Note", note}};
+    reply.body = index.replace("SHOT", site.url("/shot").toLatin1()).replace("PKG", site.url("/car.zip").toLatin1());
+    site.route("/pitwright/i.d", reply);
+    site.route("/shot", kGif);
+    ui::main program;
+    auto messages = uitest::answerMessageBoxes();
+
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QTEST(listed(window->lstCars), "cars");
+    QTEST(window->lstimg->count(), "screenshots");
+    QTEST(window->cmdload->isEnabled(), "loadEnabled");
+    QTEST(window->lstCars->currentRow(), "selected");
+    QTEST(*messages, "messages");
+    QVERIFY(window->isVisible());
+    QVERIFY(!popupShown());
+    window->unload();
+  }
+
+  void showsTheScreenshot_data() {
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("messages");
+    const QByteArray ok = "HTTP/1.1 200 OK";
+    const QByteArray page = "<html><body>No such picture</body></html>";
+    const QByteArray old = "old picture";
+    QTest::newRow("GIF") << ok << kGif << false << true << kGif << QStringList();
+    QTest::newRow("PNG named .gif") << ok << png() << false << true << png() << QStringList();
+    QTest::newRow("HTML page with status 200")
+        << ok << page << false << false << page << QStringList{ui::messages::kScreenshotFailed};
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << page << false << false << old
+                         << QStringList{ui::messages::kScreenshotMissing};
+    QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File not found") << page << false << false << old
+                                        << QStringList{ui::messages::kScreenshotMissing};
+    QTest::newRow("connection reset") << ok << kGif << true << false << old
+                                      << QStringList{ui::messages::kTransferError, ui::messages::kScreenshotFailed};
+  }
+  void showsTheScreenshot() {
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, reset);
+    QFETCH(QStringList, messages);
+    testsupport::writeFile(screenshotFile(), "old picture");
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/good"), site.url("/car.zip")) +
+                                     record("Viper", site.url("/shot"), site.url("/car.zip")));
+    site.route("/good", kGif);
+    HttpReply shot;
+    shot.statusLine = statusLine;
+    shot.body = body;
+    if (reset) shot.end = HttpReply::End::Reset;
+    site.route("/shot", shot);
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(!window->imgcar->pixmap().isNull());
+    testsupport::writeFile(screenshotFile(), "old picture");
+
+    auto shown = uitest::answerMessageBoxes();
+    window->lstCars->setCurrentRow(1);
+    QTEST(!window->imgcar->pixmap().isNull(), "shown");
+    QTEST(QByteArray::fromStdString(readFile(screenshotFile())), "file");
+    QCOMPARE(shown->size(), messages.size());
+    for (int i = 0; i < messages.size(); ++i) QVERIFY2(shown->at(i).startsWith(messages[i]), qPrintable(shown->at(i)));
+    QVERIFY(!popupShown());
+    window->unload();
+  }
+
+  void aCarWithoutAScreenshotLineShowsNothing() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")) + "Viper\r\n");
+    site.route("/shot", kGif);
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    auto messages = uitest::answerMessageBoxes();
+    window->lstCars->setCurrentRow(1);
+    QCOMPARE(*messages, QStringList{ui::messages::kScreenshotFailed});
+    QVERIFY(window->imgcar->pixmap().isNull());
+    QCOMPARE(site.requests().size(), 2);
+    window->unload();
+  }
+
+  void aNewSelectionOvertakesAScreenshotStillOnItsWay() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/first"), "p") + record("Viper", site.url("/slow"), "p") +
+                                     record("Cobra", site.url("/third"), "p"));
+    site.route("/first", kGif);
+    HttpReply slow;
+    slow.body = kGif;
+    slow.delayMs = 1000;
+    site.route("/slow", slow);
+    site.route("/third", png());
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    auto messages = uitest::answerMessageBoxes();
+    QTimer::singleShot(100, window, [window] { window->lstCars->setCurrentRow(2); });
+    window->lstCars->setCurrentRow(1);
+    QVERIFY(messages->isEmpty());
+    QCOMPARE(window->imgcar->pixmap().size(), QSize(4, 3));
+    QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), png());
+    QCOMPARE(site.requests(), (QList<QByteArray>{"/pitwright/i.d", "/first", "/slow", "/third"}));
+    window->unload();
+  }
+
+  void aSiteThatNeverAnswersFailsWithinTheTimeOut() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    HttpReply silent;
+    silent.end = HttpReply::End::Silence;
+    site.route("/pitwright/i.d", silent);
+    window->inet->setRequestTimeout(300ms);
+    auto messages = uitest::answerMessageBoxes();
+    window->doprocess();
+    QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out",
+                                     ui::messages::kNoConnection}));
+    QVERIFY(!popupShown());
+    window->unload();
+  }
+
+  void closingBringsTheMainWindowBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close") << "Close";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Enter on Close") << "Enter";
+  }
+  void closingBringsTheMainWindowBack() {
+    QFETCH(QString, how);
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    ui::main program;
+    program.show();
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    program.oldx = 300;
+    program.oldy = 200;
+    if (how == "Close") {
+      QTest::mouseClick(window->cmdclose, Qt::LeftButton);
+    } else if (how == "close box") {
+      window->close();
+    } else {
+      window->cmdclose->setFocus();
+      QTest::keyClick(window->cmdclose, Qt::Key_Return);
+    }
+    QVERIFY(program.isVisible());
+    QCOMPARE(program.oldx, 1);
+    QCOMPARE(program.oldy, 1);
+    QVERIFY(ui::carster::closing);
+    QTRY_VERIFY(!window);
+  }
+
+  void closingWhileDownloadingAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+  }
+  void closingWhileDownloadingAsksFirst() {
+    QFETCH(bool, yes);
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    HttpReply silent;
+    silent.end = HttpReply::End::Silence;
+    site.route("/car.zip", silent);
+    ui::main program;
+    program.show();
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(window->Inet2->Execute(window->lstdl->item(0)->text(), "GET"));
+    program.oldx = 300;
+
+    auto asked = uitest::answerMessageBoxes(yes ? QMessageBox::Yes : QMessageBox::No);
+    window->close();
+    QCOMPARE(*asked, QStringList{ui::messages::kStillDownloading});
+    if (yes) {
+      QVERIFY(program.isVisible());
+      QCOMPARE(program.oldx, 1);
+      QVERIFY(ui::carster::closing);
+      QTRY_VERIFY(!window);
+    } else {
+      QVERIFY(window->isVisible());
+      QVERIFY(!program.isVisible());
+      QCOMPARE(program.oldx, 300);
+      QVERIFY(!ui::carster::closing);
+      QVERIFY(window->Inet2->StillExecuting());
+      QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
+      QVERIFY(window->cmdload->isEnabled());
+      window->Inet2->Cancel();
+      window->unload();
+    }
+  }
+
+  void downloadCarsEntriesOpenTheirSite_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("site 1") << "mnudlsite1" << "/one";
+    QTest::newRow("site 2") << "mnudlsite2" << "/two";
+    QTest::newRow("site 3") << "mnudlsite3" << "/three";
+    QTest::newRow("site 4") << "mnudlsite4" << "/four";
+    QTest::newRow("local server") << "mnudllocal" << "/local";
+  }
+  void downloadCarsEntriesOpenTheirSite() {
+    QFETCH(QString, entry);
+    QFETCH(QString, path);
+    const QByteArray site = path.toLatin1();
+    menuSites.route(site + "/pitwright/i.d", record("Car of " + site, menuSites.url(path + "/shot"), "p"));
+    menuSites.route(site + "/shot", kGif);
+    ui::main program;
+    program.show();
+    const qsizetype before = menuSites.requests().size();
+
+    // Twice: every opening starts from empty lists and reads the index again.
+    for (int opening = 1; opening <= 2; ++opening) {
+      program.findChild<QAction*>(entry)->trigger();
+      auto* window = qobject_cast<ui::carster*>(QApplication::activeWindow() ? QApplication::activeWindow() : nullptr);
+      if (!window) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (auto* found = qobject_cast<ui::carster*>(top); found && found->isVisible()) window = found;
+        }
+      }
+      QVERIFY(window);
+      QCOMPARE(window->lblURL->text(), menuSites.url(path));
+      QCOMPARE(listed(window->lstCars), QStringList{"Car of " + path});
+      QVERIFY(!program.isVisible());
+      QPointer<ui::carster> held(window);
+      window->unload();
+      QTRY_VERIFY(!held);
+    }
+    QCOMPARE(menuSites.requests().mid(before),
+             (QList<QByteArray>{site + "/pitwright/i.d", site + "/shot", site + "/pitwright/i.d", site + "/shot"}));
+  }
+
+  void otherOpensTheTypedSite() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    ui::main program;
+    program.show();
+    const QString typed = site.url("/");
+    auto answered = uitest::answerNextModal([typed](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      if (!dialog) return;
+      dialog->setTextValue(typed);
+      dialog->accept();
+    });
+    program.mnudlother->trigger();
+    QCOMPARE(*answered, 1);
+    ui::carster* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* found = qobject_cast<ui::carster*>(top); found && found->isVisible()) window = found;
+    }
+    QVERIFY(window);
+    // The trailing slash stays in the address; the server sees the path without the doubled one.
+    QCOMPARE(window->lblURL->text(), typed);
+    QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
+    QCOMPARE(site.requests().front(), QByteArray("/pitwright/i.d"));
+    window->unload();
+  }
+
+  void theSiteAddressOpensInTheBrowser() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    testsupport::Recorder opener("xdg-open");
+    QTest::mouseClick(window->lblURL, Qt::LeftButton);
+    const auto call = opener.waitForCall();
+    QVERIFY(call);
+    QCOMPARE(call->front(), site.url().toStdString());
+    window->unload();
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ui::applyLook(app);
+  CarsterTest test;
+  // The menus read their addresses once, from this file.
+  testsupport::TempDir config;
+  const fs::path ini = config.path() / "pitwright.ini";
+  const auto address = [&](const char* path) { return test.menuSites.url(path).toStdString(); };
+  testsupport::writeFile(ini, "carsite1=" + address("/one") + "\ncarsite2=" + address("/two") + "\ncarsite3=" +
+                                  address("/three") + "\ncarsite4=" + address("/four") + "\nlocalserver=" +
+                                  address("/local") + "\n");
+  qputenv("PITWRIGHT_CONFIG", QByteArray::fromStdString(ini.string()));
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "carster_test.moc"

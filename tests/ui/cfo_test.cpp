@@ -1,0 +1,79 @@
+#include "ui/cfo.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+
+#include "ui/look.h"
+
+namespace {
+ui::cfo* shownPopup() {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* popup = qobject_cast<ui::cfo*>(widget); popup && popup->isVisible()) return popup;
+  }
+  return nullptr;
+}
+}  // namespace
+
+class CfoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheMessageCentredOnItsOwner() {
+    QWidget owner;
+    owner.setGeometry(200, 150, 476, 287);
+    owner.show();
+    ui::showmessage("Contacting site...", &owner);
+    ui::cfo* popup = shownPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->infomer->text(), QString("Contacting site..."));
+    QCOMPARE(popup->parentWidget(), &owner);
+    QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(popup->windowType(), Qt::Tool);  // no taskbar entry
+    QVERIFY(qAbs(popup->geometry().center().x() - owner.frameGeometry().center().x()) <= 1);
+    QVERIFY(qAbs(popup->geometry().center().y() - owner.frameGeometry().center().y()) <= 1);
+
+    ui::showmessage("Disconnecting...", &owner);
+    QCOMPARE(shownPopup(), popup);
+    QCOMPARE(popup->infomer->text(), QString("Disconnecting..."));
+    ui::hidemessage();
+    QVERIFY(!shownPopup());
+    ui::hidemessage();  // already hidden: harmless
+  }
+
+  void followsANewOwner() {
+    auto* first = new QWidget;
+    first->show();
+    ui::showmessage("Requesting data...", first);
+    delete first;  // takes its popup along
+    QVERIFY(!shownPopup());
+    ui::hidemessage();
+    QWidget second;
+    second.show();
+    ui::showmessage("Retrieving response...", &second);
+    QVERIFY(shownPopup());
+    QCOMPARE(shownPopup()->parentWidget(), &second);
+    ui::hidemessage();
+  }
+
+  void everyMessageFits() {
+    QWidget owner;
+    for (const char* text : {"Contacting site...", "Connecting to site...", "Requesting data...",
+                             "Retrieving response...", "Disconnecting..."}) {
+      ui::showmessage(text, &owner);
+      QLabel* label = shownPopup()->infomer;
+      QVERIFY2(label->sizeHint().width() <= label->width(), text);
+      QVERIFY2(label->sizeHint().height() <= label->height(), text);
+    }
+    ui::hidemessage();
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ui::applyLook(app);
+  CfoTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "cfo_test.moc"
