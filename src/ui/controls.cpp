@@ -1,7 +1,9 @@
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 
@@ -50,6 +52,27 @@ ButtonDialog::ButtonDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
 void ButtonDialog::reject() {}
+
+void ButtonDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+int selectedRow(const QListWidget* list) {
+  const auto selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+QString selectedText(const QListWidget* list) {
+  const auto selected = list->selectedItems();
+  return selected.isEmpty() ? QString() : selected.first()->text();
+}
 
 void centreOnScreen(QWidget* window, const QWidget* reference) {
   const QScreen* screen = reference ? reference->screen() : nullptr;

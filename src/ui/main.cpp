@@ -82,6 +82,9 @@ void main::createControls() {
   txtcarname->setReadOnly(true);
   txtcarname->setFrame(false);
   place(txtcarname, 3060, 90, 3960, 300);
+  // Screen readers name a box by the label whose buddy it is; a list needs its name given.
+  Label1->setBuddy(txtcarname);
+  lstCars->setAccessibleName(Label2->text());
 
   Line1 = whiteLine(client, "Line1", QFrame::HLine);
   place(Line1, 1800, 480, 5340, 15);
@@ -223,7 +226,7 @@ void main::createMenus() {
 
 void main::connectEvents() {
   const auto& config = platform::config();
-  connect(lstCars, &QListWidget::currentRowChanged, this, &main::lstCars_Click);
+  connect(lstCars, &QListWidget::itemSelectionChanged, this, &main::lstCars_Click);
   connect(Command1, &QPushButton::clicked, this, &main::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &main::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &main::Command3_Click);
@@ -291,15 +294,12 @@ void main::GetCurCars() {
   if (lstCars->count() > 0) lstCars->setCurrentRow(0);
 }
 
-std::string main::selectedCar() const {
-  const QListWidgetItem* item = lstCars->currentItem();
-  return item ? item->text().toStdString() : std::string();
-}
+std::string main::selectedCar() const { return selectedText(lstCars).toStdString(); }
 
 void main::lstCars_Click() {
   const std::string code = selectedCar();
-  if (code.empty()) return;
-  txtcarname->setText(qs(core::carFullName(NFSHSDir, code)));
+  // Nothing selected: no car's name may stand there for Remove Car to confirm.
+  txtcarname->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
 }
 
 void main::navto(const std::string& url) { platform::openAddress(url); }
