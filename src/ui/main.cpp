@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -50,11 +51,15 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 main::main(QWidget* parent) : QMainWindow(parent) {
   setObjectName("main");
   setWindowTitle("Pitwright");
+  // A fixed dialog border: window menu and close button, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   createControls();
   createMenus();
   connectEvents();
+  // The client area and the menu bar, and not a pixel more or less: the window cannot be
+  // resized, and so not maximised either.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void main::createControls() {
@@ -266,11 +271,15 @@ bool main::Form_Load() {
   bouncedir = "SE";
   oldx = 1;
   oldy = 1;
-  // Centre the window as it will stand once shown, menu bar included.
+  // Centre the outer frame on the screen, halves rounded rather than cut off. The frame is
+  // known once the platform window exists.
   adjustSize();
+  winId();
   if (const QScreen* screen = QApplication::primaryScreen()) {
     const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QSize outer = frameGeometry().size();
+    move(area.x() + qRound((area.width() - outer.width()) / 2.0),
+         area.y() + qRound((area.height() - outer.height()) / 2.0));
   }
   Timer1->start();
 
@@ -340,7 +349,12 @@ void main::Command7_Click() {
 
 void main::Command3_Click() {
   setWindowState(windowState() | Qt::WindowMinimized);
-  if (!platform::startGame(NFSHSDir + "nfshs.exe")) CAllError(messages::kGameNotStarted);
+  const platform::GameStart started = platform::startGame(NFSHSDir + "nfshs.exe");
+  if (started) return;
+  const char* reason = started.outcome == platform::GameStart::GameMissing   ? messages::kGameMissing
+                       : started.outcome == platform::GameStart::WineMissing ? messages::kWineMissing
+                                                                             : messages::kGameStartFailed;
+  CAllError(QString(messages::kGameNotStarted) + "\n" + QString(reason).arg(qs(started.program)));
 }
 
 void main::mnudlother_Click() {
