@@ -68,6 +68,8 @@ bool copyFile(const std::string& from, const std::string& to) {
   if (sourceAttributes == INVALID_FILE_ATTRIBUTES || (sourceAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
   // CopyFile writes through a link at the target; the link goes instead.
   const DWORD old = GetFileAttributesW(target.c_str());
+  // Windows refuses a read-only target; Wine's CopyFile does not, so ask first.
+  if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return false;
   if (isReparsePoint(old) && !(old & FILE_ATTRIBUTE_DIRECTORY) && !DeleteFileW(target.c_str())) return false;
   if (!CopyFileW(widen(from).c_str(), target.c_str(), FALSE)) return false;
   // CopyFile keeps the source's read-only attribute; such a copy could not be deleted again.
