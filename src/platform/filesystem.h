@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform::fs {
@@ -68,6 +69,11 @@ bool replaceLines(const std::string& path, const std::vector<std::string>& lines
 // it (write-through on Windows), with the old file's permissions, and on POSIX the folder is
 // flushed too. A read-only target is refused and keeps its content, as Windows refuses it.
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes);
+// A new file holding `bytes`. Fails when anything of that name exists, a link included, so that
+// nothing is ever written through a link; a failed write leaves no file behind. `error` says why.
+bool createFile(const std::string& path, const std::string& bytes, std::error_code& error);
+// A new file `to` with the content and permissions of `from`; fails as createFile does.
+bool copyToNewFile(const std::string& from, const std::string& to);
 
 std::optional<std::string> readBytes(const std::string& path);
 // Replaces the file's content with `bytes`.

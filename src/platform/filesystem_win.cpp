@@ -66,10 +66,10 @@ bool copyFile(const std::string& from, const std::string& to) {
   const std::wstring target = widen(to);
   const DWORD sourceAttributes = GetFileAttributesW(widen(from).c_str());
   if (sourceAttributes == INVALID_FILE_ATTRIBUTES || (sourceAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-  // CopyFile writes through a link at the target; the link goes instead.
   const DWORD old = GetFileAttributesW(target.c_str());
   // Windows refuses a read-only target; Wine's CopyFile does not, so ask first.
   if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return false;
+  // CopyFile writes through a link at the target; the link goes instead.
   if (isReparsePoint(old) && !(old & FILE_ATTRIBUTE_DIRECTORY) && !DeleteFileW(target.c_str())) return false;
   if (!CopyFileW(widen(from).c_str(), target.c_str(), FALSE)) return false;
   // CopyFile keeps the source's read-only attribute; such a copy could not be deleted again.
@@ -77,6 +77,29 @@ bool copyFile(const std::string& from, const std::string& to) {
   const DWORD ordinary = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   if (copied == INVALID_FILE_ATTRIBUTES) return false;
   return !(copied & ordinary) || SetFileAttributesW(target.c_str(), (copied & ~ordinary) | FILE_ATTRIBUTE_ARCHIVE);
+}
+
+bool createFile(const std::string& path, const std::string& bytes, std::error_code& error) {
+  const std::wstring file = widen(path);
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    return false;
+  }
+  DWORD written = 0;
+  const BOOL wrote = bytes.size() <= MAXDWORD &&
+                     WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                     written == bytes.size();
+  if (!wrote) error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+  const BOOL closed = CloseHandle(handle);
+  if (wrote && closed) return true;
+  if (wrote) error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+  DeleteFileW(file.c_str());
+  return false;
+}
+
+bool copyToNewFile(const std::string& from, const std::string& to) {
+  return CopyFileW(widen(from).c_str(), widen(to).c_str(), TRUE);
 }
 
 // DeleteFile refuses read-only files and folders by itself.
