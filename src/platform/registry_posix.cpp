@@ -1,11 +1,9 @@
 // The registry of the Wine prefix the game lives in: HKEY_LOCAL_MACHINE is its system.reg,
 // HKEY_CURRENT_USER its user.reg. Results are what advapi32 gives a program for the same data.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/filesystem.h"
 #include "platform/registry.h"
 #include "platform/winehive.h"
 #include "platform/wineprefix.h"
@@ -70,30 +68,6 @@ std::string bufferText(const winehive::Value& value) {
   }
 }
 
-// Temporary file beside the hive, then rename: a reader never sees half a hive.
-bool replaceFile(const fs::path& file, const std::string& content) {
-  std::string temporary = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool written = true;
-  for (size_t done = 0; written && done < content.size();) {
-    const ssize_t count = ::write(fd, content.data() + done, content.size() - done);
-    written = count > 0;
-    if (written) done += static_cast<size_t>(count);
-  }
-  std::error_code error;
-  const fs::perms mode = fs::status(file, error).permissions();
-  if (!error) ::fchmod(fd, static_cast<mode_t>(mode));
-  written = ::fsync(fd) == 0 && written;
-  written = ::close(fd) == 0 && written;
-  if (written) fs::rename(temporary, file, error);
-  if (!written || error) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
-}
-
 // ReadRegValue on the text of a hive.
 std::string readValue(const std::string& hive, std::uint32_t root, const std::string& subkey,
                       const std::string& valueName, RegView view) {
@@ -147,7 +121,7 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
     // The program passes the ANSI bytes without their NUL: REG_SZ data with no terminator.
     const winehive::Value stored{winehive::kRegSz, winehive::utf16leBytes(*text)};
     const auto updated = winehive::setValue(*hive, *path, *name, stored, std::chrono::system_clock::now());
-    return updated && replaceFile(*file, *updated);
+    return updated && platform::fs::writeAtomically(*file, *updated);
   } catch (...) {
     return false;
   }
