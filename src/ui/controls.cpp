@@ -74,6 +74,8 @@ bool askYesNo(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Yes | QMessageBox::No, owner);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
 void ButtonDialog::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && event->modifiers() == Qt::NoModifier) {
