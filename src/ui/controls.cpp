@@ -1,7 +1,9 @@
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -84,6 +86,27 @@ void MsgBox(QWidget* owner, const QString& text) { answer(owner, text, QMessageB
 
 bool askYesNo(QWidget* owner, const QString& text) {
   return answer(owner, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void ButtonDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+int selectedRow(const QListWidget* list) {
+  const auto selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+QString selectedText(const QListWidget* list) {
+  const auto selected = list->selectedItems();
+  return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void centreOnScreen(QWidget* window, const QWidget* reference) {
