@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 // The program reads every value into a zeroed buffer of this size.
 constexpr size_t kBufferSize = 1024;
 
-std::optional<fs::path> hiveFile(std::uint32_t root) {
-  if (root == HKEY_LOCAL_MACHINE_ROOT) return winePrefix() / "system.reg";
-  if (root == HKEY_CURRENT_USER_ROOT) return winePrefix() / "user.reg";
+std::optional<fs::path> hiveFile(const fs::path& prefix, std::uint32_t root) {
+  if (root == HKEY_LOCAL_MACHINE_ROOT) return prefix / "system.reg";
+  if (root == HKEY_CURRENT_USER_ROOT) return prefix / "user.reg";
   return std::nullopt;
 }
 
@@ -94,20 +94,39 @@ bool replaceFile(const fs::path& file, const std::string& content) {
   return true;
 }
 
+// ReadRegValue on the text of a hive.
+std::string readValue(const std::string& hive, std::uint32_t root, const std::string& subkey,
+                      const std::string& valueName, RegView view) {
+  auto path = keyPath(subkey);
+  const auto name = winehive::utf16FromUtf8(valueName);
+  if (!path || !name) return {};
+  if (view == RegView::Wow32 && root == HKEY_LOCAL_MACHINE_ROOT && winehive::isWin64(hive)) redirectToWow32(*path);
+  const auto value = winehive::findValue(hive, *path, *name);
+  return value ? bufferText(*value) : std::string();
+}
+
 }  // namespace
 
 std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                          RegView view) {
   try {
-    const auto file = hiveFile(root);
-    auto path = keyPath(subkey);
-    const auto name = winehive::utf16FromUtf8(valueName);
-    if (!file || !path || !name) return {};
-    const auto hive = readHive(*file);
+    const auto file = hiveFile(winePrefix(), root);
+    const auto hive = file ? readHive(*file) : std::nullopt;
+    return hive ? readValue(*hive, root, subkey, valueName, view) : std::string();
+  } catch (...) {
+    return {};
+  }
+}
+
+std::string GetNFSHSDir() { return GetNFSHSDir(winePrefix()); }
+
+std::string GetNFSHSDir(const fs::path& prefix) {
+  try {
+    const auto hive = readHive(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
     if (!hive) return {};
-    if (view == RegView::Wow32 && root == HKEY_LOCAL_MACHINE_ROOT && winehive::isWin64(*hive)) redirectToWow32(*path);
-    const auto value = winehive::findValue(*hive, *path, *name);
-    return value ? bufferText(*value) : std::string();
+    return gameInstallPath([&hive](const std::string& subkey, const std::string& valueName, RegView view) {
+      return readValue(*hive, HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
+    });
   } catch (...) {
     return {};
   }
@@ -116,7 +135,7 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
 bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                    const std::string& value) {
   try {
-    const auto file = hiveFile(root);
+    const auto file = hiveFile(winePrefix(), root);
     const auto path = keyPath(subkey);
     const auto name = winehive::utf16FromUtf8(valueName);
     const auto text = winehive::utf16FromUtf8(value.empty() ? " " : value);

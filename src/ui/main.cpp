@@ -25,6 +25,7 @@
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/prefixes.h"
 #include "ui/removecar.h"
 
 namespace ui {
@@ -269,9 +270,10 @@ bool main::Form_Load() {
   }
   Timer1->start();
 
+  if (!findGamePrefix()) return false;
   NFSHSDir = platform::GetNFSHSDir();
   if (NFSHSDir.empty()) {
-    CAllError(messages::kNotInstalled);
+    CAllError(notInstalledMessage());
     return false;
   }
   if (NFSHSDir.back() != '\\') NFSHSDir += '\\';

@@ -4,6 +4,8 @@
 namespace ui::messages {
 
 inline constexpr const char* kNotInstalled = "NFS:HS is not installed on your computer.";
+// Its second line on Linux, after a search for the game's Wine prefix (%1: the places searched).
+inline constexpr const char* kNotInstalledSearched = "Searched %1; name the game's Wine prefix with --prefix.";
 inline constexpr const char* kGameNotStarted = "Unable to load NFS:HS.";
 inline constexpr const char* kMaxCars =
     "You already have the maximum amount of cars allowed by NFS:HS. Please remove some cars before adding any more.";

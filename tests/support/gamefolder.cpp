@@ -43,7 +43,10 @@ std::string hiveWithGameKey(const std::string& installPath, bool wow64) {
 }
 
 fs::path makePrefix(const fs::path& root, const std::string& systemReg) {
-  const fs::path prefix = root / "prefix";
+  return makePrefixAt(root / "prefix", systemReg);
+}
+
+fs::path makePrefixAt(const fs::path& prefix, const std::string& systemReg) {
   fs::create_directories(prefix / "drive_c");
   fs::create_directories(prefix / "dosdevices");
   fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");

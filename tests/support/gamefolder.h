@@ -18,5 +18,7 @@ std::string hiveWithGameKey(const std::string& installPath, bool wow64 = true);
 // A Wine prefix below `root`: dosdevices/c: -> ../drive_c, a system.reg (given text) and an
 // empty user.reg. Returns the prefix folder.
 std::filesystem::path makePrefix(const std::filesystem::path& root, const std::string& systemReg);
+// The same in the folder `prefix` itself.
+std::filesystem::path makePrefixAt(const std::filesystem::path& prefix, const std::string& systemReg);
 
 }  // namespace testsupport
