@@ -22,9 +22,10 @@ std::vector<std::string> installedCars(const std::string& gameDir) {
 }
 
 std::string carFullName(const std::string& gameDir, const std::string& codeName) {
-  const auto line = fs::readFirstLine(carsFolder(gameDir) + codeName + "\\id.txt");
-  return line ? *line : codeName;
+  return readCarName(carsFolder(gameDir) + codeName + "\\id.txt").value_or(codeName);
 }
+
+std::optional<std::string> readCarName(const std::string& idFile) { return fs::readFirstLine(idFile); }
 
 bool isUsableCodeName(const std::string& codeName) {
   if (textLength(codeName) != kCodeNameLength) return false;
