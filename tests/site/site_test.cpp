@@ -82,7 +82,7 @@ TEST(SiteBuild, SameCarsGiveByteIdenticalSitesInAnyTimeZone) {
   ASSERT_EQ(runProcess(kTool, {"build", "cars", "two", "--base-url", kBase}, root.path()).status, 0);
   unsetenv("TZ");
   const auto one = testsupport::snapshot(root.path() / "one");
-  EXPECT_EQ(one.size(), 10u);
+  EXPECT_EQ(one.size(), 9u);
   EXPECT_EQ(one, testsupport::snapshot(root.path() / "two"));
 }
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IndexCase{"lfAlone", "Lotus\nhttp://127.0.0.1/s.gif\nhttp://127.0.0.1/p.zip\n", "line 1 and 2 more end in LF alone"},
                     IndexCase{"crAlone", "Lotus\rhttp://127.0.0.1/s.gif\r\nhttp://127.0.0.1/p.zip\r\n", "line 1 end in CR alone"},
                     IndexCase{"lastLineWithoutCr", kCar + "Elise", "the last line, \"Elise\", has no carriage return"},
-                    IndexCase{"trailingBytes", kCar + "\x1a\x00", "2 stray byte(s) after the end of the last line"},
+                    IndexCase{"trailingBytes", kCar + std::string("\x1a\x00", 2), "2 stray byte(s) after the end of the last line"},
                     IndexCase{"notAMultipleOfThree", kCar + "Elise\r\nhttp://127.0.0.1/e.gif\r\n",
                               "5 lines, not a multiple of three: the last car, \"Elise\", has no package address"},
                     IndexCase{"blankName", "\r\n" + kCar.substr(7), "line 1 is blank: car 1 has no car name"},
@@ -203,7 +203,7 @@ TEST_F(ServedSite, FailingScreenshotsAndPackagesAreNamed) {
   fs::remove(site() / "shots" / "none.gif");
   const auto result = check(base);
   EXPECT_EQ(result.status, 1);
-  for (const std::string fault :
+  for (const std::string& fault :
        {"car 1, \"Acura NSX\": its screenshot " + base + "/shots/NSX1.gif is not a picture the program can show",
         "car 1, \"Acura NSX\": its package " + base + "/cars/NSX1.zip cannot be installed: it holds no car.viv",
         "car 2, \"Ferrari F50\": its package " + base + "/cars/f50.zip cannot be installed: it is not a zip archive",

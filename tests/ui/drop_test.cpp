@@ -11,6 +11,7 @@
 
 #include "dialogs.h"
 #include "gameprefix.h"
+#include "platform/filesystem.h"
 #include "support/snapshot.h"
 #include "support/zip.h"
 #include "ui/addcar.h"
