@@ -22,7 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries (Qt 6, libarchive) come from dpkg-shlibdeps; the font is the one the windows'
 # captions are laid out and checked with when MS Sans Serif is missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Wine starts the game; xdg-open opens the web and mail addresses.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, xdg-utils")
 include(CPack)

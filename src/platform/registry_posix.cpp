@@ -1,11 +1,9 @@
 // The registry of the Wine prefix the game lives in: HKEY_LOCAL_MACHINE is its system.reg,
 // HKEY_CURRENT_USER its user.reg. Results are what advapi32 gives a program for the same data.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/filesystem.h"
 #include "platform/registry.h"
 #include "platform/winehive.h"
 #include "platform/wineprefix.h"
@@ -14,18 +12,18 @@ namespace platform {
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 // The program reads every value into a zeroed buffer of this size.
 constexpr size_t kBufferSize = 1024;
 
-std::optional<fs::path> hiveFile(const fs::path& prefix, std::uint32_t root) {
+std::optional<stdfs::path> hiveFile(const stdfs::path& prefix, std::uint32_t root) {
   if (root == HKEY_LOCAL_MACHINE_ROOT) return prefix / "system.reg";
   if (root == HKEY_CURRENT_USER_ROOT) return prefix / "user.reg";
   return std::nullopt;
 }
 
-std::optional<std::string> readHive(const fs::path& file) {
+std::optional<std::string> readHive(const stdfs::path& file) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   const std::streamoff size = in.tellg();
   if (!in || size < 0) return std::nullopt;
@@ -70,30 +68,6 @@ std::string bufferText(const winehive::Value& value) {
   }
 }
 
-// Temporary file beside the hive, then rename: a reader never sees half a hive.
-bool replaceFile(const fs::path& file, const std::string& content) {
-  std::string temporary = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool written = true;
-  for (size_t done = 0; written && done < content.size();) {
-    const ssize_t count = ::write(fd, content.data() + done, content.size() - done);
-    written = count > 0;
-    if (written) done += static_cast<size_t>(count);
-  }
-  std::error_code error;
-  const fs::perms mode = fs::status(file, error).permissions();
-  if (!error) ::fchmod(fd, static_cast<mode_t>(mode));
-  written = ::fsync(fd) == 0 && written;
-  written = ::close(fd) == 0 && written;
-  if (written) fs::rename(temporary, file, error);
-  if (!written || error) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
-}
-
 // ReadRegValue on the text of a hive.
 std::string readValue(const std::string& hive, std::uint32_t root, const std::string& subkey,
                       const std::string& valueName, RegView view) {
@@ -120,7 +94,7 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
 
 std::string GetNFSHSDir() { return GetNFSHSDir(winePrefix()); }
 
-std::string GetNFSHSDir(const fs::path& prefix) {
+std::string GetNFSHSDir(const stdfs::path& prefix) {
   try {
     const auto hive = readHive(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
     if (!hive) return {};
@@ -147,7 +121,7 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
     // The program passes the ANSI bytes without their NUL: REG_SZ data with no terminator.
     const winehive::Value stored{winehive::kRegSz, winehive::utf16leBytes(*text)};
     const auto updated = winehive::setValue(*hive, *path, *name, stored, std::chrono::system_clock::now());
-    return updated && replaceFile(*file, *updated);
+    return updated && platform::fs::writeAtomically(*file, *updated);
   } catch (...) {
     return false;
   }

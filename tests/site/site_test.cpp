@@ -20,6 +20,14 @@ using testsupport::readFile;
 using testsupport::runProcess;
 
 const fs::path kTool = PITWRIGHT_SITE_TOOL;
+
+// The tool writes and shows names in the ANSI code page of the Wine prefix: here one without a
+// registry, whose code page is 1252.
+class PrefixWithoutRegistry : public testing::Environment {
+  void SetUp() override { setenv("WINEPREFIX", prefix.path().c_str(), 1); }
+  testsupport::TempDir prefix;
+};
+testing::Environment* const kPrefix = testing::AddGlobalTestEnvironment(new PrefixWithoutRegistry);
 const std::string kBase = "http://127.0.0.1:8080/nfs";
 
 // A 1 x 1 GIF.
@@ -98,7 +106,6 @@ TEST(SiteBuild, RefusesWhatCannotMakeASite) {
            {{"build", "cars", "out", "--base-url", "ftp://example.org"}, 2, "not an http:// or https:// address"},
            {{"build", "cars", "out", "--base-url", "http://a b"}, 2, "not an http:// or https:// address"},
            {{"build", "cars", "out"}, 2, "--base-url"},
-           {{"build", "cars", "out", "--base-url", kBase, "--code-page", "nonsense"}, 2, "not known"},
            {{"build", "nocars", "out", "--base-url", kBase}, 1, "No car to put on the site"},
            {{"build", "missing", "out", "--base-url", kBase}, 1, "Cannot read the cars folder"},
            {{"frobnicate"}, 2, "unknown command"},

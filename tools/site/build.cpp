@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
-#include <QStringEncoder>
+#include <QStringDecoder>
 #include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "platform/ansi.h"
 
 namespace site {
 
@@ -60,29 +62,20 @@ bool isAscii(const std::string& text) {
 }
 
 // A name as the index holds it. An id.txt of the game's is ANSI already and passes unchanged;
-// one written as UTF-8 is converted, each character the code page lacks becoming '?', as
-// Windows writes it.
+// one written as UTF-8 is converted to the ANSI code page as the program reads it, each
+// character the code page lacks becoming '?'.
 struct AnsiName {
   std::string bytes;
   bool converted = false;
-  int lost = 0;
+  long lost = 0;
 };
-AnsiName ansiName(const std::string& text, const std::string& codePage) {
+AnsiName ansiName(const std::string& text) {
   if (isAscii(text)) return {text};
   QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString decoded = utf8(QByteArray::fromStdString(text));
+  (void)utf8(QByteArray::fromStdString(text));
   if (utf8.hasError()) return {text};
-  AnsiName name{{}, true, 0};
-  for (const uint character : decoded.toUcs4()) {
-    QStringEncoder encoder(codePage.c_str());
-    const QByteArray one = encoder(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
-    if (encoder.hasError() || one.isEmpty()) {
-      name.bytes += '?';
-      ++name.lost;
-    } else {
-      name.bytes += one.toStdString();
-    }
-  }
+  AnsiName name{platform::utf8ToAnsi(text), true, 0};
+  name.lost = std::count(name.bytes.begin(), name.bytes.end(), '?') - std::count(text.begin(), text.end(), '?');
   return name;
 }
 
@@ -166,10 +159,10 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
     err << stem << ": no full name on the first line of id.txt; the folder's name stands in for it.\n";
     written = stem;
   }
-  const AnsiName name = ansiName(written, request.codePage);
+  const AnsiName name = ansiName(written);
   car.name = name.bytes;
   if (name.lost > 0) {
-    err << stem << ": " << name.lost << " character(s) of its name are not in " << request.codePage
+    err << stem << ": " << name.lost << " character(s) of its name are not in the ANSI code page"
         << " and are written as '?'.\n";
   }
 
@@ -207,7 +200,7 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
       return std::nullopt;
     }
   }
-  log << stem << ": " << written << (name.converted ? " (converted to " + request.codePage + ")" : "") << "\n";
+  log << stem << ": " << written << (name.converted ? " (converted to the ANSI code page)" : "") << "\n";
   return car;
 }
 
@@ -231,10 +224,6 @@ Status build(const BuildRequest& request, std::ostream& log, std::ostream& err) 
   if (base.empty()) {
     err << "The base address \"" << request.baseUrl
         << "\" is not an http:// or https:// address without spaces; give the address the site is served at.\n";
-    return BadCommand;
-  }
-  if (!QStringEncoder(request.codePage.c_str()).isValid()) {
-    err << "The code page \"" << request.codePage << "\" is not known; give one such as windows-1252.\n";
     return BadCommand;
   }
   std::error_code error;

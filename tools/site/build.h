@@ -10,8 +10,6 @@ struct BuildRequest {
   std::filesystem::path cars;  // one folder per car: car.viv, id.txt, shot.gif / .png / .jpg
   std::filesystem::path out;   // the site's folder, as the web server serves it
   std::string baseUrl;         // the address `out` is served at
-  // The ANSI code page the index and id.txt are written in, as ICU names it.
-  std::string codePage = "windows-1252";
 };
 
 // Exit statuses of the tool.

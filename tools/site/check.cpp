@@ -12,6 +12,7 @@
 
 #include "extract.h"
 #include "net/httptransfer.h"
+#include "platform/ansi.h"
 
 namespace site {
 
@@ -24,10 +25,8 @@ constexpr const char* kIndexPath = "/pitwright/i.d";
 constexpr const char* kRoles[] = {"car name", "screenshot address", "package address"};
 constexpr const char* kCannotConnect = "the program says it cannot connect to the server and allows no download";
 
-// The program shows site texts as Latin-1 until it converts the code page; so does the report.
-std::string shown(std::string_view bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
-}
+// Site texts as the program shows them.
+std::string shown(std::string_view bytes) { return platform::ansiToUtf8(std::string(bytes)); }
 
 std::string inQuotes(std::string_view bytes) { return "\"" + shown(bytes) + "\""; }
 

@@ -11,13 +11,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pitwright-site build CARS_FOLDER OUT_FOLDER --base-url URL [--code-page NAME]\n"
+    "Usage: pitwright-site build CARS_FOLDER OUT_FOLDER --base-url URL\n"
     "       pitwright-site check URL_OR_FILE\n"
     "\n"
     "build  Lays out a car site in OUT_FOLDER from CARS_FOLDER, which holds one folder per car with\n"
     "       car.viv, id.txt (the full name on its first line) and, if there is one, shot.gif,\n"
-    "       shot.png or shot.jpg. URL is the address OUT_FOLDER is served at. Names are written in\n"
-    "       the ANSI code page NAME (windows-1252 unless given).\n"
+    "       shot.png or shot.jpg. URL is the address OUT_FOLDER is served at. A name written\n"
+    "       as UTF-8 is put into the ANSI code page (on Linux, that of the Wine prefix in\n"
+    "       WINEPREFIX or ~/.wine; 1252 without one).\n"
     "check  Reports what Pitwright would do with a site index file, or with the car site at URL\n"
     "       (its screenshots and packages fetched too). Exit status 0 when it would list every\n"
     "       car and install it, 1 otherwise.\n";
@@ -33,9 +34,9 @@ int build(const QStringList& arguments) {
   QStringList folders;
   for (int i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    if (argument == "--base-url" || argument == "--code-page") {
-      if (i + 1 >= arguments.size()) return usage("a value must follow --base-url and --code-page");
-      (argument == "--base-url" ? request.baseUrl : request.codePage) = arguments[++i].toStdString();
+    if (argument == "--base-url") {
+      if (i + 1 >= arguments.size()) return usage("an address must follow --base-url");
+      request.baseUrl = arguments[++i].toStdString();
     } else if (argument.startsWith("--")) {
       return usage("unknown option");
     } else {
