@@ -20,6 +20,9 @@ struct Config {
   // Only the path and query shape is fixed; host and account word are ours to set.
   std::string adaddress = "http://ads.hollowfen.net/cgi-bin/ads.pl?member=pitwright+E+program+1";
   std::string authormail = "pitwright@hollowfen.net";
+
+  // The tool store is a page of car site 3.
+  std::string toolstore() const { return carsite3 + "/toolstore"; }
 };
 
 // The configuration in force, read once on first use.

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -50,6 +51,11 @@ ButtonDialog::ButtonDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
 void ButtonDialog::reject() {}
+
+void plainMessage(QWidget* owner, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Ok, owner);
+  box.exec();
+}
 
 void centreOnScreen(QWidget* window, const QWidget* reference) {
   const QScreen* screen = reference ? reference->screen() : nullptr;

@@ -28,6 +28,10 @@ class ButtonDialog : public QDialog {
   void reject() override;
 };
 
+// A plain message box: the program's title as caption, `text`, an OK button; returns once the
+// user has pressed OK.
+void plainMessage(QWidget* owner, const QString& text);
+
 // Moves a window, not yet shown, to the middle of the screen that `reference` stands on.
 void centreOnScreen(QWidget* window, const QWidget* reference);
 
