@@ -96,7 +96,6 @@ void about::createControls() {
   place(Label5, 60, 2700, 2655, 435);
 
   Command1 = commandButton(this, "Command1", "Close");
-  Command1->setAutoDefault(true);  // Enter on the focused button presses it
   place(Command1, 3120, 2760, 1215, 315);
 
   Image1 = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -51,6 +52,18 @@ ButtonDialog::ButtonDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
 void ButtonDialog::reject() {}
+
+void ButtonDialog::keyPressEvent(QKeyEvent* event) {
+  if (!pressFocusedButton(this, event)) QDialog::keyPressEvent(event);
+}
+
+bool pressFocusedButton(QDialog* dialog, const QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  auto* button = qobject_cast<QPushButton*>(dialog->focusWidget());
+  if (!button || !button->isEnabled()) return false;
+  button->click();
+  return true;
+}
 
 void plainMessage(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Ok, owner);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFrame>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +18,10 @@ QLineEdit* textBox(QWidget* parent, const char* name);
 // A white separator: QFrame::HLine or QFrame::VLine.
 QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape);
 
+// Enter presses the focused button of `dialog`; true when it did. The buttons are not
+// auto-default, so without this Enter would press nothing at all.
+bool pressFocusedButton(QDialog* dialog, const QKeyEvent* event);
+
 // A dialog of the program: a title bar with neither window menu nor close, minimise or maximise
 // button, so it is left only through its own buttons; Escape does nothing either.
 class ButtonDialog : public QDialog {
@@ -26,6 +31,9 @@ class ButtonDialog : public QDialog {
 
  public slots:
   void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A plain message box: the program's title as caption, `text`, an OK button; returns once the

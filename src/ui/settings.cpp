@@ -101,8 +101,6 @@ void settings::createControls() {
   place(cmdOK, 2280, 3600, 1080, 345);
   cmdCancel = commandButton(this, "cmdCancel", "Cancel");
   place(cmdCancel, 3480, 3600, 1080, 345);
-  // Enter presses the focused button; in a text box it presses none.
-  for (QPushButton* button : {cmdOK, cmdCancel}) button->setAutoDefault(true);
 }
 
 void settings::connectEvents() {
@@ -111,6 +109,10 @@ void settings::connectEvents() {
   connect(Option3, &QRadioButton::clicked, this, &settings::Option3_Click);
   connect(cmdOK, &QPushButton::clicked, this, &settings::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &settings::cmdCancel_Click);
+}
+
+void settings::keyPressEvent(QKeyEvent* event) {
+  if (!pressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
 void settings::Option1_Click() { Frame2->hide(); }

@@ -37,6 +37,9 @@ class settings : public QDialog {
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void createControls();
   void connectEvents();

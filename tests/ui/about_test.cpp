@@ -82,6 +82,17 @@ class AboutTest : public QObject {
     QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
   }
 
+  void enterOnCloseClosesItAndEscapeDoesNot() {
+    ui::about window(*program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Command1->setFocus();
+    QTest::keyClick(window.Command1, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(window.Command1, Qt::Key_Return);
+    QVERIFY(!window.isVisible());
+  }
+
   void linksOpenTheToolStoreAndTheMail_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
