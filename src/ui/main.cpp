@@ -286,6 +286,8 @@ bool main::Form_Load() {
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
   Timer1->start();
+  // In step with Timer1, so that one wake-up serves both.
+  Timer2->start();
 
   NFSHSDir = platform::GetNFSHSDir();
   if (NFSHSDir.empty()) {
