@@ -132,6 +132,9 @@ int main(int argc, char* argv[]) {
   ::setenv("PITWRIGHT_TIMING", "1", 1);
   ::setenv("PITWRIGHT_CONFIG", (root / "pitwright.ini").c_str(), 1);
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+  fs::create_directory(root / "runtime");
+  fs::permissions(root / "runtime", fs::perms::owner_all);
+  ::setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
 
   // One start first that is not counted: it fills the system's file cache.
   Start start;
