@@ -169,9 +169,8 @@ std::string runInChild(Command command, const Scene& scene, rlim_t fileSizeLimit
   return message;
 }
 
-// The listing of everything below `root`, long contents shortened so that a failure reads well.
-Snapshot listing(const fs::path& root) {
-  Snapshot entries = snapshot(root);
+// A listing with long contents shortened so that a failure reads well.
+Snapshot shortened(Snapshot entries) {
   for (auto& [name, content] : entries) {
     if (content.size() > 40) content = "<" + std::to_string(content.size()) + " bytes " + content.substr(0, 8) + "...>";
   }
@@ -225,7 +224,7 @@ TEST_P(FaultMatrix, TellsTheUserAndLeavesNoPartialState) {
   scene.root = dir_.path();
   c.fault(scene);
   if (!scene.skip.empty()) GTEST_SKIP() << scene.skip;
-  const Snapshot before = listing(dir_.path());
+  const Snapshot before = snapshot(dir_.path());
   const auto disagreedBefore = disagreements(scene);
 
   const std::string message = runInChild(c.command, scene, c.fileSizeLimit);
@@ -233,7 +232,7 @@ TEST_P(FaultMatrix, TellsTheUserAndLeavesNoPartialState) {
   EXPECT_EQ(message, c.succeeds ? "" : failureMessage(c.command));
   Snapshot expected = before;
   c.outcome(expected);
-  EXPECT_EQ(listing(dir_.path()), expected);
+  EXPECT_EQ(shortened(snapshot(dir_.path())), shortened(expected));
   // What the fault itself broke may stay broken; the command breaks nothing more.
   for (const auto& disagreement : disagreements(scene)) EXPECT_TRUE(disagreedBefore.count(disagreement)) << disagreement;
 }
