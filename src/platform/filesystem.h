@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform::fs {
@@ -57,6 +58,12 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines);
 // The same, through a temporary file beside it renamed over the old one, so that a failure
 // leaves either the old content or the new.
 bool replaceLines(const std::string& path, const std::vector<std::string>& lines);
+
+// A new file holding `bytes`. Fails when anything of that name exists, a link included, so that
+// nothing is ever written through a link; a failed write leaves no file behind. `error` says why.
+bool createFile(const std::string& path, const std::string& bytes, std::error_code& error);
+// A new file `to` with the content and permissions of `from`; fails as createFile does.
+bool copyToNewFile(const std::string& from, const std::string& to);
 
 std::optional<std::string> readBytes(const std::string& path);
 // Replaces the file's content with `bytes`.

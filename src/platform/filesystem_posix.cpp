@@ -249,6 +249,71 @@ bool deleteFile(const std::string& path) {
   return ::unlink(native.c_str()) == 0;
 }
 
+namespace {
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Opens a new file that nothing of that name stood for before, not even a dangling link.
+int openNew(const std::string& native, mode_t mode) {
+  return ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+// Closes a file written in full, or removes what was written of it.
+bool finishNew(int fd, const std::string& native, bool written) {
+  if (::close(fd) != 0) written = false;
+  if (!written) {
+    const int error = errno;
+    ::unlink(native.c_str());
+    errno = error;
+  }
+  return written;
+}
+
+}  // namespace
+
+bool createFile(const std::string& path, const std::string& bytes, std::error_code& error) {
+  const std::string native = nativePath(path);
+  const int fd = openNew(native, 0666);
+  if (fd < 0 || !finishNew(fd, native, writeAll(fd, bytes.data(), bytes.size()))) {
+    error = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  return true;
+}
+
+bool copyToNewFile(const std::string& from, const std::string& to) {
+  const int source = ::open(nativePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return false;
+  struct stat info;
+  int target = -1;
+  const std::string native = nativePath(to);
+  if (::fstat(source, &info) == 0 && S_ISREG(info.st_mode)) target = openNew(native, info.st_mode & 0777);
+  bool copied = target >= 0;
+  char buffer[1 << 16];
+  while (copied) {
+    const ssize_t got = ::read(source, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      copied = got == 0;
+      break;
+    }
+    copied = writeAll(target, buffer, static_cast<std::size_t>(got));
+  }
+  ::close(source);
+  // The umask may have taken bits away; the copy runs as the original does.
+  if (copied) copied = ::fchmod(target, info.st_mode & 0777) == 0;
+  return target >= 0 && finishNew(target, native, copied);
+}
+
 bool isFolder(const std::string& path) {
   struct stat info;
   return ::stat(nativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -56,6 +56,29 @@ bool copyFile(const std::string& from, const std::string& to) {
   return CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE);
 }
 
+bool createFile(const std::string& path, const std::string& bytes, std::error_code& error) {
+  const std::wstring file = widen(path);
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    return false;
+  }
+  DWORD written = 0;
+  const BOOL wrote = bytes.size() <= MAXDWORD &&
+                     WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                     written == bytes.size();
+  if (!wrote) error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+  const BOOL closed = CloseHandle(handle);
+  if (wrote && closed) return true;
+  if (wrote) error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+  DeleteFileW(file.c_str());
+  return false;
+}
+
+bool copyToNewFile(const std::string& from, const std::string& to) {
+  return CopyFileW(widen(from).c_str(), widen(to).c_str(), TRUE);
+}
+
 // DeleteFile refuses read-only files and folders by itself.
 bool deleteFile(const std::string& path) { return DeleteFileW(widen(path).c_str()); }
 

@@ -2,7 +2,11 @@
 // Starting outside programs. Always from an argument vector: apart from the program's own
 // batch script (runScript), nothing here goes through a shell or cmd command line, so no text
 // can change what is run.
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -15,10 +19,29 @@ bool openAddress(const std::string& address);
 // False when the program is missing or could not be started.
 bool startGame(const std::string& exePath);
 
-// Runs a batch script through the command interpreter (`cmd.exe /c`), hidden, with standard
-// input from NUL so that a PAUSE in it returns, and without waiting. The interpreter starts in
-// `workingFolder`: a CD in the script does not change the drive, so this is what puts it there.
-// False when the interpreter could not be started.
-bool runScript(const std::string& scriptPath, const std::string& workingFolder);
+// A script started by runScript, to learn when it has ended. Copies share the one run; the run
+// goes on when every copy is gone.
+class ScriptRun {
+ public:
+  struct State;  // each platform's own
+  explicit ScriptRun(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  // Whether the script has ended; never blocks.
+  bool finished() const;
+  // Blocks until the script has ended or `timeout` has passed; true when it has ended.
+  // A window keeps painting by waiting in short slices between its events.
+  bool wait(std::chrono::milliseconds timeout) const;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+// Runs a batch script hidden, with a PAUSE in it returning at once, and without waiting.
+// On Windows through the command interpreter (`cmd.exe /c`) with standard input from NUL; it
+// starts in `workingFolder`, since a CD in the script does not change the drive. Elsewhere our
+// own runner does what cmd would with ECHO, CD, PAUSE and program lines (found in the current
+// folder with cmd's extensions, without regard to case), starting in `workingFolder` too.
+// Empty when the script could not be started.
+std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder);
 
 }  // namespace platform

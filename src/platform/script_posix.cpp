@@ -1,9 +1,291 @@
+// The extraction script outside Windows: a small runner of ours does what cmd would with the
+// lines it holds. It runs on a thread of its own and starts each program from an argument vector
+// with posix_spawn, so no shell ever reads a line, and the program's own current folder never
+// changes.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/filesystem.h"
 #include "platform/process.h"
+
+extern char** environ;
 
 namespace platform {
 
-// Outside Windows the script needs a runner of our own that does what cmd would with its lines;
-// it comes with the package installation. Until then nothing can run it.
-bool runScript(const std::string&, const std::string&) { return false; }
+struct ScriptRun::State {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+};
+
+bool ScriptRun::finished() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->done;
+}
+
+bool ScriptRun::wait(std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(state_->mutex);
+  return state_->ended.wait_for(lock, timeout, [this] { return state_->done; });
+}
+
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// The extensions cmd tries for a program name without one, in its order.
+constexpr std::string_view kExtensions[] = {".COM", ".EXE", ".BAT", ".CMD"};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (foldCase(a[i]) != foldCase(b[i])) return false;
+  }
+  return true;
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string> splitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes, start, stop - start);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The program name of a command line as cmd takes it: up to the first blank, quotes grouping.
+std::string_view programName(std::string_view& line) {
+  std::size_t end = 0;
+  bool quoted = false;
+  while (end < line.size() && (quoted || !isBlank(line[end]))) {
+    if (line[end] == '"') quoted = !quoted;
+    ++end;
+  }
+  const std::string_view name = line.substr(0, end);
+  line.remove_prefix(end);
+  return name;
+}
+
+std::string withoutQuotes(std::string_view text) {
+  std::string plain;
+  for (char c : text) {
+    if (c != '"') plain += c;
+  }
+  return plain;
+}
+
+// The arguments after the program name, split as a Windows program's C runtime splits its
+// command line: blanks separate, quotes group, 2n backslashes before a quote give n and the quote
+// counts, 2n+1 give n and a literal quote, and "" inside quotes is a literal quote.
+std::vector<std::string> splitArguments(std::string_view rest) {
+  std::vector<std::string> arguments;
+  std::size_t i = 0;
+  for (;;) {
+    while (i < rest.size() && isBlank(rest[i])) ++i;
+    if (i == rest.size()) return arguments;
+    std::string argument;
+    bool quoted = false;
+    while (i < rest.size() && (quoted || !isBlank(rest[i]))) {
+      std::size_t backslashes = 0;
+      while (i < rest.size() && rest[i] == '\\') ++backslashes, ++i;
+      if (i < rest.size() && rest[i] == '"') {
+        argument.append(backslashes / 2, '\\');
+        if (backslashes % 2) {
+          argument += '"';
+        } else if (quoted && i + 1 < rest.size() && rest[i + 1] == '"') {
+          argument += '"';
+          ++i;
+        } else {
+          quoted = !quoted;
+        }
+        ++i;
+      } else {
+        argument.append(backslashes, '\\');
+        if (i < rest.size() && (quoted || !isBlank(rest[i]))) argument += rest[i++];
+      }
+    }
+    arguments.push_back(std::move(argument));
+  }
+}
+
+void report(const std::string& message) {
+  const std::string line = message + "\n";
+  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
+class Runner {
+ public:
+  Runner(stdfs::path folder, std::vector<std::string> environment)
+      : folder_(std::move(folder)), environment_(std::move(environment)) {}
+
+  void run(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    for (next_ = 0; next_ < lines_.size() && !exited_;) {
+      const std::string line = lines_[next_++];
+      command(line);
+    }
+  }
+
+ private:
+  void command(std::string_view line) {
+    line = trim(line);
+    while (!line.empty() && (line.front() == '@' || isBlank(line.front()))) line.remove_prefix(1);
+    if (line.empty() || line.front() == ':') return;
+    std::string_view rest = line;
+    const std::string_view name = programName(rest);
+    const std::string_view argument = trim(rest);
+    if (equalIgnoringCase(name, "ECHO")) return echo(argument);
+    if (equalIgnoringCase(name, "CD") || equalIgnoringCase(name, "CHDIR")) return changeFolder(argument);
+    // Nothing can answer PAUSE in a hidden window; cmd reads end of input from NUL and goes on.
+    if (equalIgnoringCase(name, "PAUSE") || equalIgnoringCase(name, "REM")) return;
+    if (equalIgnoringCase(name, "EXIT")) {
+      exited_ = true;
+      return;
+    }
+    program(withoutQuotes(name), splitArguments(rest));
+  }
+
+  void echo(std::string_view text) {
+    if (equalIgnoringCase(text, "OFF") || equalIgnoringCase(text, "ON")) return;
+    const std::string line = std::string(text.empty() ? "ECHO is off." : text) + "\n";
+    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, line.data(), line.size());
+  }
+
+  // A path text as cmd reads it: with a drive or from the root as it stands, otherwise below the
+  // current folder; names matched without regard to case.
+  stdfs::path resolve(const std::string& text) const {
+    const bool rooted = (text.size() >= 2 && text[1] == ':') || (!text.empty() && (text[0] == '\\' || text[0] == '/'));
+    return fs::nativePath(rooted ? text : folder_.string() + "/" + text).lexically_normal();
+  }
+
+  void changeFolder(std::string_view argument) {
+    if (argument.size() >= 2 && equalIgnoringCase(argument.substr(0, 2), "/D")) argument = trim(argument.substr(2));
+    const std::string text = withoutQuotes(argument);
+    if (text.empty()) {
+      echo(fs::pathText(folder_));
+      return;
+    }
+    const stdfs::path target = resolve(text);
+    std::error_code error;
+    if (!stdfs::is_directory(target, error)) return report("The system cannot find the path specified.");
+    folder_ = target;
+  }
+
+  // The file cmd would run for `name`: as given when it carries one of the extensions, and
+  // otherwise with each extension in turn.
+  std::optional<stdfs::path> find(const std::string& name) const {
+    std::vector<std::string> candidates;
+    bool hasExtension = false;
+    for (const auto extension : kExtensions) hasExtension = hasExtension || endsWithIgnoringCase(name, extension);
+    if (hasExtension) candidates.push_back(name);
+    for (const auto extension : kExtensions) candidates.push_back(name + std::string(extension));
+    for (const auto& candidate : candidates) {
+      const stdfs::path file = resolve(candidate);
+      std::error_code error;
+      if (stdfs::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+  }
+
+  void program(const std::string& name, std::vector<std::string> arguments) {
+    const auto file = find(name);
+    if (!file) {
+      return report("'" + name + "' is not recognized as an internal or external command,\n"
+                    "operable program or batch file.");
+    }
+    if (endsWithIgnoringCase(file->string(), ".BAT") || endsWithIgnoringCase(file->string(), ".CMD")) {
+      // Without CALL, cmd goes on in the other script and never comes back.
+      const auto bytes = fs::readBytes(file->string());
+      if (!bytes) return report("The batch file cannot be found.");
+      lines_ = splitLines(*bytes);
+      next_ = 0;
+      return;
+    }
+    arguments.insert(arguments.begin(), name);
+    spawn(*file, arguments);
+  }
+
+  void spawn(const stdfs::path& file, std::vector<std::string>& arguments) {
+    std::vector<char*> argv, envp;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    for (auto& variable : environment_) envp.push_back(variable.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
+    pid_t child = 0;
+    const int error = ::posix_spawn(&child, file.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return report("'" + arguments.front() + "' could not be run: " + std::strerror(error));
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+
+  stdfs::path folder_;
+  std::vector<std::string> environment_;
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  bool exited_ = false;
+};
+
+}  // namespace
+
+std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder) {
+  const stdfs::path folder = fs::nativePath(workingFolder);
+  std::error_code error;
+  if (!stdfs::is_directory(folder, error)) return std::nullopt;
+  auto bytes = fs::readBytes(scriptPath);
+  if (!bytes) return std::nullopt;
+  // Taken now: the program may change its environment while the script runs.
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+
+  auto state = std::make_shared<ScriptRun::State>();
+  try {
+    std::thread([state, runner = Runner(folder, std::move(environment)), lines = splitLines(*bytes)]() mutable {
+      runner.run(std::move(lines));
+      {
+        std::lock_guard lock(state->mutex);
+        state->done = true;
+      }
+      state->ended.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+  return ScriptRun(std::move(state));
+}
 
 }  // namespace platform

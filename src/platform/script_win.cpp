@@ -1,6 +1,7 @@
 // The extraction script on Windows: cmd.exe runs it hidden, in the folder it works in.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/process.h"
@@ -8,11 +9,26 @@
 
 namespace platform {
 
-bool runScript(const std::string& scriptPath, const std::string& workingFolder) {
+struct ScriptRun::State {
+  explicit State(HANDLE process) : process(process) {}
+  ~State() { CloseHandle(process); }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  HANDLE process;
+};
+
+bool ScriptRun::finished() const { return WaitForSingleObject(state_->process, 0) == WAIT_OBJECT_0; }
+
+bool ScriptRun::wait(std::chrono::milliseconds timeout) const {
+  const auto bounded = std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 0, INFINITE - 1);
+  return WaitForSingleObject(state_->process, static_cast<DWORD>(bounded)) == WAIT_OBJECT_0;
+}
+
+std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder) {
   // The interpreter from the system folder, not whatever a search would find first.
   wchar_t system[MAX_PATH];
   const UINT length = GetSystemDirectoryW(system, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return false;
+  if (length == 0 || length >= MAX_PATH) return std::nullopt;
   const std::wstring interpreter = std::wstring(system, length) + L"\\cmd.exe";
   // With /s cmd strips only the outer pair of quotes, so the script's path may hold spaces;
   // /d keeps AutoRun commands from the registry out.
@@ -22,7 +38,7 @@ bool runScript(const std::string& scriptPath, const std::string& workingFolder) 
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                            &inheritable, OPEN_EXISTING, 0, nullptr);
-  if (nul == INVALID_HANDLE_VALUE) return false;
+  if (nul == INVALID_HANDLE_VALUE) return std::nullopt;
 
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
@@ -37,10 +53,10 @@ bool runScript(const std::string& scriptPath, const std::string& workingFolder) 
                                       CREATE_NO_WINDOW, nullptr, folder.empty() ? nullptr : folder.c_str(),
                                       &startup, &process);
   CloseHandle(nul);
-  if (!started) return false;
+  if (!started) return std::nullopt;
   CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return true;
+  // The interpreter ends after the script's PAUSE has read end of input from NUL.
+  return ScriptRun(std::make_shared<ScriptRun::State>(process.hProcess));
 }
 
 }  // namespace platform

@@ -53,6 +53,13 @@ void makeTree(const fs::path& root, const Tree& entries) {
   }
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 std::vector<std::string> entryNames(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code ignored;

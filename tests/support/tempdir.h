@@ -27,6 +27,9 @@ void writeFile(const std::filesystem::path& file, const std::string& content);
 using Tree = std::vector<std::pair<std::string, std::string>>;
 void makeTree(const std::filesystem::path& root, const Tree& entries);
 
+// The lines of a text, without their line feeds.
+std::vector<std::string> linesOf(const std::string& text);
+
 // Entry names directly in `folder`, sorted; empty when it does not exist.
 std::vector<std::string> entryNames(const std::filesystem::path& folder);
 

@@ -149,10 +149,12 @@ TEST_P(ExtractionScript, RunsTheArchiverInTheTemporaryFolderAndReturnsFromPause)
     fs::current_path(dir.path());
   }
 
+  std::optional<platform::ScriptRun> run;
   {
     SilentInput input;
     // The program names the script in lower case; the file system ignores case.
-    ASSERT_TRUE(platform::runScript(utf8(folder / "exec.bat"), utf8(folder)));
+    run = platform::runScript(utf8(folder / "exec.bat"), utf8(folder));
+    ASSERT_TRUE(run);
   }
 
   const fs::path record = folder / "record.txt";
@@ -161,7 +163,10 @@ TEST_P(ExtractionScript, RunsTheArchiverInTheTemporaryFolderAndReturnsFromPause)
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(fs::equivalent(fromUtf8(lines.front()), folder)) << "archiver ran in " << lines.front();
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), row.arguments);
-  EXPECT_TRUE(waitFor([] { return runningInterpreters() == 0; })) << "cmd.exe is still waiting at PAUSE";
+  // The handle sees the interpreter end once PAUSE has read end of input.
+  EXPECT_TRUE(run->wait(std::chrono::seconds(30))) << "cmd.exe is still waiting at PAUSE";
+  EXPECT_TRUE(run->finished());
+  EXPECT_TRUE(waitFor([] { return runningInterpreters() == 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

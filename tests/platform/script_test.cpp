@@ -1,0 +1,164 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+// Windows runs scripts through cmd.exe; tests/windows checks that under Wine.
+#ifndef _WIN32
+#include "platform/scopedenv.h"
+#include "support/gamefolder.h"
+#include "support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::linesOf;
+using namespace std::chrono_literals;
+
+// The extraction script's surroundings: a temporary folder (reached from the prefix's C: drive as
+// C:\Temp) with recording programs in it, and another folder the runner starts in.
+class ScriptTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(start);
+    fs::create_directories(prefix / "drive_c" / "Temp");
+  }
+
+  // A program that records, in `record`, its mark, the folder it ran in and its arguments.
+  void addProgram(const std::string& name, const std::string& mark) const {
+    const std::string part = record.string() + ".part";
+    testsupport::writeFile(temp / name, "#!/bin/sh\n{ echo " + mark +
+                                            "; pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" +
+                                            part + "'\nmv '" + part + "' '" + record.string() + "'\n");
+    fs::permissions(temp / name, fs::perms::owner_all);
+  }
+
+  // Runs the script's lines, each ended by CR LF, and waits for the end.
+  void runLines(const std::vector<std::string>& lines) const {
+    std::string script;
+    for (const auto& line : lines) script += line + "\r\n";
+    testsupport::writeFile(temp / "EXEC.BAT", script);
+    const auto run = platform::runScript((temp / "exec.bat").string(), start.string());
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(run->wait(30s)) << "the script did not end";
+  }
+
+  std::vector<std::string> recorded() const {
+    return fs::exists(record) ? linesOf(testsupport::readFile(record)) : std::vector<std::string>{};
+  }
+
+  testsupport::TempDir root;
+  fs::path prefix = testsupport::makePrefix(root.path(), "");
+  platformtest::ScopedWinePrefix usePrefix{prefix};
+  fs::path temp = prefix / "drive_c" / "Temp";
+  fs::path start = root.path() / "start";
+  fs::path record = root.path() / "record.txt";
+};
+
+struct LinesCase {
+  const char* name;
+  std::vector<std::string> lines;  // "<temp>" stands for the temporary folder's native path
+  std::vector<std::pair<std::string, std::string>> programs;  // file in the temporary folder, its mark
+  std::vector<std::string> record;  // mark, "temp" or "start" for the folder, then the arguments
+  const char* reported = "";        // part of what the runner wrote to its error output
+};
+
+void PrintTo(const LinesCase& row, std::ostream* out) { *out << row.name; }
+
+class ScriptRunner : public ScriptTest, public testing::WithParamInterface<LinesCase> {};
+
+TEST_P(ScriptRunner, RunsTheLinesAsCmdWould) {
+  const auto& row = GetParam();
+  for (const auto& [file, mark] : row.programs) addProgram(file, mark);
+  std::vector<std::string> lines = row.lines;
+  for (auto& line : lines) {
+    if (const auto at = line.find("<temp>"); at != std::string::npos) line.replace(at, 6, temp.string());
+  }
+
+  testing::internal::CaptureStderr();
+  runLines(lines);
+  const std::string reported = testing::internal::GetCapturedStderr();
+
+  auto expected = row.record;
+  if (expected.size() > 1) expected[1] = fs::canonical(expected[1] == "temp" ? temp : start).string();
+  EXPECT_EQ(recorded(), expected);
+  EXPECT_NE(reported.find(row.reported), std::string::npos) << reported;
+  EXPECT_FALSE(fs::exists(temp / "pwned")) << "a shell read the line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptRunner,
+    testing::Values(
+        LinesCase{"ExtractionScript",
+                  {"ECHO OFF", "CD <temp>", "pkzip25 -extract pitwrightzipa.zip", "PAUSE"},
+                  {{"PKZIP25.EXE", "archiver"}},
+                  {"archiver", "temp", "-extract", "pitwrightzipa.zip"}},
+        LinesCase{"DriveTextAndCase",
+                  {"@echo off", "cd c:\\TEMP", "Pkzip25.Exe -extract pitwrightzipa.zip", "pause"},
+                  {{"PKZIP25.EXE", "archiver"}},
+                  {"archiver", "temp", "-extract", "pitwrightzipa.zip"}},
+        LinesCase{"ExtensionsInCmdsOrder",
+                  {"CD <temp>", "pkzip25 -x"},
+                  {{"PKZIP25.EXE", "exe"}, {"pkzip25.com", "com"}, {"pkzip25", "bare"}},
+                  {"com", "temp", "-x"}},
+        LinesCase{"ArgumentsSplitAsWindowsProgramsDo",
+                  {"CD <temp>", R"(pkzip25 -extract "my car.zip" a\"b "c""d" x\\"y z" e\\f)"},
+                  {{"PKZIP25.EXE", "archiver"}},
+                  {"archiver", "temp", "-extract", "my car.zip", "a\"b", "c\"d", "x\\y z", "e\\\\f"}},
+        LinesCase{"NoShellSeesTheLine",
+                  {"CD <temp>", "pkzip25 ; touch pwned && echo $(id) `id` > out | cat"},
+                  {{"PKZIP25.EXE", "archiver"}},
+                  {"archiver", "temp", ";", "touch", "pwned", "&&", "echo", "$(id)", "`id`", ">", "out", "|", "cat"}},
+        LinesCase{"UnknownCommandReportedAndSkipped",
+                  {"CD <temp>", "unzip -o pitwrightzipa.zip", "pkzip25 -extract pitwrightzipa.zip"},
+                  {{"PKZIP25.EXE", "archiver"}},
+                  {"archiver", "temp", "-extract", "pitwrightzipa.zip"},
+                  "'unzip' is not recognized as an internal or external command"},
+        LinesCase{"MissingFolderLeavesTheCurrentOne",
+                  {"CD <temp>\\missing", "pkzip25 -extract"},
+                  {},
+                  {},
+                  "The system cannot find the path specified."},
+        LinesCase{"CommentsAndLabels",
+                  {"REM pkzip25 -no", ":done", "CD <temp>", "  pkzip25 -yes"},
+                  {{"PKZIP25.EXE", "archiver"}},
+                  {"archiver", "temp", "-yes"}},
+        LinesCase{"ExitEndsTheScript",
+                  {"CD <temp>", "EXIT", "pkzip25 -never"},
+                  {{"PKZIP25.EXE", "archiver"}},
+                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A chained batch file runs its own lines in place of the rest of the first one.
+TEST_F(ScriptTest, BatchFileRunsInPlaceOfTheRest) {
+  addProgram("PKZIP25.EXE", "archiver");
+  testsupport::writeFile(temp / "Next.Bat", "ECHO OFF\r\npkzip25 -second\r\n");
+  runLines({"CD " + temp.string(), "next", "pkzip25 -never"});
+  EXPECT_EQ(recorded(), (std::vector<std::string>{"archiver", fs::canonical(temp).string(), "-second"}));
+}
+
+// The installation waits on the handle: it must tell a running script from an ended one.
+TEST_F(ScriptTest, HandleWaitsForTheScriptsEnd) {
+  const fs::path release = root.path() / "release";
+  testsupport::writeFile(temp / "PKZIP25.EXE", "#!/bin/sh\nn=0\nwhile [ ! -e '" + release.string() +
+                                                   "' ] && [ $n -lt 3000 ]; do sleep 0.01; n=$((n + 1)); done\n");
+  fs::permissions(temp / "PKZIP25.EXE", fs::perms::owner_all);
+  testsupport::writeFile(temp / "EXEC.BAT", "ECHO OFF\r\nCD " + temp.string() + "\r\npkzip25 -extract x\r\nPAUSE\r\n");
+
+  const auto run = platform::runScript((temp / "EXEC.BAT").string(), start.string());
+  ASSERT_TRUE(run);
+  EXPECT_FALSE(run->wait(100ms));
+  EXPECT_FALSE(run->finished());
+  const auto copy = *run;  // copies share the run
+  testsupport::writeFile(release, "");
+  EXPECT_TRUE(copy.wait(20s));
+  EXPECT_TRUE(run->finished());
+}
+
+TEST_F(ScriptTest, ScriptThatCannotStartIsReported) {
+  testsupport::writeFile(temp / "EXEC.BAT", "ECHO OFF\r\n");
+  EXPECT_FALSE(platform::runScript((temp / "EXEC.BAT").string(), (root.path() / "missing").string()));
+  EXPECT_FALSE(platform::runScript((temp / "MISSING.BAT").string(), start.string()));
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,219 @@
+// PKZIP25.EXE as the extraction script runs it: the real program on real zip files, in a folder
+// whose surroundings are listed before and after.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "extract.h"
+#include "support/run.h"
+#include "support/snapshot.h"
+#include "support/tempdir.h"
+#include "support/zip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::linesOf;
+using testsupport::ZipEntry;
+
+const fs::path kArchiver = PITWRIGHT_PKZIP25;
+
+// A folder to unpack in ("parent/temp"), with neighbours that nothing may touch.
+class ArchiverTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::makeTree(root.path(), {{"parent/temp/", ""}, {"parent/sibling.txt", "keep"}, {"outside/", ""}});
+  }
+
+  void writeArchive(const std::string& bytes) { testsupport::writeFile(temp / "pitwrightzipa.zip", bytes); }
+
+  testsupport::ProcessResult extract() const {
+    return testsupport::runProcess(kArchiver, {"-extract", "pitwrightzipa.zip"}, temp);
+  }
+
+  // Everything but the folder unpacked into.
+  testsupport::Snapshot around() const {
+    auto entries = testsupport::snapshot(root.path());
+    std::erase_if(entries, [](const auto& entry) { return entry.first.starts_with("parent/temp/"); });
+    return entries;
+  }
+
+  // The unpacked files, without the archive.
+  testsupport::Snapshot unpacked() const {
+    auto entries = testsupport::snapshot(temp);
+    entries.erase("pitwrightzipa.zip");
+    return entries;
+  }
+
+  testsupport::TempDir root;
+  fs::path temp = root.path() / "parent" / "temp";
+};
+
+struct UnpackCase {
+  const char* name;
+  std::vector<ZipEntry> entries;  // "<root>" in a name stands for the test's folder; the zip reader
+                                  // gives backslashes in names as slashes
+  testsupport::Tree before;       // already in the folder
+  testsupport::Snapshot after;    // the folder afterwards, without the archive
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const UnpackCase& row, std::ostream* out) { *out << row.name; }
+
+class ArchiverUnpacks : public ArchiverTest, public testing::WithParamInterface<UnpackCase> {};
+
+TEST_P(ArchiverUnpacks, FilesByTheirNamesAloneAndNothingOutside) {
+  const auto& row = GetParam();
+  std::vector<ZipEntry> entries = row.entries;
+  for (auto& entry : entries) {
+    if (const auto at = entry.name.find("<root>"); at != std::string::npos) entry.name.replace(at, 6, root.path().string());
+  }
+  writeArchive(testsupport::makeZip(entries));
+  testsupport::makeTree(temp, row.before);
+  const auto before = around();
+
+  const auto result = extract();
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(unpacked(), row.after);
+  EXPECT_EQ(linesOf(result.out), row.lines);
+  EXPECT_EQ(around(), before);
+  EXPECT_FALSE(fs::exists(fs::path("/etc/pitwright-test-x")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, ArchiverUnpacks,
+    testing::Values(
+        UnpackCase{"CarAtTop", {{"car.viv", "VIV"}}, {}, {{"car.viv", "VIV"}}, {"Extracting: car.viv"}},
+        UnpackCase{"CarInCapitals", {{"CAR.VIV", "VIV"}}, {}, {{"CAR.VIV", "VIV"}}, {"Extracting: CAR.VIV"}},
+        UnpackCase{"StoredFoldersDropped",
+                   {{"Nissan/", "", ZipEntry::Folder}, {"Nissan/Skyline/car.viv", "VIV"}, {"Nissan\\readme.txt", "R"}},
+                   {},
+                   {{"car.viv", "VIV"}, {"readme.txt", "R"}},
+                   {"Extracting: car.viv", "Extracting: readme.txt"}},
+        UnpackCase{"EscapingNamesStayInside",
+                   {{"../x", "1"},
+                    {"..\\..\\y", "2"},
+                    {"<root>/outside/z", "3"},
+                    {"/etc/pitwright-test-x", "4"},
+                    {"a/../../../w", "5"},
+                    {"C:\\Windows\\v", "6"},
+                    {"c:u", "7"}},
+                   {},
+                   {{"x", "1"}, {"y", "2"}, {"z", "3"}, {"pitwright-test-x", "4"}, {"w", "5"}},
+                   {"Extracting: x", "Extracting: y", "Extracting: z", "Extracting: pitwright-test-x", "Extracting: w",
+                    "Skipping: C:/Windows/v (it names a drive)", "Skipping: c:u (it names a drive)"}},
+        UnpackCase{"LinksAreNotFollowedOrMade",
+                   {{"link", "../sibling.txt", ZipEntry::Link}, {"up/", "", ZipEntry::Folder}, {"car.viv", "VIV"}},
+                   {},
+                   {{"car.viv", "VIV"}},
+                   {"Skipping: link (not a plain file)", "Extracting: car.viv"}},
+        UnpackCase{"NamesWithoutAFile",
+                   {{".", "1"}, {"a/..", "2"}, {"b/.", "3"}, {"car.viv:stream", "4"}},
+                   {},
+                   {},
+                   {"Skipping: . (it has no file name)", "Skipping: a/.. (it has no file name)",
+                    "Skipping: b/. (it has no file name)", "Skipping: car.viv:stream (its name holds a colon)"}},
+        UnpackCase{"ExistingFilesKeptInAnyCase",
+                   {{"exec.bat", "evil"}, {"PITWRIGHTZIPA.ZIP", "evil"}, {"Car.Viv", "new"}, {"readme.txt", "R"}},
+                   {{"EXEC.BAT", "ECHO OFF"}, {"car.viv", "old"}},
+                   {{"EXEC.BAT", "ECHO OFF"}, {"car.viv", "old"}, {"readme.txt", "R"}},
+                   {"Skipping: exec.bat (a file of that name exists)",
+                    "Skipping: PITWRIGHTZIPA.ZIP (a file of that name exists)",
+                    "Skipping: Car.Viv (a file of that name exists)", "Extracting: readme.txt"}},
+        UnpackCase{"FirstOfTwoEqualNamesWins",
+                   {{"a/car.viv", "first"}, {"b/CAR.VIV", "second"}},
+                   {},
+                   {{"car.viv", "first"}},
+                   {"Extracting: car.viv", "Skipping: CAR.VIV (a file of that name exists)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link planted in the folder under the car file's name is neither followed nor replaced.
+TEST_F(ArchiverTest, PlantedLinkIsNotWrittenThrough) {
+  fs::create_symlink(root.path() / "outside" / "target.txt", temp / "car.viv");
+  fs::create_symlink(root.path() / "parent" / "sibling.txt", temp / "readme.txt");
+  writeArchive(testsupport::makeZip({{"CAR.VIV", "VIV"}, {"readme.txt", "R"}}));
+  const auto before = around();
+
+  const auto result = extract();
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(around(), before);
+  EXPECT_TRUE(fs::is_symlink(temp / "car.viv"));
+  EXPECT_FALSE(fs::exists(root.path() / "outside" / "target.txt"));
+}
+
+struct BrokenCase {
+  const char* name;
+  std::string archive;
+  const char* says;  // part of the message
+};
+
+void PrintTo(const BrokenCase& row, std::ostream* out) { *out << row.name; }
+
+std::string bigZip() {
+  std::string content;
+  for (int i = 0; content.size() < 200000; ++i) content += std::to_string(i * 7919 % 104729) + ",";
+  return testsupport::makeZip({{"car.viv", content}});
+}
+
+class ArchiverRefuses : public ArchiverTest, public testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(ArchiverRefuses, ArchiveItCannotReadWithMessageAndStatus) {
+  writeArchive(GetParam().archive);
+  const auto before = around();
+
+  const auto result = extract();
+
+  EXPECT_EQ(result.status, pkzip25::Failed);
+  EXPECT_NE(result.err.find(GetParam().says), std::string::npos) << result.err;
+  EXPECT_EQ(unpacked(), testsupport::Snapshot{}) << "a file was left half written";
+  EXPECT_EQ(around(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, ArchiverRefuses,
+    testing::Values(BrokenCase{"NotAZip", "<html><body>404 Not Found</body></html>", "not a zip file"},
+                    BrokenCase{"Empty", "", "not a zip file"},
+                    BrokenCase{"Truncated", bigZip().substr(0, 60000), "damaged"},
+                    BrokenCase{"Encrypted", testsupport::patchZip(testsupport::makeZip({{"car.viv", "VIV"}}), 1),
+                               "encrypted"},
+                    BrokenCase{"UnknownMethod", testsupport::patchZip(testsupport::makeZip({{"car.viv", "VIV"}}), 0, 99),
+                               "compression"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArchiverTest, MissingArchiveAndBadCommandAreReported) {
+  const auto missing = extract();
+  EXPECT_EQ(missing.status, pkzip25::Failed);
+  EXPECT_NE(missing.err.find("cannot open pitwrightzipa.zip"), std::string::npos) << missing.err;
+
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"-add", "x.zip"}, {"-extract"}}) {
+    const auto result = testsupport::runProcess(kArchiver, arguments, temp);
+    EXPECT_EQ(result.status, pkzip25::BadCommand);
+    EXPECT_NE(result.err.find("Usage: PKZIP25 -extract ARCHIVE"), std::string::npos);
+  }
+}
+
+// The script names the archive as it likes; the archiver finds it as Windows would.
+TEST_F(ArchiverTest, ArchiveNameAndOptionIgnoreCase) {
+  writeArchive(testsupport::makeZip({{"car.viv", "VIV"}}));
+  const auto result = testsupport::runProcess(kArchiver, {"-EXTRACT", "PitwrightZipA.ZIP"}, temp);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(unpacked(), (testsupport::Snapshot{{"car.viv", "VIV"}}));
+}
+
+// The unpacking in-process, as fuzzers drive it, gives what the program gives.
+TEST_F(ArchiverTest, InMemoryUnpackingMatchesTheProgram) {
+  const auto zip = testsupport::makeZip({{"../x", "1"}, {"link", "/etc", ZipEntry::Link}, {"a/car.viv", "VIV"}});
+  std::ostringstream out, err;
+  EXPECT_EQ(pkzip25::extractMemory(zip.data(), zip.size(), temp, out, err), pkzip25::Done);
+  EXPECT_EQ(linesOf(out.str()),
+            (std::vector<std::string>{"Extracting: x", "Skipping: link (not a plain file)", "Extracting: car.viv"}));
+  EXPECT_EQ(testsupport::snapshot(temp), (testsupport::Snapshot{{"x", "1"}, {"car.viv", "VIV"}}));
+
+  const std::string broken = "PK\x03\x04 not really";
+  EXPECT_EQ(pkzip25::extractMemory(broken.data(), broken.size(), temp, out, err), pkzip25::Failed);
+}
+
+}  // namespace
