@@ -9,6 +9,7 @@
 #include "platform/wineprefix.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "ui/timing.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName("Pitwright");
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
   ui::applyLook(app);
   ui::main window;
   if (!window.Form_Load()) return 0;
+  ui::reportWhenShown(window);
   window.show();
   if (!options.positionalArguments().isEmpty()) {
     // A file manager may hand over a file: address rather than a path.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -118,6 +119,12 @@ class main : public QMainWindow {
   void Command7_Click();
   void mnudlother_Click();
   void mnuexit_Click();
+  void mnuhelpcars_Click();
+  void mnuhelpgrps_Click();
+  void mnuabout_Click();
+  void mnuoptions_Click();
+  void Timer2_Timer();
+  void Timer3_Timer();
   void Form_Unload();
 
   // Whether a dropped file may be taken now: no dialog open, no package being unpacked.
@@ -129,7 +136,10 @@ class main : public QMainWindow {
   // Asks the download window to open a car site.
   void loadsite(const QString& site);
 
-  QString bouncedir;
+  // The logo's movement (bounce.h): direction letters and place inside picss, in twips.
+  std::string bouncedir;
+  std::int16_t bouncex = 0;
+  std::int16_t bouncey = 0;
   bool unpacking = false;
 };
 
