@@ -72,7 +72,7 @@ struct AnsiName {
 AnsiName ansiName(const std::string& text) {
   if (isAscii(text)) return {text};
   QStringDecoder utf8(QStringDecoder::Utf8);
-  (void)utf8(QByteArray::fromStdString(text));
+  const QString decoded = utf8(QByteArray::fromStdString(text));
   if (utf8.hasError()) return {text};
   AnsiName name{platform::utf8ToAnsi(text), true, 0};
   name.lost = std::count(name.bytes.begin(), name.bytes.end(), '?') - std::count(text.begin(), text.end(), '?');
