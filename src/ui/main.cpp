@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -9,25 +13,36 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 
 #include "core/cars.h"
 #include "core/groups.h"
+#include "net/package.h"
+#include "platform/environment.h"
+#include "platform/filesystem.h"
 #include "platform/config.h"
 #include "platform/process.h"
 #include "platform/registry.h"
+#include "ui/about.h"
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
+#include "ui/bounce.h"
 #include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
+#include "ui/helpx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/pictures.h"
 #include "ui/prefixes.h"
 #include "ui/removecar.h"
+#include "ui/settings.h"
+#include "ui/unpacking.h"
 
 namespace ui {
 
@@ -59,6 +74,7 @@ main::main(QWidget* parent) : QMainWindow(parent) {
   // The client area and the menu bar, and not a pixel more or less: the window cannot be
   // resized, and so not maximised either.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setAcceptDrops(true);
 }
 
 void main::createControls() {
@@ -123,8 +139,10 @@ void main::createControls() {
     imgx[i] = new QLabel(picss);
     imgx[i]->setObjectName(QString("imgx%1").arg(i));
     place(imgx[i], 0, 0, 480, 480);
+    imgx[i]->setPixmap(roadSign(i).pixmap(32, 32));
     imgx[i]->hide();
   }
+  sgnstop->setPixmap(imgx[0]->pixmap());
 
   Command1 = commandButton(client, "Command1", "Add Car");
   place(Command1, 1980, 3600, 1575, 375);
@@ -243,6 +261,14 @@ void main::connectEvents() {
   connect(mnuactivegroup, &QAction::triggered, this, &main::Command6_Click);
   connect(mnuloadnfshs, &QAction::triggered, this, &main::Command3_Click);
   connect(mnuexit, &QAction::triggered, this, &main::mnuexit_Click);
+  connect(mnuhelpcars, &QAction::triggered, this, &main::mnuhelpcars_Click);
+  connect(mnuhelpgrps, &QAction::triggered, this, &main::mnuhelpgrps_Click);
+  connect(mnuabout, &QAction::triggered, this, &main::mnuabout_Click);
+  connect(mnuoptions, &QAction::triggered, this, &main::mnuoptions_Click);
+  connect(Timer2, &QTimer::timeout, this, &main::Timer2_Timer);
+  connect(Timer3, &QTimer::timeout, this, &main::Timer3_Timer);
+  Timer2->start();
+  Timer3->start();
 
   auto site = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { loadsite(qs(address)); });
@@ -257,7 +283,7 @@ void main::connectEvents() {
   auto link = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { navto(address); });
   };
-  link(mnutoolstore, config.carsite3 + "/toolstore");
+  link(mnutoolstore, config.toolstore());
   link(mnusite1, config.carsite1);
   link(mnusite2, config.carsite2);
   link(mnusite3, config.carsite3);
@@ -281,6 +307,8 @@ bool main::Form_Load() {
          area.y() + qRound((area.height() - outer.height()) / 2.0));
   }
   Timer1->start();
+  // In step with Timer1, so that one wake-up serves both.
+  Timer2->start();
 
   if (!findGamePrefix()) return false;
   NFSHSDir = platform::GetNFSHSDir();
@@ -365,9 +393,114 @@ void main::mnudlother_Click() {
   loadsite(site);
 }
 
+bool main::takesDrops() const { return isVisible() && !unpacking && !QApplication::activeModalWidget(); }
+
+void main::dragEnterEvent(QDragEnterEvent* event) {
+  // Refused while a dialog is open, like any other input to this window.
+  if (event->mimeData()->hasUrls() && takesDrops()) event->acceptProposedAction();
+}
+
+void main::dropEvent(QDropEvent* event) {
+  if (!takesDrops()) return;
+  event->acceptProposedAction();
+  const QList<QUrl> urls = event->mimeData()->urls();
+  const QString path = urls.size() == 1 && urls[0].isLocalFile() ? urls[0].toLocalFile() : QString();
+  // Handled once the drop has ended: the program the file came from must not wait on our dialogs.
+  QTimer::singleShot(0, this, [this, path] {
+    if (path.isEmpty()) {
+      CAllError(messages::kDropOneFile);
+    } else {
+      openCarFile(path);
+    }
+  });
+}
+
+void main::openCarFile(const QString& path) {
+  if (!takesDrops()) return;
+  const QFileInfo file(path);
+  const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+  const QString type = file.suffix().toLower();
+  if (file.isDir()) return CAllError(QString(messages::kDroppedFolder).arg(shown));
+  if (!file.exists()) return CAllError(QString(messages::kCarFileMissing).arg(shown));
+  if (type != "viv" && type != "zip") return CAllError(QString(messages::kNotACarFile).arg(shown));
+  if (lstCars->count() >= core::kMaxCars) return CAllError(messages::kMaxCars);
+
+  const std::string pathText =
+      platform::fs::pathText(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
+  QPointer<addcar> dialog;
+  if (type == "viv") {
+    dialog = new addcar(*this);
+    dialog->txtVIVFile->setText(qs(pathText));
+  } else {
+    QPointer<main> self(this);
+    const auto name = unpackDropped(shown, pathText);
+    if (!self || !name) return;
+    dialog = new addcar(*this);
+    dialog->prefill(*name, qs(net::unpackedCarFile(platform::tempFolder())));
+  }
+  dialog->exec();
+  delete dialog;
+}
+
+std::optional<QString> main::unpackDropped(const QString& shownPath, const std::string& package) {
+  const std::string temp = platform::tempFolder();
+  const auto bytes = platform::fs::readBytes(package);
+  if (!bytes) {
+    CAllError(QString(messages::kPackageUnreadable).arg(shownPath));
+    return std::nullopt;
+  }
+  std::string reason;
+  if (!net::savePackage(temp, *bytes, reason)) {
+    CAllError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
+    return std::nullopt;
+  }
+  // The window takes no command while the archiver runs; the dialog comes once it is done.
+  QPointer<main> self(this);
+  unpacking = true;
+  setEnabled(false);
+  unpackPackage(temp);
+  if (!self) return std::nullopt;
+  setEnabled(true);
+  unpacking = false;
+  if (!isVisible()) return std::nullopt;  // the program was closed meanwhile
+  if (!std::filesystem::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(temp)))) {
+    CAllError(QString(messages::kPackageWithoutCar).arg(shownPath));
+    return std::nullopt;
+  }
+  // The package's own full name, or else its file name.
+  if (const auto name = core::readCarName(net::unpackedIdFile(temp)); name && !name->empty()) return qs(*name);
+  return QFileInfo(shownPath).completeBaseName();
+}
+
 void main::loadsite(const QString& site) { carster::loadsite(*this, site); }
 
 void main::mnuexit_Click() { close(); }
+
+void main::mnuhelpcars_Click() { callhelp(1); }
+
+void main::mnuhelpgrps_Click() { callhelp(2); }
+
+void main::mnuabout_Click() {
+  about dialog(*this);
+  dialog.exec();
+}
+
+void main::mnuoptions_Click() {
+  settings dialog(*this);
+  dialog.exec();
+}
+
+void main::Timer2_Timer() {
+  auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
+  bounceStep(bouncedir, bouncex, bouncey, twips(picss->width()), twips(picss->height()), twips(sgnstop->width()),
+             twips(sgnstop->height()));
+  sgnstop->move(px(bouncex), px(bouncey));
+}
+
+void main::Timer3_Timer() {
+  const float now = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000;
+  sgnstop->setPixmap(imgx[pickSign(now)]->pixmap());
+}
 
 void main::closeEvent(QCloseEvent* event) {
   Form_Unload();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -31,6 +33,10 @@ class main : public QMainWindow {
   void creategrps();
   void GetCurCars();
   void navto(const std::string& url);
+
+  // Installs a car from a car file (.viv) or a car package (.zip), dropped on the window or named
+  // on the command line, through the Add Car dialog. Refused while a dialog is open.
+  void openCarFile(const QString& path);
 
   // The selected code name, empty when nothing is selected.
   std::string selectedCar() const;
@@ -97,6 +103,8 @@ class main : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createControls();
@@ -111,12 +119,28 @@ class main : public QMainWindow {
   void Command7_Click();
   void mnudlother_Click();
   void mnuexit_Click();
+  void mnuhelpcars_Click();
+  void mnuhelpgrps_Click();
+  void mnuabout_Click();
+  void mnuoptions_Click();
+  void Timer2_Timer();
+  void Timer3_Timer();
   void Form_Unload();
+
+  // Whether a dropped file may be taken now: no dialog open, no package being unpacked.
+  bool takesDrops() const;
+  // Unpacks a car package into the temporary folder as a download is; the full name for the
+  // Add Car dialog, or nothing when the user has been told why not.
+  std::optional<QString> unpackDropped(const QString& shownPath, const std::string& package);
 
   // Asks the download window to open a car site.
   void loadsite(const QString& site);
 
-  QString bouncedir;
+  // The logo's movement (bounce.h): direction letters and place inside picss, in twips.
+  std::string bouncedir;
+  std::int16_t bouncex = 0;
+  std::int16_t bouncey = 0;
+  bool unpacking = false;
 };
 
 }  // namespace ui

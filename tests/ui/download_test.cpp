@@ -509,14 +509,20 @@ class DownloadTest : public QObject {
     QVERIFY(game.loaded);
     testsupport::TempDir siteFolder;
     QProcess server;
+    fs::create_directory(siteFolder.path() / "site");
     server.start("python3", {QString::fromStdString((kSource / "demo" / "serve-site").string()),
-                             QString::fromStdString(siteFolder.path().string()), "--rate", "4000"});
+                             QString::fromStdString((siteFolder.path() / "site").string()), "--rate", "4000"});
     QVERIFY(server.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
     const QString address = "http://127.0.0.1:" + QString::fromLatin1(server.readLine().trimmed());
-    QCOMPARE(QProcess::execute(QString::fromStdString((kSource / "demo" / "make-site").string()),
-                               {QString::fromStdString(siteFolder.path().string()), address}),
-             0);
+    QProcess makeSite;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PITWRIGHT_SITE", PITWRIGHT_SITE_TOOL);
+    makeSite.setProcessEnvironment(environment);
+    makeSite.start(QString::fromStdString((kSource / "demo" / "make-site").string()),
+                   {QString::fromStdString((siteFolder.path() / "site").string()), address});
+    QVERIFY(makeSite.waitForFinished(60000));
+    QCOMPARE(makeSite.exitCode(), 0);
     const char* shots = std::getenv("PITWRIGHT_SCREENSHOTS");
 
     for (int car = 0;; ++car) {
@@ -546,7 +552,7 @@ class DownloadTest : public QObject {
       }
       QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
       QCOMPARE(seen->opened(), 1);
-      QCOMPARE(game.installed(code.toLatin1().constData()), zipped(siteFolder.path() / package.toStdString()));
+      QCOMPARE(game.installed(code.toLatin1().constData()), zipped(siteFolder.path() / "site" / package.toStdString()));
     }
     server.kill();
     server.waitForFinished();
