@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <algorithm>
 
 namespace net {
 
@@ -22,6 +23,11 @@ bool transferFailed(const QNetworkReply& reply) {
 bool isRedirect(const QNetworkReply& reply, int status) {
   return status >= 300 && status < 400 && reply.hasRawHeader("Location");
 }
+
+// Room set aside for a body at most this big when its size is announced; a larger one grows
+// as it comes, so that a false Content-Length cannot make the program ask for any amount.
+constexpr qint64 kMostReserved = qint64(256) << 20;
+constexpr qint64 kReadAhead = qint64(4) << 20;
 
 }  // namespace
 
@@ -66,12 +72,25 @@ bool HttpTransfer::start(const QString& url, const QByteArray& method) {
   outgoing.setHeader(QNetworkRequest::UserAgentHeader, "Pitwright");
   reply = method == "GET" ? manager.get(outgoing) : manager.sendCustomRequest(outgoing, method);
   QNetworkReply* sent = reply;
+  // Qt's network thread reads on only while this much waits for us, so that a body coming faster
+  // than it is taken is not held a second time in transit.
+  sent->setReadBufferSize(kReadAhead);
   connect(sent, &QNetworkReply::socketStartedConnecting, this, [this] { advanceTo(Connecting); });
   connect(sent, &QNetworkReply::requestSent, this, [this] { advanceTo(RequestSent); });
   connect(sent, &QNetworkReply::metaDataChanged, this, [this, sent] {
     takeHeaders(sent);
     // A redirect Qt follows is not the response yet.
-    if (!isRedirect(*sent, status)) advanceTo(ResponseReceived);
+    if (isRedirect(*sent, status)) return;
+    const QVariant size = sent->header(QNetworkRequest::ContentLengthHeader);
+    if (size.isValid() && size.toLongLong() > 0 && size.toLongLong() <= kMostReserved) body.reserve(size.toLongLong());
+    advanceTo(ResponseReceived);
+  });
+  connect(sent, &QNetworkReply::readyRead, this, [this, sent] { takeBody(sent); });
+  connect(sent, &QNetworkReply::downloadProgress, this, [this, sent](qint64 received, qint64 total) {
+    if (isRedirect(*sent, status)) return;
+    // At the end Qt gives the bytes received as the total, announced or not.
+    const bool announced = sent->header(QNetworkRequest::ContentLengthHeader).isValid();
+    emit Progress(received, announced ? total : -1);
   });
   connect(sent, &QNetworkReply::finished, this, [this, sent] { finish(sent); });
   return true;
@@ -119,13 +138,14 @@ void HttpTransfer::finish(QNetworkReply* finished) {
   takeHeaders(finished);
   failed = transferFailed(*finished);
   if (failed) {
+    body.clear();
     // A request that runs past its time-out is aborted by Qt as if cancelled; a Cancel of ours
     // never gets here, since it lets go of the reply first.
     const bool timedOut = finished->error() == QNetworkReply::OperationCanceledError;
     responseCode = timedOut ? QNetworkReply::TimeoutError : finished->error();
     responseInfo = timedOut ? QString("Request timed out") : finished->errorString();
   } else {
-    body = finished->readAll();
+    takeBody(finished);
   }
   finished->disconnect(this);
   finished->deleteLater();
@@ -160,6 +180,15 @@ void HttpTransfer::endWait() {
   waiting = nullptr;
 }
 
+void HttpTransfer::takeBody(QNetworkReply* from) {
+  const qint64 available = from->bytesAvailable();
+  if (available <= 0) return;
+  const qsizetype had = body.size();
+  body.resize(had + available);
+  const qint64 got = from->read(body.data() + had, available);
+  body.resize(had + std::max<qint64>(got, 0));
+}
+
 QString HttpTransfer::GetHeader() const { return header; }
 
 QString HttpTransfer::GetHeader(const QString& name) const {
@@ -174,6 +203,7 @@ QByteArray HttpTransfer::GetChunk(qint64 size) {
   if (size <= 0 || taken >= body.size()) return {};
   const QByteArray chunk = body.mid(taken, size);
   taken += chunk.size();
+  if (taken >= body.size()) body = QByteArray();
   return chunk;
 }
 

@@ -59,7 +59,7 @@ class HttpTransfer : public QObject {
   QString GetHeader(const QString& name) const;
 
   // The body of the last response, at most `size` bytes of it; the next call goes on where
-  // this one stopped.
+  // this one stopped. Once all of it has been taken the instance lets go of it.
   QByteArray GetChunk(qint64 size);
 
   // Ends whatever the instance is doing, without further state changes; harmless when idle.
@@ -76,11 +76,15 @@ class HttpTransfer : public QObject {
 
  signals:
   void StateChanged(int state);
+  // Bytes of the body received so far, and the size the response announced (-1 when unknown).
+  void Progress(qint64 received, qint64 total);
 
  private:
   bool start(const QString& url, const QByteArray& method);
   void finish(QNetworkReply* finished);
   void takeHeaders(QNetworkReply* from);
+  // Moves what has arrived of the body out of the reply, so that it is held only once.
+  void takeBody(QNetworkReply* from);
   // Reports every state after the last one reported, up to `state`.
   bool advanceTo(int state);
   bool report(int state);

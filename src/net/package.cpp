@@ -20,7 +20,7 @@ void removeEveryCase(const std::string& temp, const std::string& name) {
 
 }  // namespace
 
-bool savePackage(const std::string& temp, const std::string& body, std::string& reason) {
+bool savePackage(const std::string& temp, std::string_view body, std::string& reason) {
   if (temp.empty()) {
     reason = "there is no temporary folder to save the package in; set TEMP to a folder you can write to";
     return false;

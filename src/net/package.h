@@ -4,6 +4,7 @@
 // and the script started. Folders are path texts; `temp` is TEMP unchanged.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/process.h"
@@ -17,7 +18,7 @@ inline constexpr char kScript[] = "EXEC.BAT";
 
 // Saves `body`, all of it, as the package file in `temp`, in place of an older one. False with a
 // short reason when it cannot be written in full; no package file is left then.
-bool savePackage(const std::string& temp, const std::string& body, std::string& reason);
+bool savePackage(const std::string& temp, std::string_view body, std::string& reason);
 
 // The extraction script's four lines.
 std::vector<std::string> extractionScript(const std::string& temp);

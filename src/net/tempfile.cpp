@@ -11,7 +11,7 @@ std::optional<std::string> writeTempFile(const std::string& name, std::string_vi
   const std::string path = folder + "\\" + name;
   platform::fs::deleteFile(path);  // missing is fine; a file that stays makes the write fail
   std::error_code error;
-  if (!platform::fs::createFile(path, std::string(bytes), error)) return std::nullopt;
+  if (!platform::fs::createFile(path, bytes, error)) return std::nullopt;
   return path;
 }
 

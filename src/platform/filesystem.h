@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -71,7 +72,7 @@ bool replaceLines(const std::string& path, const std::vector<std::string>& lines
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes);
 // A new file holding `bytes`. Fails when anything of that name exists, a link included, so that
 // nothing is ever written through a link; a failed write leaves no file behind. `error` says why.
-bool createFile(const std::string& path, const std::string& bytes, std::error_code& error);
+bool createFile(const std::string& path, std::string_view bytes, std::error_code& error);
 // A new file `to` with the content and permissions of `from`; fails as createFile does.
 bool copyToNewFile(const std::string& from, const std::string& to);
 

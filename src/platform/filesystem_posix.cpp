@@ -298,7 +298,7 @@ bool finishNew(int fd, const std::string& native, bool written) {
 
 }  // namespace
 
-bool createFile(const std::string& path, const std::string& bytes, std::error_code& error) {
+bool createFile(const std::string& path, std::string_view bytes, std::error_code& error) {
   const std::string native = nativePath(path);
   const int fd = openNew(native, 0666);
   if (fd < 0 || !finishNew(fd, native, writeAll(fd, bytes.data(), bytes.size()))) {

@@ -79,7 +79,7 @@ bool copyFile(const std::string& from, const std::string& to) {
   return !(copied & ordinary) || SetFileAttributesW(target.c_str(), (copied & ~ordinary) | FILE_ATTRIBUTE_ARCHIVE);
 }
 
-bool createFile(const std::string& path, const std::string& bytes, std::error_code& error) {
+bool createFile(const std::string& path, std::string_view bytes, std::error_code& error) {
   const std::wstring file = widen(path);
   HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {

@@ -1,6 +1,8 @@
 #include "ui/carster.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -8,14 +10,19 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string_view>
 
 #include "net/httptransfer.h"
+#include "net/package.h"
 #include "net/siteindex.h"
 #include "net/tempfile.h"
 #include "platform/ansi.h"
+#include "platform/environment.h"
 #include "platform/filesystem.h"
+#include "ui/addcar.h"
 #include "ui/cfo.h"
 #include "ui/controls.h"
 #include "ui/look.h"
@@ -30,6 +37,8 @@ using namespace std::chrono_literals;
 
 constexpr const char* kIndexPath = "/pitwright/i.d";
 constexpr const char* kScreenshotFile = "pitwrighta.gif";
+// The longest the installation waits for the archiver before the Add Car dialog opens anyway.
+constexpr auto kMostUnpackingTime = 60s;
 
 // The site index holds text in the ANSI code page, as Windows tools write it.
 QString siteText(std::string_view bytes) {
@@ -49,13 +58,21 @@ QFrame* borderlessFrame(QWidget* parent, const char* name) {
   return frame;
 }
 
-QFrame* blackPanel(QWidget* parent, const char* name) {
+QFrame* colouredPanel(QWidget* parent, const char* name, const QColor& colour) {
   QFrame* panel = borderlessFrame(parent, name);
   panel->setAutoFillBackground(true);
-  QPalette black = panel->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  panel->setPalette(black);
+  QPalette filled = panel->palette();
+  filled.setColor(QPalette::Window, colour);
+  panel->setPalette(filled);
   return panel;
+}
+
+// "1.2 MB", or "640.0 KB" for less than a megabyte, as the progress area shows amounts.
+QString amount(qint64 bytes) {
+  constexpr double kKilo = 1024.0;
+  const double kilobytes = static_cast<double>(bytes) / kKilo;
+  if (kilobytes < kKilo) return QString::number(kilobytes, 'f', 1) + " KB";
+  return QString::number(kilobytes / kKilo, 'f', 1) + " MB";
 }
 
 QListWidget* hiddenList(QWidget* parent, const char* name) {
@@ -85,9 +102,9 @@ void carster::createControls() {
   grey.setColor(QPalette::Window, kGrey);
   setPalette(grey);
 
-  Picture1 = blackPanel(this, "Picture1");
+  Picture1 = colouredPanel(this, "Picture1", Qt::black);
   place(Picture1, 0, 0, 120, 3900);
-  Picture2 = blackPanel(this, "Picture2");
+  Picture2 = colouredPanel(this, "Picture2", Qt::black);
   place(Picture2, 6900, 0, 120, 3900);
 
   Frame1 = borderlessFrame(this, "Frame1");
@@ -126,10 +143,28 @@ void carster::createControls() {
   lstimg = hiddenList(Frame1, "lstimg");
   lstdl = hiddenList(Frame1, "lstdl");
 
-  // The progress area of a package download fills this; it is hidden until one starts.
+  // The progress area, hidden until a package download starts. It reaches up into the car
+  // area, which is hidden by then, to give its last label two lines.
   Frame3 = borderlessFrame(this, "Frame3");
-  place(Frame3, 120, 2700, 4320, 1200);
+  place(Frame3, 120, 2460, 4320, 1440);
   Frame3->hide();
+  Label1 = whiteLabel(Frame3, "Label1", "Downloading in Progress");
+  place(Label1, 120, 60, 4080, 255);
+  picobar = colouredPanel(Frame3, "picobar", Qt::white);
+  picobar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  picobar->setLineWidth(2);
+  place(picobar, 120, 360, 3135, 315);
+  picbar = colouredPanel(picobar, "picbar", kHighlight);
+  // Wider than its frame, which shows only what fits: the bar looks full until the size is known.
+  place(picbar, 0, 0, 4185, 255);
+  picbar->move(picobar->contentsRect().topLeft());
+  // "???" and "/" stay apart in the source, where "??/" would read as an old trigraph.
+  Label5 = whiteLabel(Frame3, "Label5", "???" "/??? Completed");
+  place(Label5, 120, 720, 4080, 255);
+  lblsize = whiteLabel(Frame3, "lblsize", "Progress unknown! You will be informed when the download completes.");
+  lblsize->setWordWrap(true);
+  lblsize->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  place(lblsize, 120, 960, 4080, 480);
 
   Frame2 = borderlessFrame(this, "Frame2");
   place(Frame2, 4440, 2700, 2460, 1200);
@@ -157,6 +192,9 @@ void carster::connectEvents() {
   connect(cmdclose, &QPushButton::clicked, this, &carster::cmdclose_Click);
   connect(lstCars, &QListWidget::currentRowChanged, this, &carster::lstCars_Click);
   connect(inet, &net::HttpTransfer::StateChanged, this, &carster::inet_StateChanged);
+  connect(cmdload, &QPushButton::clicked, this, &carster::cmdload_Click);
+  connect(Inet2, &net::HttpTransfer::StateChanged, this, &carster::Inet2_StateChanged);
+  connect(Inet2, &net::HttpTransfer::Progress, this, &carster::Inet2_Progress);
   // The main window owns the state this window reads; it never outlives it.
   connect(&program, &QObject::destroyed, this, [this] { delete this; });
 }
@@ -263,6 +301,97 @@ void carster::inet_StateChanged(int state) {
   }
 }
 
+void carster::cmdload_Click() {
+  Frame1->hide();
+  cmdload->setEnabled(false);
+  Frame3->show();
+  // The progress area is drawn before the request goes out; clicks wait for their turn.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const int row = lstCars->currentRow();
+  const QString address = row >= 0 && row < lstdl->count() ? lstdl->item(row)->text() : QString();
+  // A request that cannot start ends the click without a word; the progress view stays.
+  Inet2->Execute(address, "GET");
+}
+
+void carster::Inet2_StateChanged(int state) {
+  switch (state) {
+    case net::HttpTransfer::Error:
+      MsgBox(this, messages::kDownloadError + QString::number(Inet2->ResponseCode()) + ":" + Inet2->ResponseInfo());
+      break;
+    case net::HttpTransfer::ResponseReceived:
+      Label5->setText("???" "/" + Inet2->GetHeader("Content-length") + " Completed");
+      break;
+    case net::HttpTransfer::ResponseCompleted: install(); break;
+    default: break;
+  }
+}
+
+void carster::Inet2_Progress(qint64 received, qint64 total) {
+  if (received <= 0) return;  // until bytes come, Label5 reads as state 8 left it
+  if (total <= 0) {
+    Label5->setText(amount(received) + "/???" " Completed");
+    return;
+  }
+  Label5->setText(amount(received) + "/" + amount(total) + " Completed");
+  const int room = picobar->contentsRect().width();
+  picbar->resize(static_cast<int>(room * std::min(received, total) / total), picbar->height());
+}
+
+void carster::install() {
+  QPointer<carster> self(this);
+  const std::string temp = platform::tempFolder();
+  {
+    // The body whole, whatever Content-length says: the package is never cut short or padded.
+    const QByteArray package = Inet2->GetChunk(std::numeric_limits<qint64>::max());
+    std::string reason;
+    if (!net::savePackage(temp, std::string_view(package.constData(), static_cast<std::size_t>(package.size())),
+                          reason)) {
+      MsgBox(this, messages::kDownloadError + QString::fromStdString(reason));
+      return;
+    }
+  }
+  Frame3->hide();
+  unpack(temp);
+  if (!self) return;
+
+  hide();
+  QPointer<addcar> dialog = new addcar(program);
+  const int row = lstCars->currentRow();
+  dialog->prefill(row >= 0 ? lstCars->item(row)->text() : QString(), QString::fromStdString(net::unpackedCarFile(temp)));
+  program.show();
+  placeBannerUnderMain();
+  if (closing) {
+    // Closed while the package came: the dialog waits, filled in, for the next Add Car command.
+    delete program.pendingAddCar;
+    program.pendingAddCar = dialog;
+  } else {
+    dialog->exec();
+    delete dialog;
+    if (!self) return;
+  }
+  unload();
+}
+
+void carster::unpack(const std::string& temp) {
+  const auto run = net::startUnpacking(temp, platform::programFolder());
+  if (!run || run->finished()) return;
+  // The Add Car dialog must not read the car file before the archiver has written all of it.
+  // The windows go on meanwhile; a close asked for now waits for the end of the installation.
+  QPointer<carster> self(this);
+  installing = true;
+  QEventLoop waiting;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, &waiting, [&] {
+    if (run->finished()) waiting.quit();
+  });
+  poll.start(kFastTimerMs);
+  QTimer::singleShot(kMostUnpackingTime, &waiting, &QEventLoop::quit);
+  waiting.exec();
+  if (self) installing = false;
+}
+
+void carster::placeBannerUnderMain() {}
+
 void carster::lblURL_Click() { program.navto(lblURL->text().toStdString()); }
 
 void carster::cmdclose_Click() { unload(); }
@@ -291,6 +420,7 @@ void carster::closeEvent(QCloseEvent* event) {
 
 bool carster::Form_Unload() {
   closing = true;
+  if (installing) return false;
   if (Inet2->StillExecuting()) {
     QPointer<carster> self(this);
     const bool yes = askYesNo(this, messages::kStillDownloading);

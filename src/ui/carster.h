@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <string>
 
 class QFrame;
 class QLabel;
@@ -51,6 +52,11 @@ class carster : public QWidget {
   QPushButton* cmdload;
   QPushButton* cmdclose;
   QFrame* Frame3;
+  QLabel* Label1;
+  QFrame* picobar;
+  QFrame* picbar;
+  QLabel* Label5;
+  QLabel* lblsize;
   QFrame* Picture1;
   QFrame* Picture2;
   QTimer* Timer1;
@@ -71,6 +77,16 @@ class carster : public QWidget {
   void cmdclose_Click();
   void lstCars_Click();
   void inet_StateChanged(int state);
+  void cmdload_Click();
+  void Inet2_StateChanged(int state);
+  void Inet2_Progress(qint64 received, qint64 total);
+
+  // The package is in: saved, unpacked and handed to the Add Car dialog over the main window.
+  void install();
+  // Steps 5 to 9 of the installation, and the wait for the unpacking they start.
+  void unpack(const std::string& temp);
+  // The banner window is not built yet: its placement under the main window goes here.
+  void placeBannerUnderMain();
 
   void connectionFailed();
   void screenshotFailed();
@@ -79,6 +95,8 @@ class carster : public QWidget {
 
   main& program;
   bool unloaded = false;
+  // Set while the installation waits for the unpacking: a close then waits for its end.
+  bool installing = false;
   // Counts screenshot fetches, so that one overtaken by a newer selection ends quietly, and
   // those still waiting.
   unsigned screenshotFetch = 0;

@@ -3,9 +3,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -65,15 +66,26 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
 }
 
-void MsgBox(QWidget* owner, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Ok, owner);
-  box.exec();
+namespace {
+
+// The box is its owner's child, so it must not live on the stack: an owner that goes while the
+// box waits (a download that ends under its question unloads the window) takes the box along.
+int answer(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
+           QMessageBox::StandardButton defaultButton) {
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, "Pitwright", text, buttons, owner);
+  box->setDefaultButton(defaultButton);
+  const int chosen = box->exec();
+  if (!box) return QMessageBox::NoButton;
+  delete box;
+  return chosen;
 }
 
+}  // namespace
+
+void MsgBox(QWidget* owner, const QString& text) { answer(owner, text, QMessageBox::Ok, QMessageBox::Ok); }
+
 bool askYesNo(QWidget* owner, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Yes | QMessageBox::No, owner);
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  return answer(owner, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void ButtonDialog::keyPressEvent(QKeyEvent* event) {

@@ -47,6 +47,8 @@ inline constexpr const char* kSiteNotSetUp =
 inline constexpr const char* kTransferError = "Error  --  ";
 inline constexpr const char* kScreenshotMissing = "404 Not Found";
 inline constexpr const char* kScreenshotFailed = "Request Timed Out";
+// Followed by the failure's number, ":" and its text, or by why the package could not be saved.
+inline constexpr const char* kDownloadError = "Error while downloading  -- ";
 inline constexpr const char* kStillDownloading = "Still downloading, are you sure you want to cancel?";
 
 }  // namespace ui::messages

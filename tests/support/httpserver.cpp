@@ -78,9 +78,25 @@ void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
   for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
   if (reply.contentLength) out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
   out += "Connection: close\r\n\r\n";
-  out += reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter) : reply.body;
+  const QByteArray body = reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter) : reply.body;
+  if (reply.pieceBytes <= 0) {
+    socket->write(out + body);
+    socket->disconnectFromHost();
+    return;
+  }
   socket->write(out);
-  socket->disconnectFromHost();
+  trickle(socket, body, 0, reply);
+}
+
+void HttpServer::trickle(QPointer<QTcpSocket> socket, const QByteArray& body, qsizetype from, const HttpReply& reply) {
+  if (!socket) return;
+  socket->write(body.mid(from, reply.pieceBytes));
+  from += reply.pieceBytes;
+  if (from >= body.size()) {
+    socket->disconnectFromHost();
+    return;
+  }
+  QTimer::singleShot(reply.pieceGapMs, socket, [this, socket, body, from, reply] { trickle(socket, body, from, reply); });
 }
 
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ struct HttpReply {
   bool contentLength = true;
   int delayMs = 0;         // waits this long before answering
   qsizetype cutAfter = -1;  // sends only this many body bytes, then closes
+  // Sends the body in pieces of this many bytes, `pieceGapMs` apart: a slow transfer.
+  qsizetype pieceBytes = 0;
+  int pieceGapMs = 0;
   enum class End { Close, Reset, Silence };
   // Silence: reads the request and never answers; Reset: answers nothing and resets the
   // connection.
@@ -53,6 +57,7 @@ class HttpServer : public QObject {
   void accept();
   void read(QTcpSocket* socket);
   void answer(QTcpSocket* socket, const HttpReply& reply);
+  void trickle(QPointer<QTcpSocket> socket, const QByteArray& body, qsizetype from, const HttpReply& reply);
 
   QTcpServer* listener;
   QMap<QByteArray, HttpReply> routes;

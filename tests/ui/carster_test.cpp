@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -13,6 +12,7 @@
 
 #include "modal.h"
 #include "net/httptransfer.h"
+#include "pictures.h"
 #include "support/httpserver.h"
 #include "support/recorder.h"
 #include "support/tempdir.h"
@@ -29,21 +29,8 @@ using namespace std::chrono_literals;
 using testsupport::HttpReply;
 using testsupport::HttpServer;
 using testsupport::readFile;
-
-// A 2 x 1 GIF: one red and one blue pixel.
-const QByteArray kGif = QByteArray::fromHex(
-    "4749463839610200010091000"
-    "0ff00000000ff0000000000002c0000000002000100000202440a003b");
-
-QByteArray png() {
-  QImage image(4, 3, QImage::Format_RGB32);
-  image.fill(Qt::green);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
+using uitest::kGif;
+using uitest::png;
 
 QByteArray record(const QByteArray& name, const QString& screenshot, const QString& package) {
   return name + "\r\n" + screenshot.toLatin1() + "\r\n" + package.toLatin1() + "\r\n";

@@ -1,0 +1,571 @@
+// Downloading a car package and installing it, the whole road: the download window on a site
+// served from 127.0.0.1, the package transfer, the real archiver run through the real script
+// runner, and the Add Car dialog that puts the car into the game.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+#include <random>
+
+#include "dialogs.h"
+#include "gameprefix.h"
+#include "net/httptransfer.h"
+#include "pictures.h"
+#include "platform/environment.h"
+#include "platform/filesystem.h"
+#include "support/httpserver.h"
+#include "support/snapshot.h"
+#include "support/zip.h"
+#include "ui/addcar.h"
+#include "ui/carster.h"
+#include "ui/look.h"
+#include "ui/main.h"
+#include "ui/messages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::HttpReply;
+using testsupport::HttpServer;
+using testsupport::readFile;
+using testsupport::ZipEntry;
+
+const fs::path kSource = PITWRIGHT_SOURCE_DIR;
+
+// A car file: the game's archive mark, then 100 KB that do not compress, so that the package
+// is as big.
+std::string carFile() {
+  std::string bytes("BIGF\0\0\x60\0", 8);
+  std::minstd_rand noise(2001);
+  for (int i = 0; i < 100 * 1024; ++i) bytes += static_cast<char>(noise());
+  return bytes;
+}
+
+// The car file a demo package holds, as Python's own zip reader reads it.
+std::optional<std::string> zipped(const fs::path& package) {
+  QProcess python;
+  python.start("python3", {"-c", "import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read('car.viv'))",
+                           QString::fromStdString(package.string())});
+  if (!python.waitForFinished(20000) || python.exitCode() != 0) return std::nullopt;
+  return python.readAllStandardOutput().toStdString();
+}
+
+QByteArray bytesOf(const std::string& text) { return QByteArray::fromStdString(text); }
+
+HttpReply served(const std::string& package) {
+  HttpReply reply;
+  reply.headers = {{"Content-Type", "application/zip"}};
+  reply.body = bytesOf(package);
+  return reply;
+}
+
+QString script(const fs::path& temp) {
+  return "ECHO OFF\r\nCD " + QString::fromStdString(temp.string()) + "\r\npkzip25 -extract pitwrightzipa.zip\r\nPAUSE\r\n";
+}
+
+ui::carster* shownDownloadWindow() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<ui::carster*>(top); window && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+// What the Add Car dialog showed when the installation opened it, and how answering it went.
+struct AddCarSeen {
+  std::shared_ptr<int> answered;
+  QString carName;
+  QString vivFile;
+  bool locked = false;  // only the full name and the code name can be changed
+  bool mainShown = false;
+  bool downloadShown = true;
+  std::optional<std::string> carFileAtOpening;
+  QString error;
+  bool closed = false;
+  int opened() const { return *answered; }
+};
+
+// Reads the dialog as it opened, types `code` and presses "Add Car"; an empty code presses
+// "Cancel". A failed add is acknowledged and the dialog cancelled.
+std::shared_ptr<AddCarSeen> answerAddCar(ui::main& program, const QString& code) {
+  auto seen = std::make_shared<AddCarSeen>();
+  AddCarSeen* into = seen.get();
+  seen->answered = uitest::answerDialog<ui::addcar>([into, &program, code](ui::addcar* dialog) {
+    into->carName = dialog->txtcarname->text();
+    into->vivFile = dialog->txtVIVFile->text();
+    into->locked = !dialog->txtVIVFile->isEnabled() && !dialog->selectviv->isEnabled() &&
+                   !dialog->txtOtherFile->isEnabled() && !dialog->selectfile->isEnabled() &&
+                   dialog->txtcarname->isEnabled() && dialog->txtcodename->isEnabled();
+    into->mainShown = program.isVisible();
+    into->downloadShown = shownDownloadWindow() != nullptr;
+    into->carFileAtOpening = platform::fs::readBytes(into->vivFile.toStdString());
+    if (code.isEmpty()) {
+      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    } else {
+      QTest::keyClicks(dialog->txtcodename, code);
+      const auto error = uitest::expectError();
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      into->error = *error;
+      if (dialog->isVisible()) QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    }
+    into->closed = !dialog->isVisible();
+  });
+  return seen;
+}
+
+// The game of a Wine prefix with its main window loaded and shown.
+struct Game {
+  Game() {
+    loaded = program.Form_Load();
+    program.show();
+  }
+  std::optional<std::string> installed(const char* code, const char* file = "car.viv") const {
+    const fs::path path = prefix.game / "Data" / "Cars" / code / file;
+    if (!fs::is_regular_file(path)) return std::nullopt;
+    return readFile(path);
+  }
+  uitest::GamePrefix prefix;
+  ui::main program;
+  bool loaded = false;
+};
+
+constexpr int kRoadTime = 30000;  // ms for a whole download, unpacking included, on a busy machine
+
+}  // namespace
+
+class DownloadTest : public QObject {
+  Q_OBJECT
+
+  // TEMP, with a neighbour that nothing may reach.
+  testsupport::TempDir scratch;
+  fs::path temp() const { return scratch.path() / "temp"; }
+  testsupport::Snapshot outside() const {
+    auto entries = testsupport::snapshot(scratch.path());
+    std::erase_if(entries, [](const auto& entry) { return entry.first == "temp" || entry.first.starts_with("temp/"); });
+    return entries;
+  }
+
+  // A site that offers one car, "Lotus Elise", whose package answers with `package`.
+  HttpServer site;
+  QPointer<ui::carster> openSite(ui::main& program, const HttpReply& package, const QByteArray& path = "/car.zip") {
+    site.route("/pitwright/i.d", "Lotus Elise\r\n" + site.url("/shot.gif").toLatin1() + "\r\n" +
+                                     site.url(QString::fromLatin1(path)).toLatin1() + "\r\n");
+    site.route("/shot.gif", uitest::kGif);
+    site.route(path, package);
+    return ui::carster::loadsite(program, site.url());
+  }
+
+ private slots:
+  void init() {
+    fs::remove_all(scratch.path());
+    testsupport::makeTree(scratch.path(), {{"temp/", ""}, {"outside/keep.txt", "keep"}});
+    qputenv("TEMP", QByteArray::fromStdString(temp().string()));
+    ui::carster::closing = false;
+  }
+
+  void theWholeRoadPutsTheCarIntoTheGame() {
+    Game game;
+    QVERIFY(game.loaded);
+    const std::string car = carFile();
+    const std::string package = testsupport::makeZip({{"car.viv", car}, {"readme.txt", "Lotus Elise GT1\r\n"}});
+    QPointer<ui::carster> window = openSite(game.program, served(package));
+    QVERIFY(window);
+    QCOMPARE(uitest::listed(window->lstCars), QStringList{"Lotus Elise"});
+
+    auto seen = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+
+    QCOMPARE(seen->opened(), 1);
+    QCOMPARE(seen->carName, QString("Lotus Elise"));
+    QCOMPARE(seen->vivFile, QString::fromStdString(temp().string() + "\\car.viv"));
+    QVERIFY(seen->locked);
+    QVERIFY(seen->mainShown);
+    QVERIFY(!seen->downloadShown);
+    // The dialog opened once the archiver had written the whole car file.
+    QCOMPARE(seen->carFileAtOpening, car);
+    QCOMPARE(seen->error, QString());
+    QVERIFY(seen->closed);
+
+    QCOMPARE(game.installed("ELI1"), car);
+    QCOMPARE(game.installed("ELI1", "id.txt"), std::string("Lotus Elise\r\n"));
+    QVERIFY(uitest::listed(game.program.lstCars).contains("ELI1"));
+    QVERIFY(game.program.isVisible());
+    QVERIFY(!game.program.pendingAddCar);
+    QCOMPARE(game.program.oldx, 1);
+
+    // What the installation leaves in TEMP.
+    QCOMPARE(readFile(temp() / "pitwrightzipa.zip"), package);
+    QCOMPARE(QString::fromStdString(readFile(temp() / "EXEC.BAT")), script(temp()));
+    QCOMPARE(readFile(temp() / "PKZIP25.EXE"), readFile(fs::path(platform::programFolder()) / "PKZIP25.EXE"));
+    QCOMPARE(testsupport::entryNames(temp()),
+             (std::vector<std::string>{"EXEC.BAT", "PKZIP25.EXE", "car.viv", "pitwrighta.gif", "pitwrightzipa.zip",
+                                       "readme.txt"}));
+    QCOMPARE(site.requests().back(), QByteArray("/car.zip"));
+  }
+
+  void aSecondDownloadFindsNoCarFileOfTheFirst() {
+    Game game;
+    QVERIFY(game.loaded);
+    QPointer<ui::carster> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
+    auto first = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QCOMPARE(game.installed("ELI1"), carFile());
+
+    // The second package holds no car: the first one's car file must not be installed again.
+    window = openSite(game.program, served(testsupport::makeZip({{"readme.txt", "no car in here"}})));
+    QVERIFY(window);
+    auto second = answerAddCar(game.program, "ELI2");
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QCOMPARE(second->opened(), 1);
+    QCOMPARE(second->carFileAtOpening, std::nullopt);
+    QCOMPARE(second->error, QString(ui::messages::kAddCarFailed));
+    QCOMPARE(game.installed("ELI2"), std::nullopt);
+    QVERIFY(fs::is_regular_file(temp() / "readme.txt"));
+  }
+
+  void packages_data() {
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<bool>("installs");
+    const std::string car = carFile();
+    QTest::newRow("car.viv at the top") << bytesOf(testsupport::makeZip({{"car.viv", car}})) << true;
+    QTest::newRow("CAR.VIV in capitals") << bytesOf(testsupport::makeZip({{"CAR.VIV", car}})) << true;
+    QTest::newRow("car.viv in a folder")
+        << bytesOf(testsupport::makeZip({{"Elise/", "", ZipEntry::Folder}, {"Elise/car.viv", car}})) << true;
+    QTest::newRow("no car.viv") << bytesOf(testsupport::makeZip({{"elise.viv", car}})) << false;
+    QTest::newRow("not a zip") << QByteArray("<html><body>Moved elsewhere</body></html>") << false;
+    QTest::newRow("truncated") << bytesOf(testsupport::makeZip({{"car.viv", car}})).left(30000) << false;
+    QTest::newRow("names that lead out of TEMP")
+        << bytesOf(testsupport::makeZip({{"../x", "1"},
+                                          {(scratch.path() / "outside" / "abs").string(), "2"},
+                                          {"C:\\x", "3"},
+                                          {"link", "../outside/keep.txt", ZipEntry::Link},
+                                          {"car.viv", car}}))
+        << true;
+    QTest::newRow("EXEC.BAT and pitwrightzipa.zip inside")
+        << bytesOf(testsupport::makeZip({{"exec.bat", "ECHO evil"}, {"Cars/PITWRIGHTZIPA.ZIP", "evil"}, {"car.viv", car}}))
+        << true;
+  }
+  void packages() {
+    QFETCH(QByteArray, package);
+    QFETCH(bool, installs);
+    Game game;
+    QVERIFY(game.loaded);
+    const auto before = outside();
+    QPointer<ui::carster> window = openSite(game.program, served(package.toStdString()));
+    QVERIFY(window);
+    auto seen = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+
+    QCOMPARE(seen->opened(), 1);
+    QVERIFY(seen->closed);
+    if (installs) {
+      QCOMPARE(seen->error, QString());
+      QCOMPARE(game.installed("ELI1"), carFile());
+    } else {
+      QCOMPARE(seen->error, QString(ui::messages::kAddCarFailed));
+      QCOMPARE(game.installed("ELI1"), std::nullopt);
+    }
+    QCOMPARE(outside(), before);
+    QCOMPARE(readFile(temp() / "pitwrightzipa.zip"), package.toStdString());
+    QCOMPARE(QString::fromStdString(readFile(temp() / "EXEC.BAT")), script(temp()));
+    for (const auto& name : testsupport::entryNames(temp())) QVERIFY2(!fs::is_symlink(temp() / name), name.c_str());
+  }
+
+  void theProgressAreaFollowsTheTransfer_data() {
+    QTest::addColumn<bool>("sizeKnown");
+    QTest::newRow("Content-Length given") << true;
+    QTest::newRow("no Content-Length") << false;
+  }
+  void theProgressAreaFollowsTheTransfer() {
+    QFETCH(bool, sizeKnown);
+    Game game;
+    QVERIFY(game.loaded);
+    const std::string package = testsupport::makeZip({{"car.viv", carFile()}});
+    HttpReply slow = served(package);
+    slow.contentLength = sizeKnown;
+    slow.pieceBytes = 8 * 1024;
+    slow.pieceGapMs = 30;
+    QPointer<ui::carster> window = openSite(game.program, slow);
+    QVERIFY(window);
+    QCOMPARE(window->Label1->text(), QString("Downloading in Progress"));
+    QCOMPARE(window->Label5->text(), QString("???" "/??? Completed"));
+    QCOMPARE(window->lblsize->text(),
+             QString("Progress unknown! You will be informed when the download completes."));
+    QCOMPARE(window->picobar->size(), QSize(ui::px(3135), ui::px(315)));
+    QCOMPARE(window->picobar->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(window->picbar->palette().color(QPalette::Window), ui::kHighlight);
+    const int fullBar = ui::px(4185);
+    QCOMPARE(window->picbar->width(), fullBar);
+    const int room = window->picobar->contentsRect().width();
+
+    // Read after the window's own handlers have run.
+    struct Step {
+      qint64 received;
+      QString label;
+      int bar;
+    };
+    QString atResponse;
+    QList<Step> steps;
+    connect(window->Inet2, &net::HttpTransfer::StateChanged, this, [&](int state) {
+      if (state == net::HttpTransfer::ResponseReceived) atResponse = window->Label5->text();
+    });
+    connect(window->Inet2, &net::HttpTransfer::Progress, this, [&](qint64 received, qint64) {
+      if (received > 0) steps.append({received, window->Label5->text(), window->picbar->width()});
+    });
+    auto seen = answerAddCar(game.program, "");
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QVERIFY(!window->Frame1->isVisible());
+    QVERIFY(window->Frame3->isVisible());
+    QVERIFY(!window->cmdload->isEnabled());
+    QTRY_VERIFY(steps.size() >= 2);
+    if (const char* folder = std::getenv("PITWRIGHT_SCREENSHOTS"); folder && sizeKnown) {
+      QVERIFY(window->grab().save(QString(folder) + "/download-progress.png"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QCOMPARE(seen->opened(), 1);
+
+    const auto size = static_cast<qint64>(package.size());
+    QCOMPARE(atResponse, sizeKnown ? "???" "/" + QString::number(size) + " Completed" : QString("???" "/ Completed"));
+    QVERIFY2(steps.size() >= 3, "the package came in pieces");
+    const auto amount = [](qint64 bytes) { return QString::number(bytes / 1024.0, 'f', 1) + " KB"; };
+    for (const Step& step : steps) {
+      QCOMPARE(step.label, amount(step.received) + "/" + (sizeKnown ? amount(size) : QString("???")) + " Completed");
+      QCOMPARE(step.bar, sizeKnown ? static_cast<int>(room * step.received / size) : fullBar);
+    }
+    QCOMPARE(steps.back().received, size);
+    if (sizeKnown) QCOMPARE(steps.back().bar, room);
+  }
+
+  void theProgressCaptionsFit() {
+    Game game;
+    QPointer<ui::carster> window = openSite(game.program, served("PK"));
+    QVERIFY(window);
+    for (QLabel* label : {window->Label1, window->Label5}) {
+      QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+      QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->objectName()));
+    }
+    QVERIFY(window->lblsize->heightForWidth(window->lblsize->width()) <= window->lblsize->height());
+    // The widest amount the bar's label shows.
+    window->Label5->setText("1023.9 KB/1023.9 KB Completed");
+    QVERIFY(window->Label5->sizeHint().width() <= window->Label5->width());
+    QVERIFY(window->picbar->height() <= window->picobar->contentsRect().height());
+    window->unload();
+  }
+
+  void closingDuringTheTransferAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes: the transfer is cancelled") << true;
+    QTest::newRow("No: the installation goes on") << false;
+  }
+  void closingDuringTheTransferAsksFirst() {
+    QFETCH(bool, yes);
+    Game game;
+    QVERIFY(game.loaded);
+    HttpReply slow = served(testsupport::makeZip({{"car.viv", carFile()}}));
+    slow.delayMs = 800;
+    QPointer<ui::carster> window = openSite(game.program, slow);
+    QVERIFY(window);
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QVERIFY(window->Inet2->StillExecuting());
+
+    auto asked = uitest::answerMessageBoxes(yes ? QMessageBox::Yes : QMessageBox::No);
+    auto seen = answerAddCar(game.program, "ELI1");
+    window->close();
+    QCOMPARE(*asked, QStringList{ui::messages::kStillDownloading});
+    if (yes) {
+      QTRY_VERIFY(!window);
+      QVERIFY(game.program.isVisible());
+      QTest::qWait(1500);  // longer than the package would have taken
+      QCOMPARE(seen->opened(), 0);
+      QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+      QCOMPARE(game.installed("ELI1"), std::nullopt);
+    } else {
+      QVERIFY(window->isVisible());
+      QVERIFY(window->Frame3->isVisible());
+      QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+      QCOMPARE(seen->opened(), 1);
+      QCOMPARE(game.installed("ELI1"), carFile());
+    }
+  }
+
+  // The transfer ends while the close question waits: the car is unpacked and its dialog
+  // prepared, but shown only by the next Add Car command.
+  void completingUnderTheCloseQuestionLeavesTheDialogForLater() {
+    Game game;
+    QVERIFY(game.loaded);
+    HttpReply slow = served(testsupport::makeZip({{"car.viv", carFile()}}));
+    slow.delayMs = 300;
+    QPointer<ui::carster> window = openSite(game.program, slow);
+    QVERIFY(window);
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+
+    bool pendingWhileAsked = false;
+    auto asked = uitest::answerNextModal([&](QWidget* modal) {
+      QPointer<QWidget> question(modal);
+      pendingWhileAsked = QTest::qWaitFor([&] { return !game.program.pendingAddCar.isNull(); }, kRoadTime);
+      // The question went with the window it belonged to.
+      if (question) uitest::clickButton(question, "&Yes");
+    });
+    window->close();
+    QCOMPARE(*asked, 1);
+    QVERIFY(pendingWhileAsked);
+    QTRY_VERIFY(!window);
+    QVERIFY(game.program.isVisible());
+    QVERIFY(ui::carster::closing);
+
+    QPointer<ui::addcar> pending = game.program.pendingAddCar;
+    QVERIFY(pending);
+    QVERIFY(!pending->isVisible());
+    auto seen = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(game.program.Command1, Qt::LeftButton);
+    QCOMPARE(seen->opened(), 1);
+    QCOMPARE(seen->carName, QString("Lotus Elise"));
+    QVERIFY(seen->locked);
+    QCOMPARE(seen->carFileAtOpening, carFile());
+    QVERIFY(!pending);
+    QCOMPARE(game.installed("ELI1"), carFile());
+  }
+
+  void closingWhileTheArchiverRunsWaitsForIt() {
+    Game game;
+    QVERIFY(game.loaded);
+    QPointer<ui::carster> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
+    QVERIFY(window);
+    // The progress area hides just before the unpacking starts; the close comes during it.
+    struct CloseWhenHidden : QObject {
+      QPointer<ui::carster> window;
+      bool tried = false;
+      bool refused = false;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !tried) {
+          tried = true;
+          QTimer::singleShot(0, window, [this] { refused = !window->unload(); });
+        }
+        return false;
+      }
+    } closer;
+    closer.window = window;
+    window->Frame3->installEventFilter(&closer);
+    auto seen = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QVERIFY(closer.refused);
+    QCOMPARE(seen->opened(), 0);
+    QVERIFY(game.program.isVisible());
+    QVERIFY(game.program.pendingAddCar);
+    QCOMPARE(platform::fs::readBytes(game.program.pendingAddCar->txtVIVFile->text().toStdString()), carFile());
+    delete game.program.pendingAddCar;
+  }
+
+  void aTransferErrorIsReportedAndTheProgressViewStays() {
+    Game game;
+    QVERIFY(game.loaded);
+    HttpReply reset;
+    reset.end = HttpReply::End::Reset;
+    QPointer<ui::carster> window = openSite(game.program, reset);
+    QVERIFY(window);
+    auto messages = uitest::answerMessageBoxes();
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTRY_COMPARE(messages->size(), 1);
+    QCOMPARE(messages->front(), ui::messages::kDownloadError + QString::number(window->Inet2->ResponseCode()) + ":" +
+                                    window->Inet2->ResponseInfo());
+    QVERIFY(window->Inet2->ResponseCode() != 0);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->Frame1->isVisible());
+    QVERIFY(window->Frame3->isVisible());
+    QVERIFY(!window->cmdload->isEnabled());
+    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    window->unload();
+    QVERIFY(messages->size() == 1);  // no close question: nothing is downloading any more
+  }
+
+  void aPackageThatCannotBeSavedStops() {
+    Game game;
+    QVERIFY(game.loaded);
+    fs::create_directory(temp() / "pitwrightzipa.zip");
+    QPointer<ui::carster> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
+    QVERIFY(window);
+    auto messages = uitest::answerMessageBoxes();
+    auto seen = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(messages->size(), 1, kRoadTime);
+    QVERIFY2(messages->front().startsWith(ui::messages::kDownloadError + QString("the older ")), qPrintable(messages->front()));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->Frame3->isVisible());
+    QCOMPARE(seen->opened(), 0);
+    QVERIFY(!fs::exists(temp() / "EXEC.BAT"));
+    QVERIFY(!game.program.isVisible());
+    window->unload();
+  }
+
+  // The demo car site, served as scripts/run serves it, its packages slowed down: every car installs.
+  void theDemoSitesCarsInstall() {
+    Game game;
+    QVERIFY(game.loaded);
+    testsupport::TempDir siteFolder;
+    QProcess server;
+    fs::create_directory(siteFolder.path() / "site");
+    server.start("python3", {QString::fromStdString((kSource / "demo" / "serve-site").string()),
+                             QString::fromStdString((siteFolder.path() / "site").string()), "--rate", "4000"});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+    const QString address = "http://127.0.0.1:" + QString::fromLatin1(server.readLine().trimmed());
+    QProcess makeSite;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PITWRIGHT_SITE", PITWRIGHT_SITE_TOOL);
+    makeSite.setProcessEnvironment(environment);
+    makeSite.start(QString::fromStdString((kSource / "demo" / "make-site").string()),
+                   {QString::fromStdString((siteFolder.path() / "site").string()), address});
+    QVERIFY(makeSite.waitForFinished(60000));
+    QCOMPARE(makeSite.exitCode(), 0);
+    const char* shots = std::getenv("PITWRIGHT_SCREENSHOTS");
+
+    for (int car = 0;; ++car) {
+      QPointer<ui::carster> window = ui::carster::loadsite(game.program, address);
+      QVERIFY(window);
+      if (car == window->lstCars->count()) {
+        window->unload();
+        break;
+      }
+      window->lstCars->setCurrentRow(car);
+      const QString package = window->lstdl->item(car)->text().mid(address.size() + 1);
+      const QString code = QString("DEM%1").arg(car);
+      std::shared_ptr<AddCarSeen> seen;
+      if (shots && car == 0) {
+        seen = std::make_shared<AddCarSeen>();
+        seen->answered = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
+          QTest::keyClicks(dialog->txtcodename, code);
+          dialog->grab().save(QString(shots) + "/download-addcar.png");
+          QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+        });
+        QTest::mouseClick(window->cmdload, Qt::LeftButton);
+        QTRY_VERIFY(window->Label5->text().contains("KB/"));
+        window->grab().save(QString(shots) + "/download-demo-progress.png");
+      } else {
+        seen = answerAddCar(game.program, code);
+        QTest::mouseClick(window->cmdload, Qt::LeftButton);
+      }
+      QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+      QCOMPARE(seen->opened(), 1);
+      QCOMPARE(game.installed(code.toLatin1().constData()), zipped(siteFolder.path() / "site" / package.toStdString()));
+    }
+    server.kill();
+    server.waitForFinished();
+  }
+};
+
+int main(int argc, char** argv) {
+  // The tests' own folders stay where they were, whatever TEMP the program is given.
+  qputenv("TMPDIR", QByteArray::fromStdString(fs::temp_directory_path().string()));
+  QApplication app(argc, argv);
+  ui::applyLook(app);
+  DownloadTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "download_test.moc"
