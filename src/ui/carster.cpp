@@ -28,6 +28,7 @@
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "ui/unpacking.h"
 
 namespace ui {
 
@@ -38,7 +39,6 @@ using namespace std::chrono_literals;
 constexpr const char* kIndexPath = "/pitwright/i.d";
 constexpr const char* kScreenshotFile = "pitwrighta.gif";
 // The longest the installation waits for the archiver before the Add Car dialog opens anyway.
-constexpr auto kMostUnpackingTime = 60s;
 
 // The site index holds text in the ANSI code page, as Windows tools write it.
 QString siteText(std::string_view bytes) {
@@ -373,20 +373,10 @@ void carster::install() {
 }
 
 void carster::unpack(const std::string& temp) {
-  const auto run = net::startUnpacking(temp, platform::programFolder());
-  if (!run || run->finished()) return;
-  // The Add Car dialog must not read the car file before the archiver has written all of it.
-  // The windows go on meanwhile; a close asked for now waits for the end of the installation.
+  // A close asked for while the archiver runs waits for the end of the installation.
   QPointer<carster> self(this);
   installing = true;
-  QEventLoop waiting;
-  QTimer poll;
-  connect(&poll, &QTimer::timeout, &waiting, [&] {
-    if (run->finished()) waiting.quit();
-  });
-  poll.start(kFastTimerMs);
-  QTimer::singleShot(kMostUnpackingTime, &waiting, &QEventLoop::quit);
-  waiting.exec();
+  unpackPackage(temp);
   if (self) installing = false;
 }
 
