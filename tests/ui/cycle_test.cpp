@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using testsupport::Snapshot;
 using testsupport::snapshot;
 
-const fs::path kMakeDemo = fs::path(__FILE__).parent_path().parent_path().parent_path() / "demo" / "make-demo";
+const fs::path kMakeDemo = fs::path(PITWRIGHT_SOURCE_DIR) / "demo" / "make-demo";
 const char* const kDownloads = "C:\\users\\player\\Downloads\\";
 
 // Adds a car through the dialog, picking its files with the "..." buttons.
