@@ -15,6 +15,7 @@
 #include "net/siteindex.h"
 #include "net/tempfile.h"
 #include "platform/filesystem.h"
+#include "ui/advert.h"
 #include "ui/cfo.h"
 #include "ui/controls.h"
 #include "ui/look.h"
@@ -153,6 +154,7 @@ void carster::createControls() {
 }
 
 void carster::connectEvents() {
+  connect(Timer1, &QTimer::timeout, this, &carster::Timer1_Timer);
   connect(lblURL, &LinkLabel::clicked, this, &carster::lblURL_Click);
   connect(cmdclose, &QPushButton::clicked, this, &carster::cmdclose_Click);
   connect(lstCars, &QListWidget::currentRowChanged, this, &carster::lstCars_Click);
@@ -261,6 +263,10 @@ void carster::inet_StateChanged(int state) {
     }
     default: break;
   }
+}
+
+void carster::Timer1_Timer() {
+  if (program.banner) program.banner->dock(this, lastx, lasty);
 }
 
 void carster::lblURL_Click() { program.navto(lblURL->text().toStdString()); }

@@ -14,12 +14,14 @@
 
 #include "core/cars.h"
 #include "core/groups.h"
+#include "net/httptransfer.h"
 #include "platform/config.h"
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
+#include "ui/advert.h"
 #include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
@@ -54,6 +56,9 @@ main::main(QWidget* parent) : QMainWindow(parent) {
   createMenus();
   connectEvents();
 }
+
+// The banner may outlive a shutdown that only scheduled its deletion.
+main::~main() { delete banner; }
 
 void main::createControls() {
   auto* client = new QWidget(this);
@@ -234,6 +239,8 @@ void main::connectEvents() {
   connect(mnuactivegroup, &QAction::triggered, this, &main::Command6_Click);
   connect(mnuloadnfshs, &QAction::triggered, this, &main::Command3_Click);
   connect(mnuexit, &QAction::triggered, this, &main::mnuexit_Click);
+  connect(mnuviewads, &QAction::triggered, this, &main::mnuviewads_Click);
+  connect(Timer1, &QTimer::timeout, this, &main::Timer1_Timer);
 
   auto site = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { loadsite(qs(address)); });
@@ -267,6 +274,9 @@ bool main::Form_Load() {
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
+  banner = new advert;
+  banner->placeUnder(this);
+  banner->show();
   Timer1->start();
 
   NFSHSDir = platform::GetNFSHSDir();
@@ -358,8 +368,20 @@ void main::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void main::Timer1_Timer() {
+  if (banner) banner->dock(this, oldx, oldy);
+}
+
+void main::mnuviewads_Click() {
+  mnuviewads->setChecked(!mnuviewads->isChecked());
+  if (banner) banner->setVisible(mnuviewads->isChecked());
+}
+
 void main::Form_Unload() {
+  if (banner) banner->inet->Cancel();
+  if (banner) banner->hide();
   hide();
+  if (banner) banner->unload();
   QCoreApplication::exit(0);
 }
 
