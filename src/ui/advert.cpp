@@ -124,6 +124,8 @@ void advert::AniGIFx_Load(const std::string& path) {
   buffer->setData(bytes->data(), static_cast<qsizetype>(bytes->size()));
   buffer->open(QIODevice::ReadOnly);
   next->setDevice(buffer);
+  // Decoded once: a banner loops all day, and decoding every frame anew costs the most.
+  next->setCacheMode(QMovie::CacheAll);
   if (!next->isValid()) {
     delete next;
     return;
