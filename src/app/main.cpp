@@ -1,24 +1,41 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
+
 #include "platform/environment.h"
 #include "platform/wineprefix.h"
 #include "ui/look.h"
 #include "ui/main.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Pitwright");
+  QCoreApplication::setApplicationName("Pitwright");
   const platform::Version version = platform::programVersion();
-  QApplication::setApplicationVersion(QString("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+  QCoreApplication::setApplicationVersion(QString("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
 
+  // The options are read before QApplication exists: --help, --version and a bad option must
+  // answer without a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   QCommandLineParser options;
   options.setApplicationDescription("Manages the add-on cars of Need for Speed: High Stakes.");
-  options.addHelpOption();
-  options.addVersionOption();
+  // Not addHelpOption(): its --help-all lists Qt's own options, which this parser does not take.
+  const QCommandLineOption help({"h", "help"}, "Displays this help.");
+  options.addOption(help);
+  const QCommandLineOption showVersion = options.addVersionOption();
   const QCommandLineOption prefix("prefix", "The Wine prefix the game is installed in (POSIX only).", "DIR");
   options.addOption(prefix);
-  options.process(app);
+  if (!options.parse(arguments)) {
+    std::fprintf(stderr, "pitwright: %s\nRun \"pitwright --help\" to see the options.\n", qPrintable(options.errorText()));
+    return 2;
+  }
+  if (options.isSet(help)) {
+    const QCoreApplication named(argc, argv);  // the usage line names the program as it was started
+    options.showHelp(0);
+  }
+  if (options.isSet(showVersion)) options.showVersion();
+
+  QApplication app(argc, argv);
   if (options.isSet(prefix)) platform::setWinePrefix(options.value(prefix).toStdString());
 
   ui::applyLook(app);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "platform/ansi.h"
 #include "platform/filesystem.h"
 
 namespace core {
@@ -23,7 +24,7 @@ std::vector<std::string> installedCars(const std::string& gameDir) {
 
 std::string carFullName(const std::string& gameDir, const std::string& codeName) {
   const auto line = fs::readFirstLine(carsFolder(gameDir) + codeName + "\\id.txt");
-  return line ? *line : codeName;
+  return line ? platform::ansiToUtf8(*line) : codeName;
 }
 
 bool isUsableCodeName(const std::string& codeName) {
@@ -67,7 +68,7 @@ bool addCar(const std::string& gameDir, const CarToAdd& car) {
   if (!fs::createFolder(folder)) return false;
   const bool added = fs::copyFile(car.vivFile, folder + "\\car.viv") &&
                      (car.vidwallFile.empty() || copyPicture(gameDir, car.vidwallFile)) &&
-                     fs::writeLines(folder + "\\id.txt", {car.fullName});
+                     fs::writeLines(folder + "\\id.txt", {platform::utf8ToAnsi(car.fullName)});
   // A folder without its car file would list as a car that the game cannot load.
   if (!added) removeCarFolder(folder);
   return added;
@@ -77,7 +78,10 @@ bool removeCar(const std::string& gameDir, const std::string& codeName) {
   // The name comes from a listing, so it is one entry; refusing separators keeps it from
   // reaching "Data\Cars" itself or anything outside it.
   if (!isUsableCodeName(codeName)) return false;
-  return removeCarFolder(carsFolder(gameDir) + codeName);
+  const std::string folder = carsFolder(gameDir) + codeName;
+  // A car folder shared from elsewhere by a link: the link goes, the files it points to stay.
+  if (fs::isLink(folder)) return fs::removeLink(folder);
+  return removeCarFolder(folder);
 }
 
 }  // namespace core

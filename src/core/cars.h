@@ -16,7 +16,8 @@ std::string carsFolder(const std::string& gameDir);  // ends in a backslash
 // entries left out, in the order the file system gives them. Empty when the folder is missing.
 std::vector<std::string> installedCars(const std::string& gameDir);
 
-// The first line of the car's "id.txt"; the code name itself when there is no line to read.
+// The first line of the car's "id.txt" (in the ANSI code page, as the game's tools write it);
+// the code name itself when there is no line to read.
 std::string carFullName(const std::string& gameDir, const std::string& codeName);
 
 // Four characters that stay the name of a folder directly in "Data\Cars": none that Windows
@@ -42,7 +43,8 @@ struct CarToAdd {
 bool addCar(const std::string& gameDir, const CarToAdd& car);
 
 // Deletes the plain files of the car's folder (hidden and system ones too), stopping at the
-// first that cannot be deleted, then removes the folder. True when the folder is gone.
+// first that cannot be deleted, then removes the folder. True when the folder is gone. A car
+// folder that is a link is removed as a link: what it points to stays.
 bool removeCar(const std::string& gameDir, const std::string& codeName);
 
 }  // namespace core

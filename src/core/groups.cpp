@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "platform/ansi.h"
 #include "platform/filesystem.h"
 
 namespace core {
@@ -30,7 +31,8 @@ std::optional<GroupList> readgrps(const std::string& gameDir) {
   for (double i = 1; i <= list.groupCount; ++i) {
     const std::size_t next = 2 + 2 * list.records.size();
     if (next + 1 >= lines->size()) return std::nullopt;
-    list.records.push_back({(*lines)[next], (*lines)[next + 1]});
+    // Display names are text; folder names are names as the file system holds them.
+    list.records.push_back({platform::ansiToUtf8((*lines)[next]), (*lines)[next + 1]});
   }
   const double position = std::nearbyint(list.activeNumber - 1);  // the default mode rounds half to even
   list.activePosition = position > LLONG_MAX / 2 ? LLONG_MAX / 2
@@ -62,7 +64,7 @@ std::optional<std::string> appendgrp(const std::string& gameDir, const std::stri
   for (char c : numberText(oldCount)) {
     if (c != ' ') folderName += c;
   }
-  lines->push_back(displayName);
+  lines->push_back(platform::utf8ToAnsi(displayName));
   lines->push_back(folderName);
   if (!fs::replaceLines(path, *lines)) return std::nullopt;
   return folderName;

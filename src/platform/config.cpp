@@ -27,6 +27,7 @@ Config loadConfig(const std::string& path) {
       {"racingsite", &Config::racingsite},     {"localserver", &Config::localserver},
       {"localservername", &Config::localservername},
       {"adaddress", &Config::adaddress},       {"authormail", &Config::authormail},
+      {"wine", &Config::wine},
   };
   std::ifstream in(path, std::ios::binary);
   std::string line;

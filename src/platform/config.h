@@ -20,6 +20,8 @@ struct Config {
   // Only the path and query shape is fixed; host and account word are ours to set.
   std::string adaddress = "http://ads.hollowfen.net/cgi-bin/ads.pl?member=pitwright+E+program+1";
   std::string authormail = "pitwright@hollowfen.net";
+  // The Wine program that runs the game on Linux; PITWRIGHT_WINE overrides it.
+  std::string wine = "wine";
 };
 
 // The configuration in force, read once on first use.

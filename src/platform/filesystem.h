@@ -41,11 +41,17 @@ std::optional<std::vector<std::string>> listFolder(const std::string& pattern, u
 bool createFolder(const std::string& path);                         // fails when the name exists
 bool renameFolder(const std::string& from, const std::string& to);  // fails when `to` exists
 bool removeFolder(const std::string& path);                         // only an empty folder
-bool copyFile(const std::string& from, const std::string& to);      // replaces `to`
+// Replaces `to` unless it is read-only. The copy is an ordinary writable file whatever the
+// source's attributes (a car from a CD is read-only), so that it can be deleted again. A link at
+// `to` is replaced by the copy, never written through.
+bool copyFile(const std::string& from, const std::string& to);
 bool deleteFile(const std::string& path);                           // a read-only file is refused
 bool isFolder(const std::string& path);
-// Moves the file `from` over `to` in one step, replacing `to` when it is a file.
-bool replaceFile(const std::string& from, const std::string& to);
+
+// A symbolic link (or, on Windows, a junction), judged as the entry itself.
+bool isLink(const std::string& path);
+// Removes a link itself; what it points to stays untouched. False for anything but a link.
+bool removeLink(const std::string& path);
 
 // Lines with their CR LF (or lone LF) stripped; the last line counts whether or not it ends
 // with a line break. Empty optional when the file cannot be read.
@@ -55,10 +61,14 @@ std::optional<std::string> readFirstLine(const std::string& path);
 
 // Writes each line followed by CR LF, replacing the file.
 bool writeLines(const std::string& path, const std::vector<std::string>& lines);
-// The same, through a temporary file beside it renamed over the old one, so that a failure
-// leaves either the old content or the new.
+// The same through writeAtomically: a failure leaves either the old content or the new.
 bool replaceLines(const std::string& path, const std::vector<std::string>& lines);
 
+// Replaces the content of `file` (a native path) so that it is never seen half-written, even
+// after a power loss: a temporary file in the same folder is written, flushed and renamed over
+// it (write-through on Windows), with the old file's permissions, and on POSIX the folder is
+// flushed too. A read-only target is refused and keeps its content, as Windows refuses it.
+bool writeAtomically(const std::filesystem::path& file, const std::string& bytes);
 // A new file holding `bytes`. Fails when anything of that name exists, a link included, so that
 // nothing is ever written through a link; a failed write leaves no file behind. `error` says why.
 bool createFile(const std::string& path, const std::string& bytes, std::error_code& error);

@@ -1,10 +1,11 @@
 // The parts of the file-system unit that do not depend on the system: text files are bytes
-// split into lines, and a replacement goes through a temporary file beside the old one.
+// split into lines.
 #include <fstream>
 #include <iterator>
 #include <random>
 
 #include "platform/filesystem.h"
+#include "platform/filesystem_detail.h"
 
 namespace platform::fs {
 
@@ -31,16 +32,6 @@ std::string joinLines(const std::vector<std::string>& lines) {
     bytes += "\r\n";
   }
   return bytes;
-}
-
-// Two programs replacing the same file must not share a temporary name.
-std::string temporaryName(const std::string& path) {
-  static thread_local std::mt19937_64 random{std::random_device{}()};
-  const char* digits = "0123456789abcdef";
-  std::string name = path + ".~pw";
-  auto bits = random();
-  for (int digit = 0; digit < 12; ++digit, bits >>= 4) name += digits[bits & 15];
-  return name;
 }
 
 }  // namespace
@@ -82,10 +73,21 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines) 
 }
 
 bool replaceLines(const std::string& path, const std::vector<std::string>& lines) {
-  const std::string temporary = temporaryName(path);
-  if (writeBytes(temporary, joinLines(lines)) && replaceFile(temporary, path)) return true;
-  deleteFile(temporary);
-  return false;
+  return writeAtomically(nativePath(path), joinLines(lines));
 }
+
+namespace detail {
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& file) {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  const char* digits = "0123456789abcdef";
+  std::filesystem::path name = file;
+  name += ".~pw";
+  auto bits = random();
+  for (int digit = 0; digit < 12; ++digit, bits >>= 4) name += digits[bits & 15];
+  return name;
+}
+
+}  // namespace detail
 
 }  // namespace platform::fs

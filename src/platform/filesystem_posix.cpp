@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/filesystem.h"
+#include "platform/filesystem_detail.h"
 #include "platform/wineprefix.h"
 
 namespace platform::fs {
@@ -235,9 +236,26 @@ bool renameFolder(const std::string& from, const std::string& to) {
 bool removeFolder(const std::string& path) { return ::rmdir(nativePath(path).c_str()) == 0; }
 
 bool copyFile(const std::string& from, const std::string& to) {
+  const auto source = nativePath(from);
+  const auto target = nativePath(to);
+  struct stat info;
+  if (::stat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (::lstat(target.c_str(), &info) == 0) {
+    // Writing through a link would overwrite a file outside the folder the program works in.
+    if (S_ISLNK(info.st_mode)) {
+      if (::unlink(target.c_str()) != 0) return false;
+    } else if (!S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR)) {
+      return false;
+    }
+  }
   std::error_code error;
-  return std::filesystem::copy_file(nativePath(from), nativePath(to),
-                                    std::filesystem::copy_options::overwrite_existing, error);
+  if (!std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error)) {
+    return false;
+  }
+  // copy_file gives the copy the source's permissions; a read-only copy could not be deleted.
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add, error);
+  return !error;
 }
 
 bool deleteFile(const std::string& path) {
@@ -319,8 +337,47 @@ bool isFolder(const std::string& path) {
   return ::stat(nativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool replaceFile(const std::string& from, const std::string& to) {
-  return ::rename(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
+bool isLink(const std::string& path) {
+  struct stat info;
+  return ::lstat(nativePath(path).c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool removeLink(const std::string& path) {
+  const auto native = nativePath(path);
+  struct stat info;
+  return ::lstat(native.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::unlink(native.c_str()) == 0;
+}
+
+namespace {
+
+// The rename is only durable once the folder that records it is on disk.
+void flushFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
+  struct stat old;
+  const bool exists = ::stat(file.c_str(), &old) == 0;
+  if (exists && (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR))) return false;
+  const std::filesystem::path temporary = detail::temporaryBeside(file);
+  // 0666 lets the umask decide for a new file, as for any file the program creates.
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool written = writeAll(fd, bytes.data(), bytes.size());
+  if (exists) written = ::fchmod(fd, old.st_mode & 07777) == 0 && written;
+  written = ::fsync(fd) == 0 && written;
+  written = ::close(fd) == 0 && written;
+  if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  flushFolder(file.parent_path());
+  return true;
 }
 
 }  // namespace platform::fs

@@ -1,9 +1,11 @@
 // Path texts are Windows paths already; only the UTF-8 to UTF-16 step is ours.
 #include <windows.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/filesystem.h"
+#include "platform/filesystem_detail.h"
 #include "platform/wintext.h"
 
 namespace platform::fs {
@@ -52,8 +54,29 @@ bool renameFolder(const std::string& from, const std::string& to) {
 
 bool removeFolder(const std::string& path) { return RemoveDirectoryW(widen(path).c_str()); }
 
+namespace {
+
+bool isReparsePoint(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+}  // namespace
+
 bool copyFile(const std::string& from, const std::string& to) {
-  return CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE);
+  const std::wstring target = widen(to);
+  const DWORD sourceAttributes = GetFileAttributesW(widen(from).c_str());
+  if (sourceAttributes == INVALID_FILE_ATTRIBUTES || (sourceAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  const DWORD old = GetFileAttributesW(target.c_str());
+  // Windows refuses a read-only target; Wine's CopyFile does not, so ask first.
+  if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return false;
+  // CopyFile writes through a link at the target; the link goes instead.
+  if (isReparsePoint(old) && !(old & FILE_ATTRIBUTE_DIRECTORY) && !DeleteFileW(target.c_str())) return false;
+  if (!CopyFileW(widen(from).c_str(), target.c_str(), FALSE)) return false;
+  // CopyFile keeps the source's read-only attribute; such a copy could not be deleted again.
+  const DWORD copied = GetFileAttributesW(target.c_str());
+  const DWORD ordinary = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  if (copied == INVALID_FILE_ATTRIBUTES) return false;
+  return !(copied & ordinary) || SetFileAttributesW(target.c_str(), (copied & ~ordinary) | FILE_ATTRIBUTE_ARCHIVE);
 }
 
 bool createFile(const std::string& path, const std::string& bytes, std::error_code& error) {
@@ -87,8 +110,39 @@ bool isFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool replaceFile(const std::string& from, const std::string& to) {
-  return MoveFileExW(widen(from).c_str(), widen(to).c_str(), MOVEFILE_REPLACE_EXISTING);
+bool isLink(const std::string& path) { return isReparsePoint(GetFileAttributesW(widen(path).c_str())); }
+
+// RemoveDirectory on a junction or a folder link removes the link, not the folder it names.
+bool removeLink(const std::string& path) {
+  const std::wstring link = widen(path);
+  const DWORD attributes = GetFileAttributesW(link.c_str());
+  if (!isReparsePoint(attributes)) return false;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(link.c_str()) : DeleteFileW(link.c_str());
+}
+
+bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
+  const DWORD old = GetFileAttributesW(file.c_str());
+  if (old != INVALID_FILE_ATTRIBUTES && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
+  const std::filesystem::path temporary = detail::temporaryBeside(file);
+  const DWORD attributes = old == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : old;
+  const HANDLE handle =
+      CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes & ~FILE_ATTRIBUTE_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    DWORD count = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+    written = WriteFile(handle, bytes.data() + done, chunk, &count, nullptr) && count > 0;
+    done += count;
+  }
+  written = FlushFileBuffers(handle) && written;
+  written = CloseHandle(handle) && written;
+  if (!written ||
+      !MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(temporary.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform::fs

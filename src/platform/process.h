@@ -14,10 +14,24 @@ namespace platform {
 // False only when the opener itself could not be started.
 bool openAddress(const std::string& address);
 
+// How starting the game went; true when it started. `program` names what was missing or
+// could not be started: the game's program (its native path) or the Wine program.
+struct GameStart {
+  enum Outcome { Started, GameMissing, WineMissing, Failed };
+  Outcome outcome = Failed;
+  std::string program;
+  explicit operator bool() const { return outcome == Started; }
+};
+
 // Starts the game's program (a Windows path text) in a normal window, without waiting.
-// On Windows directly; elsewhere through `wine` in the prefix the game was found in.
-// False when the program is missing or could not be started.
-bool startGame(const std::string& exePath);
+// On Windows directly; elsewhere through the Wine program (wineProgram) in the prefix the game
+// was found in.
+GameStart startGame(const std::string& exePath);
+
+// The Wine program that runs the game on POSIX systems, so that a Proton or Lutris player can
+// name their runner's: PITWRIGHT_WINE, else `wine=` of the configuration ("wine" by default).
+// A name without a slash is looked up on PATH.
+std::string wineProgram();
 
 // A script started by runScript, to learn when it has ended. Copies share the one run; the run
 // goes on when every copy is gone.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/config.h"
 #include "platform/filesystem.h"
 #include "platform/process.h"
 #include "platform/wineprefix.h"
@@ -23,6 +24,11 @@ namespace {
 // execvp's search, done before forking: between fork and exec only async-signal-safe calls
 // are allowed, since the program has other threads.
 std::string findProgram(const std::string& name) {
+  if (name.find('/') != std::string::npos) {
+    struct stat info;
+    const bool runnable = ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(name.c_str(), X_OK) == 0;
+    return runnable ? name : std::string();
+  }
   const char* path = std::getenv("PATH");
   std::string_view folders = path ? path : "/bin:/usr/bin";
   for (;;) {
@@ -94,15 +100,23 @@ bool openAddress(const std::string& address) {
   return startDetached({"xdg-open", address}, currentEnvironment());
 }
 
-bool startGame(const std::string& exePath) {
+std::string wineProgram() {
+  if (const char* named = std::getenv("PITWRIGHT_WINE"); named && *named) return named;
+  return config().wine.empty() ? std::string("wine") : config().wine;
+}
+
+GameStart startGame(const std::string& exePath) {
   // Wine would start and only then find nothing to run, and nobody would hear of it.
   const std::filesystem::path program = fs::nativePath(exePath);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(program, error)) return false;
+  if (!std::filesystem::is_regular_file(program, error)) return {GameStart::GameMissing, program.string()};
+  const std::string wine = wineProgram();
+  if (findProgram(wine).empty()) return {GameStart::WineMissing, wine};
   auto environment = currentEnvironment();
   std::erase_if(environment, [](const std::string& variable) { return variable.starts_with("WINEPREFIX="); });
   environment.push_back("WINEPREFIX=" + winePrefix().string());
-  return startDetached({"wine", program.string()}, std::move(environment));
+  const bool started = startDetached({wine, program.string()}, std::move(environment));
+  return {started ? GameStart::Started : GameStart::Failed, wine};
 }
 
 }  // namespace platform

@@ -13,7 +13,9 @@ bool openAddress(const std::string& address) {
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
-bool startGame(const std::string& exePath) {
+std::string wineProgram() { return {}; }
+
+GameStart startGame(const std::string& exePath) {
   const std::wstring application = win::widen(exePath);
   // The quotes keep a path with spaces one argument for the game's own command-line parsing.
   std::wstring commandLine = L"\"" + application + L"\"";
@@ -24,11 +26,13 @@ bool startGame(const std::string& exePath) {
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
-    return false;
+    const DWORD attributes = GetFileAttributesW(application.c_str());
+    const bool missing = attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return {missing ? GameStart::GameMissing : GameStart::Failed, exePath};
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return true;
+  return {GameStart::Started, exePath};
 }
 
 }  // namespace platform

@@ -2,11 +2,18 @@
 
 namespace platform {
 
-std::string GetNFSHSDir() {
+std::string gameInstallPath(const HklmReader& read) {
   static constexpr char kGameKey[] = "Software\\Electronic Arts\\Need For Speed High Stakes\\";
-  std::string path = ReadRegValue(HKEY_LOCAL_MACHINE_ROOT, kGameKey, "InstallPath", RegView::Wow32);
-  if (path.empty()) path = ReadRegValue(HKEY_LOCAL_MACHINE_ROOT, kGameKey, "InstallPath", RegView::Native);
-  return path;
+  std::string path = read(kGameKey, "InstallPath", RegView::Wow32);
+  return path.empty() ? read(kGameKey, "InstallPath", RegView::Native) : path;
 }
+
+#ifdef _WIN32
+std::string GetNFSHSDir() {
+  return gameInstallPath([](const std::string& subkey, const std::string& valueName, RegView view) {
+    return ReadRegValue(HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
+  });
+}
+#endif
 
 }  // namespace platform

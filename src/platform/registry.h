@@ -3,6 +3,8 @@
 // texts in and out, every failure as empty text (read) or false (write).
 // On Windows this is advapi32; elsewhere the hive files of the Wine prefix (see wineprefix.h).
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -26,5 +28,14 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
 // The game's install path as stored, or empty text. The game is a 32-bit program, so its key is
 // looked up in the 32-bit view first, then in the native one.
 std::string GetNFSHSDir();
+
+// The same through `read`, which gives a value of HKEY_LOCAL_MACHINE as ReadRegValue does.
+using HklmReader = std::function<std::string(const std::string& subkey, const std::string& valueName, RegView view)>;
+std::string gameInstallPath(const HklmReader& read);
+
+#ifndef _WIN32
+// The same in the Wine prefix `prefix` rather than in winePrefix(), reading its hive once.
+std::string GetNFSHSDir(const std::filesystem::path& prefix);
+#endif
 
 }  // namespace platform

@@ -1,11 +1,9 @@
 // The registry of the Wine prefix the game lives in: HKEY_LOCAL_MACHINE is its system.reg,
 // HKEY_CURRENT_USER its user.reg. Results are what advapi32 gives a program for the same data.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/filesystem.h"
 #include "platform/registry.h"
 #include "platform/winehive.h"
 #include "platform/wineprefix.h"
@@ -19,9 +17,9 @@ namespace fs = std::filesystem;
 // The program reads every value into a zeroed buffer of this size.
 constexpr size_t kBufferSize = 1024;
 
-std::optional<fs::path> hiveFile(std::uint32_t root) {
-  if (root == HKEY_LOCAL_MACHINE_ROOT) return winePrefix() / "system.reg";
-  if (root == HKEY_CURRENT_USER_ROOT) return winePrefix() / "user.reg";
+std::optional<fs::path> hiveFile(const fs::path& prefix, std::uint32_t root) {
+  if (root == HKEY_LOCAL_MACHINE_ROOT) return prefix / "system.reg";
+  if (root == HKEY_CURRENT_USER_ROOT) return prefix / "user.reg";
   return std::nullopt;
 }
 
@@ -70,28 +68,15 @@ std::string bufferText(const winehive::Value& value) {
   }
 }
 
-// Temporary file beside the hive, then rename: a reader never sees half a hive.
-bool replaceFile(const fs::path& file, const std::string& content) {
-  std::string temporary = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool written = true;
-  for (size_t done = 0; written && done < content.size();) {
-    const ssize_t count = ::write(fd, content.data() + done, content.size() - done);
-    written = count > 0;
-    if (written) done += static_cast<size_t>(count);
-  }
-  std::error_code error;
-  const fs::perms mode = fs::status(file, error).permissions();
-  if (!error) ::fchmod(fd, static_cast<mode_t>(mode));
-  written = ::fsync(fd) == 0 && written;
-  written = ::close(fd) == 0 && written;
-  if (written) fs::rename(temporary, file, error);
-  if (!written || error) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+// ReadRegValue on the text of a hive.
+std::string readValue(const std::string& hive, std::uint32_t root, const std::string& subkey,
+                      const std::string& valueName, RegView view) {
+  auto path = keyPath(subkey);
+  const auto name = winehive::utf16FromUtf8(valueName);
+  if (!path || !name) return {};
+  if (view == RegView::Wow32 && root == HKEY_LOCAL_MACHINE_ROOT && winehive::isWin64(hive)) redirectToWow32(*path);
+  const auto value = winehive::findValue(hive, *path, *name);
+  return value ? bufferText(*value) : std::string();
 }
 
 }  // namespace
@@ -99,15 +84,23 @@ bool replaceFile(const fs::path& file, const std::string& content) {
 std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                          RegView view) {
   try {
-    const auto file = hiveFile(root);
-    auto path = keyPath(subkey);
-    const auto name = winehive::utf16FromUtf8(valueName);
-    if (!file || !path || !name) return {};
-    const auto hive = readHive(*file);
+    const auto file = hiveFile(winePrefix(), root);
+    const auto hive = file ? readHive(*file) : std::nullopt;
+    return hive ? readValue(*hive, root, subkey, valueName, view) : std::string();
+  } catch (...) {
+    return {};
+  }
+}
+
+std::string GetNFSHSDir() { return GetNFSHSDir(winePrefix()); }
+
+std::string GetNFSHSDir(const fs::path& prefix) {
+  try {
+    const auto hive = readHive(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
     if (!hive) return {};
-    if (view == RegView::Wow32 && root == HKEY_LOCAL_MACHINE_ROOT && winehive::isWin64(*hive)) redirectToWow32(*path);
-    const auto value = winehive::findValue(*hive, *path, *name);
-    return value ? bufferText(*value) : std::string();
+    return gameInstallPath([&hive](const std::string& subkey, const std::string& valueName, RegView view) {
+      return readValue(*hive, HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
+    });
   } catch (...) {
     return {};
   }
@@ -116,7 +109,7 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
 bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                    const std::string& value) {
   try {
-    const auto file = hiveFile(root);
+    const auto file = hiveFile(winePrefix(), root);
     const auto path = keyPath(subkey);
     const auto name = winehive::utf16FromUtf8(valueName);
     const auto text = winehive::utf16FromUtf8(value.empty() ? " " : value);
@@ -128,7 +121,7 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
     // The program passes the ANSI bytes without their NUL: REG_SZ data with no terminator.
     const winehive::Value stored{winehive::kRegSz, winehive::utf16leBytes(*text)};
     const auto updated = winehive::setValue(*hive, *path, *name, stored, std::chrono::system_clock::now());
-    return updated && replaceFile(*file, *updated);
+    return updated && platform::fs::writeAtomically(*file, *updated);
   } catch (...) {
     return false;
   }

@@ -287,6 +287,90 @@ std::string formatKeyLines(const KeyPath& key, std::chrono::system_clock::time_p
   return out;
 }
 
+// Stores into `found` each value `valueName` of `key` that `text`, a run of whole lines, holds.
+void readKeyValues(std::string_view text, const KeyPath& key, std::u16string_view valueName,
+                   std::optional<Value>& found) {
+  LineReader lines(text);
+  bool haveKey = false;  // Wine drops values that follow a malformed key line
+  bool inKey = false;
+  std::u16string keyName;
+  std::string_view line;
+  while (lines.next(line)) {
+    line = trimLeft(line);
+    if (line.empty()) continue;
+    if (line[0] == '[') {
+      haveKey = parseKeyLine(line, keyName);
+      inKey = haveKey && isKey(keyName, key);
+    } else if ((line[0] == '"' || line[0] == '@') && haveKey) {
+      if (!inKey) {
+        parseValue(line, lines, nullptr, nullptr);
+        continue;
+      }
+      std::u16string name;
+      Value value;
+      if (parseValue(line, lines, &name, &value) && sameName(name, valueName)) found = std::move(value);
+    }
+  }
+}
+
+// Where the next key line starts, from `pos` on: a line whose first character after blanks is '['.
+size_t nextKeyLine(std::string_view text, size_t pos) {
+  for (size_t bracket = text.find('[', pos); bracket != npos; bracket = text.find('[', bracket + 1)) {
+    size_t start = bracket;
+    while (start > 0 && text[start - 1] != '\n' && isSpace(text[start - 1])) --start;
+    if (start == 0 || text[start - 1] == '\n') return start;
+  }
+  return npos;
+}
+
+// The line that ends at the LF `feed` ends in a backslash, blanks aside: hex data on it would
+// take the next line as its own.
+bool continuesOnNextLine(std::string_view text, size_t feed) {
+  size_t end = feed;
+  while (end > 0 && text[end - 1] != '\n' && isSpace(text[end - 1])) --end;
+  return end > 0 && text[end - 1] == '\\';
+}
+
+// The key line (from its '[') may name a key whose last level is `leaf` (printable ASCII). Wine
+// writes such a name as it is, with doubled backslashes between the levels; a line with any other
+// escape may stand for any name, so it is kept.
+bool mayName(std::string_view line, std::u16string_view leaf) {
+  const size_t close = line.find(']');
+  for (size_t slash = line.find('\\'); slash < close; slash = line.find('\\', slash + 2))
+    if (slash + 1 >= line.size() || line[slash + 1] != '\\') return true;
+  if (close == npos) return false;  // no key line for Wine either
+  std::string_view name = line.substr(1, close - 1);
+  while (name.ends_with("\\\\")) name.remove_suffix(2);
+  if (name.size() < leaf.size()) return false;
+  const size_t first = name.size() - leaf.size();
+  if (first > 0 && name[first - 1] != '\\') return false;
+  for (size_t k = 0; k < leaf.size(); ++k)
+    if (foldCase(static_cast<unsigned char>(name[first + k])) != foldCase(leaf[k])) return false;
+  return true;
+}
+
+// The runs of lines of `text` (the hive after its header) that can hold values of a key whose
+// last level is `leaf`: each from such a key's line to the next key line. Wine writes a name of
+// printable ASCII as it is, so most key lines are ruled out without decoding them; that keeps a
+// lookup in a 2 MB hive fast. The whole text when the runs cannot be told apart so simply.
+std::vector<std::string_view> partsNaming(std::string_view text, std::u16string_view leaf) {
+  const bool plain =
+      !leaf.empty() && std::all_of(leaf.begin(), leaf.end(), [](char16_t c) { return c >= 0x20 && c < 0x7f; });
+  // A NUL cuts a line short for Wine's loader, which the raw scan below would not see.
+  if (!plain || text.find('\0') != npos) return {text};
+  std::vector<std::string_view> parts;
+  size_t open = npos;  // start of the run being gathered
+  for (size_t pos = 0;;) {
+    const size_t keyLine = nextKeyLine(text, pos);
+    if (open != npos) parts.push_back(text.substr(open, (keyLine == npos ? text.size() : keyLine) - open));
+    if (keyLine == npos) return parts;
+    if (keyLine > 0 && continuesOnNextLine(text, keyLine - 1)) return {text};
+    const size_t end = std::min(text.find('\n', keyLine), text.size());
+    open = mayName(trimLeft(text.substr(keyLine, end - keyLine)), leaf) ? keyLine : npos;
+    pos = end;
+  }
+}
+
 }  // namespace
 
 std::optional<KeyPath> splitKeyPath(std::u16string_view path) {
@@ -329,26 +413,8 @@ std::optional<Value> findValue(std::string_view hive, const KeyPath& key, std::u
   LineReader lines(hive);
   if (!readHeader(lines)) return std::nullopt;
   std::optional<Value> found;  // a key may come twice: Wine keeps what it read last
-  bool haveKey = false;        // Wine drops values that follow a malformed key line
-  bool inKey = false;
-  std::u16string keyName;
-  std::string_view line;
-  while (lines.next(line)) {
-    line = trimLeft(line);
-    if (line.empty()) continue;
-    if (line[0] == '[') {
-      haveKey = parseKeyLine(line, keyName);
-      inKey = haveKey && isKey(keyName, key);
-    } else if ((line[0] == '"' || line[0] == '@') && haveKey) {
-      if (!inKey) {
-        parseValue(line, lines, nullptr, nullptr);
-        continue;
-      }
-      std::u16string name;
-      Value value;
-      if (parseValue(line, lines, &name, &value) && sameName(name, valueName)) found = std::move(value);
-    }
-  }
+  for (std::string_view part : partsNaming(hive.substr(lines.position()), key.empty() ? u"" : key.back()))
+    readKeyValues(part, key, valueName, found);
   return found;
 }
 

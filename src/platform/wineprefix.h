@@ -7,6 +7,10 @@ namespace platform {
 
 // `--prefix DIR` sets it; otherwise $WINEPREFIX, otherwise ~/.wine.
 std::filesystem::path winePrefix();
+// An empty path forgets the prefix set before.
 void setWinePrefix(const std::filesystem::path& prefix);
+
+// The prefix was named: set, or given in $WINEPREFIX. Otherwise the game's prefix is searched for.
+bool winePrefixGiven();
 
 }  // namespace platform

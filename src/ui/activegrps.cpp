@@ -17,13 +17,6 @@ namespace ui {
 
 namespace {
 
-// The selected position, -1 when nothing is selected. Selection, not the current row: a list
-// that gets the focus makes its first entry current without selecting it.
-int selectedRow(const QListWidget* list) {
-  const auto selected = list->selectedItems();
-  return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
 // The entry at `row`, empty text when there is none.
 std::string entry(const QListWidget* list, int row) {
   const QListWidgetItem* item = list->item(row);
@@ -64,6 +57,9 @@ void activegrps::createControls() {
   txtactgrp->setReadOnly(true);
   txtactgrp->setFrame(false);
   place(txtactgrp, 2040, 420, 2520, 285);
+  // What a screen reader calls the list and the box.
+  lstgrps->setAccessibleName(Label2->text());
+  Label1->setBuddy(txtactgrp);
 
   Label3 = silverLabel(
       this, "Label3", "Please see HELP/GROUPS for important infomation on getting this feature to work.");
@@ -102,7 +98,11 @@ bool activegrps::fill() {
   return true;
 }
 
-void activegrps::lstgrps_Click() { txtactgrp->setText(QString::fromStdString(entry(lstgrps, selectedRow(lstgrps)))); }
+void activegrps::lstgrps_Click() {
+  txtactgrp->setText(selectedText(lstgrps));
+  // A long name shows from its start, as the box showed it before the user scrolled it.
+  txtactgrp->setCursorPosition(0);
+}
 
 void activegrps::cmdCancel_Click() {
   // lstdirs keeps the row of the group that was active when the dialog opened.

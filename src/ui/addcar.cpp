@@ -81,6 +81,16 @@ void addcar::createControls() {
   Line2 = whiteLine(this, "Line2", QFrame::HLine);
   place(Line2, 0, 1890, 4680, 15);
 
+  // A screen reader names each box by its label; the "..." buttons need words of their own.
+  Label1->setBuddy(txtcarname);
+  Label2->setBuddy(txtcodename);
+  Label3->setBuddy(txtVIVFile);
+  Label4->setBuddy(txtOtherFile);
+  Label5->setBuddy(txtOtherfile2);
+  selectviv->setAccessibleName("Choose the VIV file");
+  selectfile->setAccessibleName("Choose the Vidwall picture");
+  selectfile2->setAccessibleName("Choose the other file");
+
   cmdadd = commandButton(this, "cmdadd", "Add Car");
   place(cmdadd, 2280, 1950, 1080, 300);
   cmdCancel = commandButton(this, "cmdCancel", "Cancel");

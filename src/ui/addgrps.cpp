@@ -29,6 +29,7 @@ void addgrps::createControls() {
   place(Label1, 120, 150, 1215, 255);
   txtcarname = textBox(this, "txtcarname");
   place(txtcarname, 1335, 120, 3225, 285);
+  Label1->setBuddy(txtcarname);  // what a screen reader calls the box
 
   Line2 = whiteLine(this, "Line2", QFrame::HLine);
   place(Line2, 0, 495, 4680, 15);

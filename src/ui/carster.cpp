@@ -14,6 +14,7 @@
 #include "net/httptransfer.h"
 #include "net/siteindex.h"
 #include "net/tempfile.h"
+#include "platform/ansi.h"
 #include "platform/filesystem.h"
 #include "ui/advert.h"
 #include "ui/cfo.h"
@@ -31,10 +32,9 @@ using namespace std::chrono_literals;
 constexpr const char* kIndexPath = "/pitwright/i.d";
 constexpr const char* kScreenshotFile = "pitwrighta.gif";
 
-// The site index holds ANSI text. Until the platform layer converts the code page, Latin-1
-// stands in for it: the same letters as code page 1252 but for 0x80 to 0x9F.
+// The site index holds text in the ANSI code page, as Windows tools write it.
 QString siteText(std::string_view bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return QString::fromStdString(platform::ansiToUtf8(std::string(bytes)));
 }
 
 QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption) {

@@ -1,9 +1,11 @@
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 
@@ -72,6 +74,25 @@ bool askYesNo(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Yes | QMessageBox::No, owner);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+void ButtonDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+int selectedRow(const QListWidget* list) {
+  const auto selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+QString selectedText(const QListWidget* list) {
+  const auto selected = list->selectedItems();
+  return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void centreOnScreen(QWidget* window, const QWidget* reference) {

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -18,8 +19,15 @@ QLineEdit* textBox(QWidget* parent, const char* name);
 // A white separator: QFrame::HLine or QFrame::VLine.
 QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape);
 
+// The selected position of a list, -1 when nothing is selected; and the selected entry's text,
+// empty when nothing is. Selection, not the current item: Ctrl+click deselects an entry that
+// stays current, and a list that gets the focus makes an entry current without selecting it.
+int selectedRow(const QListWidget* list);
+QString selectedText(const QListWidget* list);
+
 // A dialog of the program: a title bar with neither window menu nor close, minimise or maximise
-// button, so it is left only through its own buttons; Escape does nothing either.
+// button, so it is left only through its own buttons; Escape does nothing either. Enter presses
+// the focused button, as on Windows; in a text box it presses only a default button.
 class ButtonDialog : public QDialog {
   Q_OBJECT
  public:
@@ -27,6 +35,9 @@ class ButtonDialog : public QDialog {
 
  public slots:
   void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A label that reports a click, for captions that open an address.

@@ -24,6 +24,7 @@ errx::errx(QWidget* parent) : ButtonDialog(parent) {
   edge.setColor(QPalette::Window, kSilver);  // the frame is drawn from it; on black it would vanish
   txterror->setPalette(edge);
   place(txterror, 120, 480, 4440, 1080);
+  Label1->setBuddy(txterror);  // what a screen reader calls the box
 
   cmdOK = new QPushButton("OK", this);
   cmdOK->setObjectName("cmdOK");

@@ -15,7 +15,7 @@ void setClientSize(QWidget* window, int width, int height) { window->setFixedSiz
 
 QFont programFont() {
   QFont font;
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"});
   font.setPointSizeF(8.25);
   font.setBold(true);
   return font;

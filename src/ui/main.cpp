@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/prefixes.h"
 #include "ui/removecar.h"
 
 namespace ui {
@@ -50,11 +52,15 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 main::main(QWidget* parent) : QMainWindow(parent) {
   setObjectName("main");
   setWindowTitle("Pitwright");
+  // A fixed dialog border: window menu and close button, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   createControls();
   createMenus();
   connectEvents();
+  // The client area and the menu bar, and not a pixel more or less: the window cannot be
+  // resized, and so not maximised either.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // The banner may outlive a shutdown that only scheduled its deletion.
@@ -85,6 +91,9 @@ void main::createControls() {
   txtcarname->setReadOnly(true);
   txtcarname->setFrame(false);
   place(txtcarname, 3060, 90, 3960, 300);
+  // Screen readers name a box by the label whose buddy it is; a list needs its name given.
+  Label1->setBuddy(txtcarname);
+  lstCars->setAccessibleName(Label2->text());
 
   Line1 = whiteLine(client, "Line1", QFrame::HLine);
   place(Line1, 1800, 480, 5340, 15);
@@ -226,7 +235,7 @@ void main::createMenus() {
 
 void main::connectEvents() {
   const auto& config = platform::config();
-  connect(lstCars, &QListWidget::currentRowChanged, this, &main::lstCars_Click);
+  connect(lstCars, &QListWidget::itemSelectionChanged, this, &main::lstCars_Click);
   connect(Command1, &QPushButton::clicked, this, &main::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &main::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &main::Command3_Click);
@@ -268,20 +277,25 @@ bool main::Form_Load() {
   bouncedir = "SE";
   oldx = 1;
   oldy = 1;
-  // Centre the window as it will stand once shown, menu bar included.
+  // Centre the outer frame on the screen, halves rounded rather than cut off. The frame is
+  // known once the platform window exists.
   adjustSize();
+  winId();
   if (const QScreen* screen = QApplication::primaryScreen()) {
     const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QSize outer = frameGeometry().size();
+    move(area.x() + qRound((area.width() - outer.width()) / 2.0),
+         area.y() + qRound((area.height() - outer.height()) / 2.0));
   }
   banner = new advert;
   banner->placeUnder(this);
   banner->show();
   Timer1->start();
 
+  if (!findGamePrefix()) return false;
   NFSHSDir = platform::GetNFSHSDir();
   if (NFSHSDir.empty()) {
-    CAllError(messages::kNotInstalled);
+    CAllError(notInstalledMessage());
     return false;
   }
   if (NFSHSDir.back() != '\\') NFSHSDir += '\\';
@@ -299,15 +313,12 @@ void main::GetCurCars() {
   if (lstCars->count() > 0) lstCars->setCurrentRow(0);
 }
 
-std::string main::selectedCar() const {
-  const QListWidgetItem* item = lstCars->currentItem();
-  return item ? item->text().toStdString() : std::string();
-}
+std::string main::selectedCar() const { return selectedText(lstCars).toStdString(); }
 
 void main::lstCars_Click() {
   const std::string code = selectedCar();
-  if (code.empty()) return;
-  txtcarname->setText(qs(core::carFullName(NFSHSDir, code)));
+  // Nothing selected: no car's name may stand there for Remove Car to confirm.
+  txtcarname->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
 }
 
 void main::navto(const std::string& url) { platform::openAddress(url); }
@@ -348,7 +359,12 @@ void main::Command7_Click() {
 
 void main::Command3_Click() {
   setWindowState(windowState() | Qt::WindowMinimized);
-  if (!platform::startGame(NFSHSDir + "nfshs.exe")) CAllError(messages::kGameNotStarted);
+  const platform::GameStart started = platform::startGame(NFSHSDir + "nfshs.exe");
+  if (started) return;
+  const char* reason = started.outcome == platform::GameStart::GameMissing   ? messages::kGameMissing
+                       : started.outcome == platform::GameStart::WineMissing ? messages::kWineMissing
+                                                                             : messages::kGameStartFailed;
+  CAllError(QString(messages::kGameNotStarted) + "\n" + QString(reason).arg(qs(started.program)));
 }
 
 void main::mnudlother_Click() {

@@ -4,7 +4,15 @@
 namespace ui::messages {
 
 inline constexpr const char* kNotInstalled = "NFS:HS is not installed on your computer.";
+// Its second line on Linux, after a search for the game's Wine prefix (%1: the places searched).
+inline constexpr const char* kNotInstalledSearched = "Searched %1; name the game's Wine prefix with --prefix.";
 inline constexpr const char* kGameNotStarted = "Unable to load NFS:HS.";
+// The second line under kGameNotStarted, by what went wrong; %1 is the program concerned.
+inline constexpr const char* kGameMissing = "The game's program %1 was not found.";
+inline constexpr const char* kWineMissing =
+    "The Wine program \"%1\" was not found. Name the one to use with wine= in pitwright.ini, "
+    "or with the PITWRIGHT_WINE environment variable.";
+inline constexpr const char* kGameStartFailed = "%1 could not be started.";
 inline constexpr const char* kMaxCars =
     "You already have the maximum amount of cars allowed by NFS:HS. Please remove some cars before adding any more.";
 inline constexpr const char* kAddCarFailed = "Unable to add car. Make sure the infomation given is correct.";

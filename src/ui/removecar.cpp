@@ -33,6 +33,7 @@ void removecar::createControls() {
   txtcarname->setReadOnly(true);
   txtcarname->setFrame(false);
   place(txtcarname, 120, 600, 4440, 285);
+  Label1->setBuddy(txtcarname);  // what a screen reader calls the box
 
   Line2 = whiteLine(this, "Line2", QFrame::HLine);
   place(Line2, 0, 990, 4680, 15);

@@ -131,4 +131,27 @@ TEST_F(AddCarTest, FailedAddWithoutVidWallFolderRemovesTheCarFolder) {
   EXPECT_EQ(snapshot(game()), before);
 }
 
+void makeReadOnly(const fs::path& file) {
+  fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
+
+class AddCarFromCdTest : public AddCarTest {};
+
+// A car file from a CD is read-only; the car file copied from it must not be, or the rollback
+// of a failed add (and a later Remove Car) could not delete it.
+TEST_F(AddCarFromCdTest, FailedAddIsRolledBackCompletely) {
+  makeReadOnly(dir_.path() / "down" / "elise.viv");
+  const auto before = snapshot(game());
+  EXPECT_FALSE(core::addCar(gameDir(), {"Lotus", "ELIS", download("elise.viv"), download("nothere.qfs")}));
+  EXPECT_EQ(snapshot(game()), before);
+}
+
+TEST_F(AddCarFromCdTest, AddedCarCanBeRemoved) {
+  makeReadOnly(dir_.path() / "down" / "elise.viv");
+  ASSERT_TRUE(core::addCar(gameDir(), {"Lotus", "ELIS", download("elise.viv"), ""}));
+  EXPECT_TRUE(core::removeCar(gameDir(), "ELIS"));
+  EXPECT_FALSE(fs::exists(game() / "Data/Cars/ELIS"));
+}
+
 }  // namespace

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "support/gamefolder.h"
+#include "support/snapshot.h"
+
+#ifndef _WIN32
+#include "platform/scopedenv.h"
+#endif
 
 namespace {
 
@@ -55,5 +60,33 @@ TEST(CarsTest, FindsCarsWhateverTheCaseOnDisk) {
   EXPECT_EQ(core::installedCars(game), std::vector<std::string>{"NSX1"});
   EXPECT_EQ(core::carFullName(game, "NSX1"), "Acura NSX");
 }
+
+#ifndef _WIN32
+// id.txt is written and read by the game's Windows tools in the ANSI code page of the prefix.
+TEST(CarsTest, FullNamesAreInThePrefixCodePage) {
+  testsupport::TempDir dir;
+  platformtest::ScopedWinePrefix prefix(testsupport::makePrefix(dir.path(), testsupport::hiveWithCodePage("1251")));
+  makeTree(dir.path(), {{"game/Data/Cars/LADA/id.txt", "\xCB\xE0\xE4\xE0 2107\r\n"}, {"car.viv", "v"}});
+  const std::string game = testsupport::gameDirText(dir.path() / "game");
+  EXPECT_EQ(core::carFullName(game, "LADA"), "Лада 2107");
+  ASSERT_TRUE(core::addCar(game, {"Волга Café", "VOLG", dir.path().string() + "\\car.viv", ""}));
+  EXPECT_EQ(testsupport::readFile(dir.path() / "game/Data/Cars/VOLG/id.txt"), "\xC2\xEE\xEB\xE3\xE0 Caf?\r\n");
+}
+
+// A car folder that links to a folder shared with another prefix: the link goes, the car's
+// files stay where the link pointed.
+TEST(CarsTest, LinkedCarFolderIsRemovedAsALink) {
+  testsupport::TempDir dir;
+  makeTree(dir.path(), {{"shared/NSX1/car.viv", "v"}, {"shared/NSX1/id.txt", "Acura\r\n"}, {"game/Data/Cars/", ""}});
+  std::filesystem::create_directory_symlink(dir.path() / "shared" / "NSX1", dir.path() / "game/Data/Cars/NSX1");
+  const std::string game = testsupport::gameDirText(dir.path() / "game");
+  ASSERT_EQ(core::installedCars(game), std::vector<std::string>{"NSX1"});
+  const auto shared = testsupport::snapshot(dir.path() / "shared");
+  EXPECT_TRUE(core::removeCar(game, "NSX1"));
+  EXPECT_TRUE(core::installedCars(game).empty());
+  EXPECT_EQ(testsupport::snapshot(dir.path() / "shared"), shared);
+  EXPECT_EQ(shared.size(), 3u);
+}
+#endif
 
 }  // namespace

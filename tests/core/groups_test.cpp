@@ -4,6 +4,10 @@
 
 #include "support/gamefolder.h"
 
+#ifndef _WIN32
+#include "platform/scopedenv.h"
+#endif
+
 namespace {
 
 using testsupport::readFile;
@@ -149,5 +153,33 @@ TEST_F(GroupsTest, RewriteLeavesNoTemporaryFileBehind) {
   ASSERT_TRUE(core::setactivegrp(gameDir(), 2));
   EXPECT_EQ(testsupport::entryNames(dir_.path() / "Data"), std::vector<std::string>{"groups.txt"});
 }
+
+// Windows refuses to replace a read-only groups file; so must every system.
+TEST_F(GroupsTest, ReadOnlyFileIsNotRewritten) {
+  writeGroups(kDefault);
+  std::filesystem::permissions(file(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  EXPECT_FALSE(core::setactivegrp(gameDir(), 2));
+  EXPECT_FALSE(core::appendgrp(gameDir(), "Rally"));
+  EXPECT_EQ(groups(), kDefault);
+  EXPECT_EQ(std::filesystem::status(file()).permissions() & std::filesystem::perms::owner_write,
+            std::filesystem::perms::none);
+}
+
+#ifndef _WIN32
+// Display names are ANSI text as Windows tools write them; folder names pass as they are.
+TEST_F(GroupsTest, DisplayNamesAreInThePrefixCodePage) {
+  platformtest::ScopedWinePrefix prefix(testsupport::makePrefix(dir_.path(), testsupport::hiveWithCodePage("1252")));
+  writeGroups("1\r\n1\r\nCaf\xE9\r\nDEFAULT\r\n");
+  ASSERT_EQ(core::appendgrp(gameDir(), "Rallye Łódź"), "CAR1");
+  EXPECT_EQ(groups(), "1\r\n 2\r\nCaf\xE9\r\nDEFAULT\r\nRallye ?\xF3" "d?\r\nCAR1\r\n");
+  const auto list = core::readgrps(gameDir());
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->records.size(), 2u);
+  EXPECT_EQ(list->records[0].displayName, "Café");
+  EXPECT_EQ(list->records[1].displayName, "Rallye ?ód?");
+}
+#endif
 
 }  // namespace

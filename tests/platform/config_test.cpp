@@ -19,7 +19,8 @@ Fields fields(const platform::Config& config) {
           {"gamesite", config.gamesite},         {"gamesitename", config.gamesitename},
           {"racingsite", config.racingsite},     {"localserver", config.localserver},
           {"localservername", config.localservername},
-          {"adaddress", config.adaddress},       {"authormail", config.authormail}};
+          {"adaddress", config.adaddress},       {"authormail", config.authormail},
+          {"wine", config.wine}};
 }
 
 Fields defaultsWith(const Fields& overrides) {
@@ -56,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"adaddress", "http://127.0.0.1/cgi-bin/ads.pl?member=a=b"}}},
         IniCase{"LastOneCounts", "gamesite=http://a\ngamesite=http://b", {{"gamesite", "http://b"}}},
         IniCase{"EmptyValue", "carsite4=\n", {{"carsite4", ""}}},
+        IniCase{"WineRunner", "wine=/opt/lutris/runners/wine/bin/wine\n",
+                {{"wine", "/opt/lutris/runners/wine/bin/wine"}}},
         IniCase{"EmptyFile", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -454,15 +454,81 @@ TEST(FileSystemReplaceLines, ReadOnlyFolderKeepsTheOldContent) {
 }
 #endif
 
-TEST(FileSystemReplaceFile, MovesOverAnExistingFile) {
+TEST(FileSystemWriteAtomically, ReplacesTheFileKeepingItsPermissions) {
   TempDir temp;
-  makeTree(temp.path(), {{"new", "N"}, {"old", "O"}, {"folder/", ""}});
-  const std::string dir = gameDirText(temp.path());
-  EXPECT_TRUE(fs::replaceFile(dir + "new", dir + "OLD"));
-  EXPECT_FALSE(fs::replaceFile(dir + "old", dir + "folder"));
-  EXPECT_FALSE(fs::replaceFile(dir + "missing", dir + "old"));
-  EXPECT_EQ(snapshot(temp.path()), (Names{"folder/", "old=N"}));
+  makeTree(temp.path(), {{"groups.txt", "an old content, longer than the new"}});
+  const auto file = temp.path() / "groups.txt";
+  const auto mode = stdfs::perms::owner_read | stdfs::perms::owner_write | stdfs::perms::group_read;
+  stdfs::permissions(file, mode, stdfs::perm_options::replace);
+  ASSERT_TRUE(fs::writeAtomically(file, "new"));
+  EXPECT_EQ(snapshot(temp.path()), Names{"groups.txt=new"});
+#ifndef _WIN32
+  EXPECT_EQ(stdfs::status(file).permissions(), mode);
+#endif
+  ASSERT_TRUE(fs::writeAtomically(temp.path() / "fresh.txt", "made"));
+  EXPECT_EQ(snapshot(temp.path()), (Names{"fresh.txt=made", "groups.txt=new"}));
 }
+
+// Windows refuses to replace a read-only file; renaming over it must not succeed elsewhere.
+TEST(FileSystemWriteAtomically, RefusesWhatCannotBeWritten) {
+  TempDir temp;
+  makeTree(temp.path(), {{"groups.txt", "kept"}, {"folder/", ""}});
+  makeReadOnly(temp.path() / "groups.txt");
+  EXPECT_FALSE(fs::writeAtomically(temp.path() / "groups.txt", "new"));
+  EXPECT_FALSE(fs::writeAtomically(temp.path() / "folder", "new"));
+  EXPECT_FALSE(fs::writeAtomically(temp.path() / "missing" / "groups.txt", "new"));
+  EXPECT_EQ(snapshot(temp.path()), (Names{"folder/", "groups.txt=kept"}));
+  EXPECT_EQ(stdfs::status(temp.path() / "groups.txt").permissions() & stdfs::perms::owner_write,
+            stdfs::perms::none);
+}
+
+// Cars copied from a CD are read-only; the copy must stay deletable for a rollback or a removal.
+TEST(FileSystemCopy, CopyOfAReadOnlyFileIsWritable) {
+  TempDir temp;
+  makeTree(temp.path(), {{"cd/car.viv", "car"}, {"NSX1/", ""}});
+  makeReadOnly(temp.path() / "cd" / "car.viv");
+  const std::string dir = gameDirText(temp.path());
+  ASSERT_TRUE(fs::copyFile(dir + "cd\\car.viv", dir + "NSX1\\car.viv"));
+  EXPECT_TRUE(fs::deleteFile(dir + "NSX1\\car.viv"));
+  EXPECT_EQ(snapshot(temp.path()), (Names{"NSX1/", "cd/", "cd/car.viv=car"}));
+}
+
+TEST(FileSystemCopy, ReadOnlyTargetIsRefused) {
+  TempDir temp;
+  makeTree(temp.path(), {{"a.qfs", "new"}, {"VidWall/a.qfs", "old"}});
+  makeReadOnly(temp.path() / "VidWall" / "a.qfs");
+  const std::string dir = gameDirText(temp.path());
+  EXPECT_FALSE(fs::copyFile(dir + "a.qfs", dir + "VidWall\\a.qfs"));
+  EXPECT_EQ(readFile(temp.path() / "VidWall" / "a.qfs"), "old");
+}
+
+#ifndef _WIN32
+// A picture in the game folder that links to a file elsewhere: the copy replaces the link and
+// leaves the file it pointed to alone.
+TEST(FileSystemCopy, LinkAtTheTargetIsReplacedNotWrittenThrough) {
+  TempDir temp;
+  makeTree(temp.path(), {{"a.qfs", "new"}, {"elsewhere/wall.qfs", "theirs"}, {"VidWall/", ""}});
+  stdfs::create_symlink(temp.path() / "elsewhere" / "wall.qfs", temp.path() / "VidWall" / "a.qfs");
+  const std::string dir = gameDirText(temp.path());
+  ASSERT_TRUE(fs::copyFile(dir + "a.qfs", dir + "VidWall\\a.qfs"));
+  EXPECT_FALSE(stdfs::is_symlink(temp.path() / "VidWall" / "a.qfs"));
+  EXPECT_EQ(readFile(temp.path() / "VidWall" / "a.qfs"), "new");
+  EXPECT_EQ(readFile(temp.path() / "elsewhere" / "wall.qfs"), "theirs");
+}
+
+TEST(FileSystemLinks, OnlyALinkIsRemovedAsOne) {
+  TempDir temp;
+  makeTree(temp.path(), {{"shared/NSX1/car.viv", "car"}, {"Cars/F50/", ""}});
+  stdfs::create_directory_symlink(temp.path() / "shared" / "NSX1", temp.path() / "Cars" / "NSX1");
+  const std::string dir = gameDirText(temp.path()) + "Cars\\";
+  EXPECT_TRUE(fs::isLink(dir + "NSX1"));
+  EXPECT_FALSE(fs::isLink(dir + "F50"));
+  EXPECT_FALSE(fs::removeLink(dir + "F50"));
+  EXPECT_FALSE(fs::removeLink(dir + "missing"));
+  EXPECT_TRUE(fs::removeLink(dir + "nsx1"));
+  EXPECT_EQ(snapshot(temp.path()), (Names{"Cars/", "Cars/F50/", "shared/", "shared/NSX1/", "shared/NSX1/car.viv=car"}));
+}
+#endif
 
 TEST(FileSystemBytes, RoundTripReplacingTheContent) {
   TempDir temp;

@@ -102,7 +102,7 @@ TEST_F(ProcessTest, StartersDoNotWaitForTheProgram) {
   install("xdg-open", script);
   install("wine", script);
   for (const auto& start : {+[] { return platform::openAddress("http://www.hscentral.net/"); },
-                            +[] { return platform::startGame("C:\\nfshs.exe"); }}) {
+                            +[] { return static_cast<bool>(platform::startGame("C:\\nfshs.exe")); }}) {
     ASSERT_TRUE(start());
     writeFile(release, "");
     EXPECT_EQ(awaitRecordText(), "released\n");
@@ -175,6 +175,34 @@ TEST_F(ProcessTest, MissingGameProgramIsNotHandedToWine) {
   EXPECT_FALSE(platform::startGame("C:\\Program Files\\nfshs.exe"));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(stdfs::exists(record));
+}
+
+// A Proton or Lutris player names their runner's wine, by a path or by a name on PATH.
+TEST_F(ProcessTest, NamedWineProgramRunsTheGame) {
+  for (const std::string& named : std::vector<std::string>{"proton-wine", (bin / "runners" / "wine").string()}) {
+    SCOPED_TRACE(named);
+    stdfs::create_directories(bin / "runners");
+    installRecorder(named.find('/') == std::string::npos ? named : "runners/wine");
+    platformtest::ScopedEnv runner{"PITWRIGHT_WINE", named};
+    EXPECT_EQ(platform::wineProgram(), named);
+    ASSERT_TRUE(platform::startGame("C:\\nfshs.exe"));
+    const auto recorded = awaitRecord();
+    ASSERT_TRUE(recorded.has_value());
+    EXPECT_EQ(recorded->winePrefix, prefix.string());
+    stdfs::remove(record);
+  }
+  expectNoChildren();
+}
+
+// The user is told what was missing: the game's program, or the Wine program by its name.
+TEST_F(ProcessTest, FailureSaysWhatWasMissing) {
+  platformtest::ScopedEnv runner{"PITWRIGHT_WINE", "no-such-wine"};
+  const auto noWine = platform::startGame("C:\\nfshs.exe");
+  EXPECT_EQ(noWine.outcome, platform::GameStart::WineMissing);
+  EXPECT_EQ(noWine.program, "no-such-wine");
+  const auto noGame = platform::startGame("C:\\Games\\nfshs.exe");
+  EXPECT_EQ(noGame.outcome, platform::GameStart::GameMissing);
+  EXPECT_NE(noGame.program.find("nfshs.exe"), std::string::npos);
 }
 
 struct MissingCase {

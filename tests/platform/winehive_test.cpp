@@ -246,7 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
                    kHead + kKey + "\"V\"=\"first\"\n\n[X] 1\n\n" + kKey + "\"V\"=\"second\"\n", u"second"},
         BrokenCase{"escaped brackets in the key line", kHead + "[A\\\\B\\]] 1\n\"V\"=\"other key\"\n", std::nullopt},
         BrokenCase{"continuation taking a key line",
-                   kHead + "[C] 1\n\"W\"=hex:01,\\\n" + kKey + "\"V\"=\"ok\"\n", std::nullopt}),
+                   kHead + "[C] 1\n\"W\"=hex:01,\\\n" + kKey + "\"V\"=\"ok\"\n", std::nullopt},
+        BrokenCase{"continuation taking the next key's line",
+                   kHead + kKey + "\"W\"=hex:01,\\\n[C] 1\n\"V\"=\"read as the key's\"\n", u"read as the key's"},
+        BrokenCase{"continuation behind a NUL taking a key line",
+                   kHead + "[C] 1\n" + std::string("\"W\"=hex:01,\\\0x\n", 15) + kKey + "\"V\"=\"ok\"\n", std::nullopt},
+        BrokenCase{"key line after blanks", kHead + " \t[A\\\\B] 1\n\"V\"=\"ok\"\n", u"ok"},
+        BrokenCase{"escaped letter in the key line", kHead + "[A\\\\\\x42] 1\n\"V\"=\"ok\"\n", u"ok"},
+        BrokenCase{"key line inside a value",
+                   kHead + "[C] 1\n\"W\"=\"[A\\\\B] 1\"\n\"V\"=\"of C\"\n", std::nullopt}),
     caseName<BrokenCase>);
 
 // Binary data read from lines that were cut: nothing, rather than part of the data.

@@ -42,8 +42,20 @@ std::string hiveWithGameKey(const std::string& installPath, bool wow64) {
   return hive;
 }
 
+std::string hiveWithCodePage(const std::string& acp) {
+  std::string hive =
+      "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n"
+      "[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\Codepage] 1700000000\n#time=1da0000000000000\n"
+      "\"OEMCP\"=\"437\"\n";
+  if (!acp.empty()) hive += "\"ACP\"=\"" + acp + "\"\n";
+  return hive;
+}
+
 fs::path makePrefix(const fs::path& root, const std::string& systemReg) {
-  const fs::path prefix = root / "prefix";
+  return makePrefixAt(root / "prefix", systemReg);
+}
+
+fs::path makePrefixAt(const fs::path& prefix, const std::string& systemReg) {
   fs::create_directories(prefix / "drive_c");
   fs::create_directories(prefix / "dosdevices");
   fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");

@@ -207,6 +207,23 @@ class ActiveGroupTest : public QObject {
     QVERIFY(snapshot(game.game) == before);
   }
 
+  // The box shows a long name from its start, as a clicked entry is read.
+  void longNameShowsItsStart() {
+    uitest::GamePrefix game;
+    const std::string name = "Classic sports cars of the seventies and eighties, all with pop-up lights";
+    makeTree(game.game, {{"Data/groups.txt", " 2\r\n 2\r\nDefault\r\nDEFAULT\r\n" + name + "\r\nCAR1\r\n"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    ui::activegrps dialog(window);
+    QVERIFY(dialog.fill());
+    dialog.show();
+    QCOMPARE(dialog.txtactgrp->text(), QString::fromStdString(name));
+    QCOMPARE(dialog.txtactgrp->cursorPosition(), 0);
+    clickRow(dialog.lstgrps, 0);
+    clickRow(dialog.lstgrps, 1);
+    QCOMPARE(dialog.txtactgrp->cursorPosition(), 0);
+  }
+
   void controlsAsDesigned() {
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/groups.txt", kTwoGroups}});

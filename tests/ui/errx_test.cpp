@@ -13,9 +13,11 @@ class ErrxTest : public QObject {
 
  private slots:
   void onlyOkClosesIt() {
-    QString fixedLine, text;
-    bool stayedOpen = false;
+    QString title, fixedLine, text;
+    bool stayedOpen = false, closeBox = true;
     auto answered = uitest::answerNextModal([&](QWidget* window) {
+      title = window->windowTitle();
+      closeBox = window->windowFlags() & Qt::WindowCloseButtonHint;
       fixedLine = window->findChild<QLabel*>("Label1")->text();
       text = window->findChild<QPlainTextEdit*>("txterror")->toPlainText();
       QTest::keyClick(window, Qt::Key_Escape);
@@ -24,6 +26,8 @@ class ErrxTest : public QObject {
     });
     ui::CAllError("Unable to remove car.");
     QCOMPARE(*answered, 1);
+    QCOMPARE(title, QString("Error"));
+    QVERIFY(!closeBox);
     QCOMPARE(fixedLine, QString("Whoops... An error has occured."));
     QCOMPARE(text, QString("Unable to remove car."));
     QVERIFY(stayedOpen);

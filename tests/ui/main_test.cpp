@@ -7,11 +7,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include "gameprefix.h"
 #include "modal.h"
+#include "platform/config.h"
 #include "platform/wineprefix.h"
 #include "support/gamefolder.h"
 #include "support/recorder.h"
@@ -75,7 +79,21 @@ class MainTest : public QObject {
     QTest::addColumn<QString>("stored");
     QTest::newRow("without") << "C:\\Games\\NFSHS";
     QTest::newRow("with") << "C:\\Games\\NFSHS\\";
-    QTest::newRow("expand reference") << "C:\\Games\\%GAME%";
+  }
+
+  // A REG_EXPAND_SZ path is used as stored, percent signs and all, through the whole startup.
+  void expandStringPathIsUsedLiterally() {
+    std::string hive = testsupport::hiveWithGameKey("C:\\Games\\%GAME%");
+    const std::string plain = "\"InstallPath\"=\"";
+    hive.replace(hive.find(plain), plain.size(), "\"InstallPath\"=str(2):\"");
+    GamePrefix game(hive);
+    makeTree(game.prefix, {{"drive_c/Games/%GAME%/Data/Cars/NSX1/id.txt", "Acura NSX\r\n"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    QCOMPARE(window.NFSHSDir, std::string("C:\\Games\\%GAME%\\"));
+    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+    QCOMPARE(window.txtcarname->text(), QString("Acura NSX"));
+    QCOMPARE(readFile(game.prefix / "drive_c/Games/%GAME%/Data/groups.txt"), std::string("1\r\n1\r\nDefault\r\nDEFAULT\r\n"));
   }
   void trailingBackslashIsKept() {
     QFETCH(QString, stored);
@@ -99,11 +117,19 @@ class MainTest : public QObject {
     GamePrefix game(hive.toStdString());
     ui::main window;
     QString message;
-    auto answered = uitest::acknowledgeError(&message);
+    QStringList shownMeanwhile;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible()) shownMeanwhile << top->objectName();
+      }
+      if (auto* box = modal->findChild<QPlainTextEdit*>("txterror")) message = box->toPlainText();
+      uitest::clickButton(modal, "OK");
+    });
     QVERIFY(!window.Form_Load());
     QCOMPARE(*answered, 1);
     QCOMPARE(message, QString("NFS:HS is not installed on your computer."));
-    QVERIFY(!window.isVisible());
+    // Only the error window: the main window never appears.
+    QCOMPARE(shownMeanwhile, QStringList{"errx"});
   }
 
   void startupWithUnwritableGroupsFileSaysNothing_data() {
@@ -129,45 +155,133 @@ class MainTest : public QObject {
     QCOMPARE(window.txtcarname->text(), withoutData ? QString() : QString("Acura NSX"));
   }
 
+  // Every entry of every menu, in order: level, name, caption, access key and state.
   void menusAreComplete() {
     GamePrefix game;
     ui::main window;
+    const auto& config = platform::config();
     struct Entry {
+      int level;
       const char* name;
-      const char* caption;
-      bool enabled;
-      bool visible;
+      QString caption;
+      QString key;  // the access key, empty for none
+      bool enabled = true;
+      bool checked = false;
+      bool visible = true;
     };
-    const Entry entries[] = {
-        {"mnuaddcar", "&Add Car", true, true},           {"mnuremovecar", "&Remove Car", true, true},
-        {"mnuaddgroup", "A&dd Group", true, true},       {"mnuactivegroup", "A&ctive Group", true, true},
-        {"mnuloadnfshs", "Load NFS:HS", true, true},     {"mnuexit", "E&xit", true, true},
-        {"mnucarmesh", "Car &Mesh Preview", false, true}, {"mnuviewads", "&Advertisements", false, true},
-        {"mnudlsite2", "NFS World", true, true},         {"mnudlsite4", "NFS Cheats", true, true},
-        {"mnudllocal", nullptr, false, false},  /* hidden, so it cannot be chosen */ {"mnudlother", "Other", true, true},
-        {"mnuupdchk", "Check for Update", false, true},  {"mnuoptions", "Options", false, true},
-        {"mnutoolstore", "NFS HS Tool Store", true, true}, {"mnusite2", "NFS World", true, true},
-        {"mnusite4", "NFS Cheats", true, true},          {"mnuracing", "EA Racing", true, true},
-        {"mnuea", "Electronic Arts", true, true},        {"mnuhelpcars", "&Downloading Cars", true, true},
-        {"mnuhelpgrps", "&Groups", true, true},          {"mnuabout", "&About", true, true},
+    const QString site1 = QString::fromStdString(config.carsite1name);
+    const QString site3 = QString::fromStdString(config.carsite3name);
+    const std::vector<Entry> expected = {
+        {0, "mnuFile", "&File", "F"},
+        {1, "mnuaddcar", "&Add Car", "A"},
+        {1, "mnuremovecar", "&Remove Car", "R"},
+        {1, "mnublk1", "-", ""},
+        {1, "mnuaddgroup", "A&dd Group", "D"},
+        {1, "mnuactivegroup", "A&ctive Group", "C"},
+        {1, "mnublk2", "-", ""},
+        {1, "mnuloadnfshs", "Load NFS:HS", ""},
+        {1, "mnublk3", "-", ""},
+        {1, "mnuexit", "E&xit", "X"},
+        {0, "mnuview", "&View", "V"},
+        {1, "mnucarmesh", "Car &Mesh Preview", "M", false},
+        {1, "mnuviewads", "&Advertisements", "A", false, true},
+        {0, "mnutools", "&Tools", "T"},
+        {1, "mnudlcars", "&Download Cars", "D"},
+        {2, "mnudlsite1", site1, ""},
+        {2, "mnudlsite2", "NFS World", ""},
+        {2, "mnudlsite3", site3, ""},
+        {2, "mnudlsite4", "NFS Cheats", ""},
+        // Qt counts a hidden entry as disabled too.
+        {2, "mnudllocal", QString::fromStdString(config.localservername), "", false, false, false},
+        {2, "mnublkn1", "-", ""},
+        {2, "mnudlother", "Other", ""},
+        {1, "mnuupdchk", "Check for Update", "", false},
+        {1, "mnublk4", "-", ""},
+        {1, "mnuoptions", "Options", "", false},
+        {0, "mnulkns", "&Links", "L"},
+        {1, "mnutoolstore", "NFS HS Tool Store", ""},
+        {1, "mnublk7", "-", ""},
+        {1, "mnusite1", site1, ""},
+        {1, "mnusite2", "NFS World", ""},
+        {1, "mnusite3", site3, ""},
+        {1, "mnusite4", "NFS Cheats", ""},
+        {1, "mnublank1", "-", ""},
+        {1, "mnugamesite", QString::fromStdString(config.gamesitename), ""},
+        {1, "mnuracing", "EA Racing", ""},
+        {1, "mnuea", "Electronic Arts", ""},
+        {0, "mnuhelp", "&Help", "H"},
+        {1, "mnuhelpcars", "&Downloading Cars", "D"},
+        {1, "mnuhelpgrps", "&Groups", "G"},
+        {1, "mnuvlk4", "-", ""},
+        {1, "mnuabout", "&About", "A"},
     };
-    for (const auto& entry : entries) {
-      auto* action = window.findChild<QAction*>(entry.name);
-      QVERIFY2(action, entry.name);
-      if (entry.caption) QCOMPARE(action->text(), QString(entry.caption));
-      QVERIFY2(action->isEnabled() == entry.enabled, entry.name);
-      QCOMPARE(action->isVisible(), entry.visible);
-      QVERIFY(action->shortcut().isEmpty());
+    auto describe = [](int level, const QString& name, const QString& caption, const QString& key, bool enabled,
+                       bool checked, bool visible) {
+      return QString("%1 %2 \"%3\" key=%4%5%6%7")
+          .arg(level)
+          .arg(name, caption, key, enabled ? "" : " disabled", checked ? " checked" : "", visible ? "" : " hidden");
+    };
+    QStringList wanted, shown;
+    for (const auto& e : expected) wanted << describe(e.level, e.name, e.caption, e.key, e.enabled, e.checked, e.visible);
+    std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions, int level) {
+      for (QAction* action : actions) {
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        const QString caption = action->isSeparator() ? "-" : action->text();
+        const QString key = QKeySequence::mnemonic(caption).toString().remove("Alt+");
+        shown << describe(level, action->objectName(), caption, key, action->isEnabled(), action->isChecked(),
+                          action->isVisible());
+        if (action->menu()) walk(action->menu()->actions(), level + 1);
+      }
+    };
+    walk(window.menuBar()->actions(), 0);
+    QCOMPARE(shown, wanted);
+  }
+
+  // What each entry with an action opens: a dialog, or an address handed to the browser.
+  void menuEntriesOpenWhatTheyShould_data() {
+    const auto& config = platform::config();
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("dialog");   // the dialog that opens, empty for none
+    QTest::addColumn<QString>("address");  // the address opened, empty for none
+    QTest::newRow("add car") << "mnuaddcar" << "addcar" << "";
+    QTest::newRow("remove car") << "mnuremovecar" << "removecar" << "";
+    QTest::newRow("add group") << "mnuaddgroup" << "addgrps" << "";
+    QTest::newRow("active group") << "mnuactivegroup" << "activegrps" << "";
+    QTest::newRow("tool store") << "mnutoolstore" << "" << QString::fromStdString(config.carsite3 + "/toolstore");
+    QTest::newRow("site 1") << "mnusite1" << "" << QString::fromStdString(config.carsite1);
+    QTest::newRow("site 2") << "mnusite2" << "" << QString::fromStdString(config.carsite2);
+    QTest::newRow("site 3") << "mnusite3" << "" << QString::fromStdString(config.carsite3);
+    QTest::newRow("site 4") << "mnusite4" << "" << QString::fromStdString(config.carsite4);
+    QTest::newRow("game site") << "mnugamesite" << "" << QString::fromStdString(config.gamesite);
+    QTest::newRow("racing") << "mnuracing" << "" << QString::fromStdString(config.racingsite);
+    QTest::newRow("electronic arts") << "mnuea" << "" << "";
+  }
+  void menuEntriesOpenWhatTheyShould() {
+    QFETCH(QString, entry);
+    QFETCH(QString, dialog);
+    QFETCH(QString, address);
+    GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "v"}});
+    testsupport::Recorder opener("xdg-open");
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    QString opened;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      opened = modal->objectName();
+      if (auto* box = qobject_cast<QDialog*>(modal)) box->done(QDialog::Rejected);
+    });
+    window.findChild<QAction*>(entry)->trigger();
+    if (!dialog.isEmpty()) QCOMPARE(*answered, 1);
+    if (!address.isEmpty()) {
+      const auto call = opener.waitForCall();
+      QVERIFY(call);
+      QCOMPARE(QString::fromStdString(call->front()), address);
+    } else {
+      QTest::qWait(200);
+      QVERIFY(!opener.called());
     }
-    QVERIFY(window.mnuviewads->isChecked());
-    const QStringList top = {"&File", "&View", "&Tools", "&Links", "&Help"};
-    QStringList shown;
-    for (QAction* action : window.menuBar()->actions()) shown << action->text();
-    QCOMPARE(shown, top);
-    QStringList file;
-    for (QAction* action : window.mnuFile->actions()) file << (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(file, (QStringList{"&Add Car", "&Remove Car", "-", "A&dd Group", "A&ctive Group", "-", "Load NFS:HS",
-                                "-", "E&xit"}));
+    QCOMPARE(opened, dialog);
   }
 
   void buttonsHaveTheirCaptions() {
@@ -210,22 +324,53 @@ class MainTest : public QObject {
     auto answered = uitest::acknowledgeError(&message);
     window.mnuloadnfshs->trigger();
     QCOMPARE(*answered, 1);
-    QCOMPARE(message, QString("Unable to load NFS:HS."));
+    const QStringList lines = message.split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString("Unable to load NFS:HS."));
+    QVERIFY2(lines[1].contains("nfshs.exe") && lines[1].contains("not found"), qPrintable(lines[1]));
     QVERIFY(window.windowState() & Qt::WindowMinimized);
     QVERIFY(!wine.called());
   }
 
-  void linksOpenTheirAddresses() {
+  // Without Wine the player learns why, and how to name another one.
+  void missingWineIsExplained() {
     GamePrefix game;
-    testsupport::Recorder opener("xdg-open");
+    testsupport::writeFile(game.game / "nfshs.exe", "MZ");
+    qputenv("PITWRIGHT_WINE", "no-such-wine");
     ui::main window;
     QVERIFY(window.Form_Load());
-    window.mnutoolstore->trigger();
-    const auto call = opener.waitForCall();
-    QVERIFY(call);
-    QVERIFY(!call->empty());
-    QVERIFY(QString::fromStdString((*call)[0]).endsWith("/toolstore"));
-    QVERIFY(QString::fromStdString((*call)[0]).startsWith("http://"));
+    window.show();
+    QString message;
+    auto answered = uitest::acknowledgeError(&message);
+    window.Command3->click();
+    qunsetenv("PITWRIGHT_WINE");
+    QCOMPARE(*answered, 1);
+    const QStringList lines = message.split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString("Unable to load NFS:HS."));
+    QVERIFY2(lines[1].contains("\"no-such-wine\" was not found"), qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains("wine=") && lines[1].contains("PITWRIGHT_WINE"), qPrintable(lines[1]));
+  }
+
+  // A fixed border: the client area and the menu bar, no resizing, no maximise button; the
+  // outer frame is centred on the screen.
+  void windowHasAFixedSizeAndStandsCentred() {
+    GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.centralWidget()->size(), QSize(476, 300));
+    QCOMPARE(window.size(), QSize(476, 300 + window.menuBar()->height()));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
+    window.resize(800, 600);
+    QCOMPARE(window.size(), QSize(476, 300 + window.menuBar()->height()));
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    const QRect outer = window.frameGeometry();
+    QCOMPARE(outer.x(), screen.x() + qRound((screen.width() - outer.width()) / 2.0));
+    QCOMPARE(outer.y(), screen.y() + qRound((screen.height() - outer.height()) / 2.0));
   }
 
   void otherAsksForTheSiteAddress() {
@@ -248,13 +393,22 @@ class MainTest : public QObject {
     QVERIFY(window.isVisible());
   }
 
-  void exitHidesTheWindow() {
+  // Exit and the close button both hide the window and end the program's event loop.
+  void exitEndsTheProgram_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("close button") << true;
+  }
+  void exitEndsTheProgram() {
+    QFETCH(bool, closeButton);
     GamePrefix game;
     ui::main window;
     QVERIFY(window.Form_Load());
     window.show();
     QVERIFY(window.isVisible());
-    window.mnuexit->trigger();
+    QTimer::singleShot(0, &window, [&] { closeButton ? (void)window.close() : window.mnuexit->trigger(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // it did not end: fail, not hang
+    QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window.isVisible());
   }
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -131,6 +132,35 @@ class RemoveCarTest : public QObject {
       }
       QCOMPARE(left, leftInCars);
     }
+  }
+
+  // Ctrl+click deselects the selected car while Qt keeps it as the current item: nothing is
+  // selected, so nothing may be removed.
+  void deselectedCarIsNotRemoved() {
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/F355/car.viv", "f"}, {"Data/Cars/NSX1/car.viv", "nsx"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    QListWidget* list = window.lstCars;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(0)).center());
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(list->currentItem());
+    const auto before = testsupport::snapshot(game.game);
+    QString opened, error;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      opened = modal->objectName();
+      if (auto* box = modal->findChild<QPlainTextEdit*>("txterror")) error = box->toPlainText();
+      if (auto* confirm = modal->findChild<QPushButton*>("cmdremove")) QTest::mouseClick(confirm, Qt::LeftButton);
+      if (modal->isVisible()) static_cast<QDialog*>(modal)->done(QDialog::Rejected);
+    });
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QCOMPARE(*answered, 1);
+    QCOMPARE(opened, QString("errx"));
+    QCOMPARE(error, QString("No cars to remove."));
+    QVERIFY(testsupport::snapshot(game.game) == before);
+    QCOMPARE(window.txtcarname->text(), QString());
   }
 
   void emptyListSaysNoCars() {

@@ -1,0 +1,97 @@
+// What every window of the program shares: captions fit with the fonts this machine has, a
+// screen reader can name every box and button, and Enter presses the focused button.
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+#include "captions.h"
+#include "gameprefix.h"
+#include "ui/activegrps.h"
+#include "ui/addcar.h"
+#include "ui/addgrps.h"
+#include "ui/errx.h"
+#include "ui/look.h"
+#include "ui/main.h"
+#include "ui/removecar.h"
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>(ui::main&)>;
+Q_DECLARE_METATYPE(WindowMaker)
+
+class EveryWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void addWindows() {
+    QTest::addColumn<WindowMaker>("make");
+    QTest::newRow("main") << WindowMaker([](ui::main&) { return std::unique_ptr<QWidget>(); });
+    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(m); });
+    QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); });
+    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(m); });
+    QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(m); });
+    QTest::newRow("errx") << WindowMaker([](ui::main&) { return std::make_unique<ui::errx>(nullptr); });
+  }
+
+ private slots:
+  void captionsFit() {
+    QFETCH(WindowMaker, make);
+    uitest::GamePrefix game;
+    ui::main program;
+    const auto dialog = make(program);
+    uitest::verifyCaptionsFit(dialog ? dialog.get() : &program);
+  }
+  void captionsFit_data() { addWindows(); }
+
+  void everyControlHasAName() {
+    QFETCH(WindowMaker, make);
+    uitest::GamePrefix game;
+    ui::main program;
+    const auto dialog = make(program);
+    uitest::verifyAccessibleNames(dialog ? dialog.get() : &program);
+  }
+  void everyControlHasAName_data() { addWindows(); }
+
+  // As on Windows: Enter presses the focused button, and in a text box or list it presses none.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("button");  // the one that closes the dialog
+    QTest::addColumn<QString>("field");
+    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(m); })
+                            << "cmdCancel" << "txtcarname";
+    QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); })
+                               << "cmdCancel" << "txtcarname";
+    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(m); })
+                             << "cmdCancel" << "txtcarname";
+    QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(m); })
+                                << "Command1" << "lstgrps";
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    uitest::GamePrefix game;
+    ui::main program;
+    const auto dialog = make(program);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* inField = dialog->findChild<QWidget*>(field);
+    inField->setFocus();
+    QTest::keyClick(inField, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    auto* focused = dialog->findChild<QPushButton*>(button);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ui::applyLook(app);
+  EveryWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "everywindow_test.moc"
