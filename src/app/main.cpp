@@ -7,6 +7,7 @@
 #include "platform/wineprefix.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "ui/timing.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName("Pitwright");
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
   ui::applyLook(app);
   ui::main window;
   if (!window.Form_Load()) return 0;
+  ui::reportWhenShown(window);
   window.show();
   return app.exec();
 }

@@ -61,6 +61,28 @@ double readNumber(const std::string& text) {
   return std::isfinite(value) ? value : 0;
 }
 
+bool isNumber(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  const std::string number = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  auto digit = [&](std::size_t i) { return i < number.size() && std::isdigit(static_cast<unsigned char>(number[i])); };
+  std::size_t i = 0;
+  if (number[i] == '+' || number[i] == '-') ++i;
+  bool anyDigit = false;
+  for (; digit(i); ++i) anyDigit = true;
+  if (i < number.size() && number[i] == '.') {
+    for (++i; digit(i); ++i) anyDigit = true;
+  }
+  if (!anyDigit) return false;
+  if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+    ++i;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+    if (!digit(i)) return false;
+    while (digit(i)) ++i;
+  }
+  return i == number.size() && std::isfinite(std::strtod(number.c_str(), nullptr));
+}
+
 std::size_t textLength(const std::string& text) {
   std::size_t length = 0;
   for (unsigned char c : text) {

@@ -12,6 +12,11 @@ std::string numberText(double value);
 // character that cannot continue the number, and a text without a number reads as 0.
 double readNumber(const std::string& text);
 
+// Whether a text, apart from spaces before and after it, is one number: digits with an optional
+// sign, decimal point and exponent ("-1.5E+3"). An empty text is not a number, nor is one that
+// overflows.
+bool isNumber(const std::string& text);
+
 // Length in characters of a UTF-8 text (code points, not bytes).
 std::size_t textLength(const std::string& text);
 

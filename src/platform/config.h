@@ -22,6 +22,9 @@ struct Config {
   std::string authormail = "pitwright@hollowfen.net";
   // The Wine program that runs the game on Linux; PITWRIGHT_WINE overrides it.
   std::string wine = "wine";
+
+  // The tool store is a page of car site 3.
+  std::string toolstore() const { return carsite3 + "/toolstore"; }
 };
 
 // The configuration in force, read once on first use.

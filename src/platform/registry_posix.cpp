@@ -12,18 +12,18 @@ namespace platform {
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 // The program reads every value into a zeroed buffer of this size.
 constexpr size_t kBufferSize = 1024;
 
-std::optional<fs::path> hiveFile(const fs::path& prefix, std::uint32_t root) {
+std::optional<stdfs::path> hiveFile(const stdfs::path& prefix, std::uint32_t root) {
   if (root == HKEY_LOCAL_MACHINE_ROOT) return prefix / "system.reg";
   if (root == HKEY_CURRENT_USER_ROOT) return prefix / "user.reg";
   return std::nullopt;
 }
 
-std::optional<std::string> readHive(const fs::path& file) {
+std::optional<std::string> readHive(const stdfs::path& file) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   const std::streamoff size = in.tellg();
   if (!in || size < 0) return std::nullopt;
@@ -94,7 +94,7 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
 
 std::string GetNFSHSDir() { return GetNFSHSDir(winePrefix()); }
 
-std::string GetNFSHSDir(const fs::path& prefix) {
+std::string GetNFSHSDir(const stdfs::path& prefix) {
   try {
     const auto hive = readHive(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
     if (!hive) return {};

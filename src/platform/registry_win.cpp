@@ -79,10 +79,13 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
   if (RegCreateKeyExA(rootKey(root), toAnsi(subkey).c_str(), 0, keyClass, REG_OPTION_NON_VOLATILE, kCreateAccess,
                       &security, &key, &disposition) != ERROR_SUCCESS)
     return false;
-  const std::string data = toAnsi(value.empty() ? " " : value);
-  // Stored without a terminating zero, as the program always stored it.
-  const LONG status = RegSetValueExA(key, toAnsi(valueName).c_str(), 0, REG_SZ,
-                                     reinterpret_cast<const BYTE*>(data.data()), static_cast<DWORD>(data.size()));
+  std::string data = toAnsi(value.empty() ? " " : value);
+  const DWORD size = static_cast<DWORD>(data.size());
+  // Stored without a terminating zero. RegSetValueExA adds one on its own when the byte after
+  // the data is a zero (Windows NT and Wine alike), so the byte after ours is not.
+  data.push_back('\x01');
+  const LONG status =
+      RegSetValueExA(key, toAnsi(valueName).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.data()), size);
   RegCloseKey(key);
   return status == ERROR_SUCCESS;
 }

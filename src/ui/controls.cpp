@@ -74,15 +74,19 @@ bool askYesNo(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, "Pitwright", text, QMessageBox::Yes | QMessageBox::No, owner);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
 void ButtonDialog::keyPressEvent(QKeyEvent* event) {
+  if (!pressFocusedButton(this, event)) QDialog::keyPressEvent(event);
+}
+
+bool pressFocusedButton(QDialog* dialog, const QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && event->modifiers() == Qt::NoModifier) {
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
-      button->click();
-      return;
-    }
-  }
-  QDialog::keyPressEvent(event);
+  if (!enter || event->modifiers() != Qt::NoModifier) return false;
+  auto* button = qobject_cast<QPushButton*>(dialog->focusWidget());
+  if (!button || !button->isEnabled()) return false;
+  button->click();
+  return true;
 }
 
 int selectedRow(const QListWidget* list) {

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "ui/pictures.h"
+
 namespace ui {
 
 void place(QWidget* widget, int left, int top, int width, int height) {
@@ -40,6 +42,7 @@ void applyLook(QApplication& app) {
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
   app.setPalette(palette);
   app.setFont(programFont());
+  app.setWindowIcon(programIcon());
 }
 
 void makeSystemColoured(QWidget* menu) {

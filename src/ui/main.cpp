@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 
 #include "core/cars.h"
@@ -19,17 +20,25 @@
 #include "platform/config.h"
 #include "platform/process.h"
 #include "platform/registry.h"
+#include "ui/about.h"
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
+<<<<<<< HEAD
 #include "ui/advert.h"
+=======
+#include "ui/bounce.h"
+>>>>>>> main
 #include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
+#include "ui/helpx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/pictures.h"
 #include "ui/prefixes.h"
 #include "ui/removecar.h"
+#include "ui/settings.h"
 
 namespace ui {
 
@@ -128,8 +137,10 @@ void main::createControls() {
     imgx[i] = new QLabel(picss);
     imgx[i]->setObjectName(QString("imgx%1").arg(i));
     place(imgx[i], 0, 0, 480, 480);
+    imgx[i]->setPixmap(roadSign(i).pixmap(32, 32));
     imgx[i]->hide();
   }
+  sgnstop->setPixmap(imgx[0]->pixmap());
 
   Command1 = commandButton(client, "Command1", "Add Car");
   place(Command1, 1980, 3600, 1575, 375);
@@ -248,8 +259,19 @@ void main::connectEvents() {
   connect(mnuactivegroup, &QAction::triggered, this, &main::Command6_Click);
   connect(mnuloadnfshs, &QAction::triggered, this, &main::Command3_Click);
   connect(mnuexit, &QAction::triggered, this, &main::mnuexit_Click);
+<<<<<<< HEAD
   connect(mnuviewads, &QAction::triggered, this, &main::mnuviewads_Click);
   connect(Timer1, &QTimer::timeout, this, &main::Timer1_Timer);
+=======
+  connect(mnuhelpcars, &QAction::triggered, this, &main::mnuhelpcars_Click);
+  connect(mnuhelpgrps, &QAction::triggered, this, &main::mnuhelpgrps_Click);
+  connect(mnuabout, &QAction::triggered, this, &main::mnuabout_Click);
+  connect(mnuoptions, &QAction::triggered, this, &main::mnuoptions_Click);
+  connect(Timer2, &QTimer::timeout, this, &main::Timer2_Timer);
+  connect(Timer3, &QTimer::timeout, this, &main::Timer3_Timer);
+  Timer2->start();
+  Timer3->start();
+>>>>>>> main
 
   auto site = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { loadsite(qs(address)); });
@@ -264,7 +286,7 @@ void main::connectEvents() {
   auto link = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { navto(address); });
   };
-  link(mnutoolstore, config.carsite3 + "/toolstore");
+  link(mnutoolstore, config.toolstore());
   link(mnusite1, config.carsite1);
   link(mnusite2, config.carsite2);
   link(mnusite3, config.carsite3);
@@ -291,6 +313,8 @@ bool main::Form_Load() {
   banner->placeUnder(this);
   banner->show();
   Timer1->start();
+  // In step with Timer1, so that one wake-up serves both.
+  Timer2->start();
 
   if (!findGamePrefix()) return false;
   NFSHSDir = platform::GetNFSHSDir();
@@ -378,6 +402,32 @@ void main::mnudlother_Click() {
 void main::loadsite(const QString& site) { carster::loadsite(*this, site); }
 
 void main::mnuexit_Click() { close(); }
+
+void main::mnuhelpcars_Click() { callhelp(1); }
+
+void main::mnuhelpgrps_Click() { callhelp(2); }
+
+void main::mnuabout_Click() {
+  about dialog(*this);
+  dialog.exec();
+}
+
+void main::mnuoptions_Click() {
+  settings dialog(*this);
+  dialog.exec();
+}
+
+void main::Timer2_Timer() {
+  auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
+  bounceStep(bouncedir, bouncex, bouncey, twips(picss->width()), twips(picss->height()), twips(sgnstop->width()),
+             twips(sgnstop->height()));
+  sgnstop->move(px(bouncex), px(bouncey));
+}
+
+void main::Timer3_Timer() {
+  const float now = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000;
+  sgnstop->setPixmap(imgx[pickSign(now)]->pixmap());
+}
 
 void main::closeEvent(QCloseEvent* event) {
   Form_Unload();

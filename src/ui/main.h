@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include <QMainWindow>
@@ -120,12 +121,21 @@ class main : public QMainWindow {
   void mnudlother_Click();
   void mnuexit_Click();
   void Timer1_Timer();
+  void mnuhelpcars_Click();
+  void mnuhelpgrps_Click();
+  void mnuabout_Click();
+  void mnuoptions_Click();
+  void Timer2_Timer();
+  void Timer3_Timer();
   void Form_Unload();
 
   // Asks the download window to open a car site.
   void loadsite(const QString& site);
 
-  QString bouncedir;
+  // The logo's movement (bounce.h): direction letters and place inside picss, in twips.
+  std::string bouncedir;
+  std::int16_t bouncex = 0;
+  std::int16_t bouncey = 0;
 };
 
 }  // namespace ui

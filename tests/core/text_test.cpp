@@ -42,6 +42,29 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"1D2", 100}, ReadCase{"2e", 2}, ReadCase{"&H1F", 31}, ReadCase{"7\r", 7},
                     ReadCase{"1e999", 0}));
 
+struct NumericCase {
+  const char* text;
+  bool number;
+};
+
+void PrintTo(const NumericCase& c, std::ostream* out) { testing::internal::UniversalPrint(std::string(c.text), out); }
+
+class IsNumberTest : public testing::TestWithParam<NumericCase> {};
+
+TEST_P(IsNumberTest, AcceptsOneNumberBetweenSpaces) {
+  EXPECT_EQ(core::isNumber(GetParam().text), GetParam().number) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IsNumberTest,
+    testing::Values(NumericCase{"60", true}, NumericCase{"  60  ", true}, NumericCase{"-5", true},
+                    NumericCase{"+5", true}, NumericCase{"2.5", true}, NumericCase{".5", true},
+                    NumericCase{"5.", true}, NumericCase{"1e3", true}, NumericCase{"1.5E-2", true},
+                    NumericCase{"", false}, NumericCase{"   ", false}, NumericCase{"abc", false},
+                    NumericCase{"60s", false}, NumericCase{"6 0", false}, NumericCase{"-", false},
+                    NumericCase{".", false}, NumericCase{"1e", false}, NumericCase{"e3", false},
+                    NumericCase{"1e999", false}, NumericCase{"--1", false}, NumericCase{"\t60", false}));
+
 TEST(TextLengthTest, CountsCharactersNotBytes) {
   EXPECT_EQ(core::textLength("NSX1"), 4u);
   EXPECT_EQ(core::textLength("\xC3\xA9t\xC3\xA9s"), 4u);  // "étés"

@@ -1,12 +1,14 @@
 // Prints registry values as ReadRegValue gives them, one line each, so that the Windows build
 // (advapi32, under Wine) and the POSIX build (the prefix's hive files) can be compared.
-// write:NAME=TEXT stores a value through WriteRegValue, for the other build to read.
-//   regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir|write:NAME=TEXT ...
+// write:NAME=TEXT stores a value through WriteRegValue, for the other build to read;
+// options:MODE|ADDRESS|PORT|SCREEN|DOWNLOAD stores the Options dialog's five values (SaveOptions).
+//   regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir|write:NAME=TEXT|options:... ...
 // Texts are UTF-8; control characters come out as \xNN, so that any difference shows.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/options.h"
 #include "platform/registry.h"
 #ifdef _WIN32
 #include "platform/wintext.h"  // brings windows.h, which shellapi.h needs first
@@ -48,7 +50,7 @@ std::vector<std::string> arguments([[maybe_unused]] int argc, [[maybe_unused]] c
 int main(int argc, char** argv) {
   const auto args = arguments(argc, argv);
   if (args.size() < 4) {
-    std::fprintf(stderr, "usage: regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir|write:NAME=TEXT ...\n");
+    std::fprintf(stderr, "usage: regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir|write:NAME=TEXT|options:M|A|P|S|D ...\n");
     return 2;
   }
   const std::uint32_t root = args[1] == "HKCU" ? platform::HKEY_CURRENT_USER_ROOT : platform::HKEY_LOCAL_MACHINE_ROOT;
@@ -66,6 +68,22 @@ int main(int argc, char** argv) {
       text = platform::WriteRegValue(root, subkey, label.substr(6, equals - 6), label.substr(equals + 1)) ? "stored"
                                                                                                           : "failed";
       label.resize(equals);
+    } else if (label.starts_with("options:")) {
+      std::vector<std::string> fields{""};
+      for (char c : label.substr(8)) {
+        if (c == '|') {
+          fields.emplace_back();
+        } else {
+          fields.back() += c;
+        }
+      }
+      if (fields.size() != 5) {
+        std::fprintf(stderr, "regread: options needs five fields\n");
+        return 2;
+      }
+      core::SaveOptions(static_cast<std::int16_t>(std::stoi(fields[0])), fields[1], fields[2], fields[3], fields[4]);
+      label = "options";
+      text = "saved";
     } else {
       std::fprintf(stderr, "regread: unknown query %s\n", label.c_str());
       return 2;

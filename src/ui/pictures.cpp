@@ -1,0 +1,47 @@
+#include "ui/pictures.h"
+
+#include <QFile>
+
+// Resources of a static library are registered by hand, once, outside any namespace.
+static void loadResources() { Q_INIT_RESOURCE(pitwright); }
+
+namespace ui {
+
+namespace {
+
+void ensureLoaded() {
+  static const bool loaded = (loadResources(), true);
+  (void)loaded;
+}
+
+}  // namespace
+
+QIcon programIcon() {
+  ensureLoaded();
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/pitwright-%1.png").arg(size));
+  return icon;
+}
+
+QIcon roadSign(int index) {
+  static const char* const kNames[kRoadSigns] = {"cone", "stop", "skid", "light", "noentry"};
+  ensureLoaded();
+  QIcon icon;
+  if (index < 0 || index >= kRoadSigns) return icon;
+  for (int size : {16, 32}) icon.addFile(QString(":/signs/%1-%2.png").arg(kNames[index]).arg(size));
+  return icon;
+}
+
+QPixmap sportsCar() {
+  ensureLoaded();
+  return QPixmap(":/car/sportscar.png");
+}
+
+QString helpText(const char* topic) {
+  ensureLoaded();
+  QFile file(QString(":/help/%1.html").arg(topic));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace ui

@@ -1,0 +1,21 @@
+// Numbers read from files and the registry; what the program writes must read back.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  core::textLength(text);
+  const double value = core::readNumber(text);
+  if (!std::isfinite(value)) std::abort();
+  const std::string written = core::numberText(value);
+  const double back = core::readNumber(written);
+  // Fifteen significant digits are written, as the registry and groups file hold them; the
+  // largest doubles round up past the range when written, as they did for the original program.
+  if (std::fabs(value) > 1.797693134862e308) return 0;
+  if (std::fabs(back - value) > std::fabs(value) * 1e-14 + 5e-324) std::abort();
+  return 0;
+}

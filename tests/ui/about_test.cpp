@@ -1,0 +1,219 @@
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialogs.h"
+#include "gameprefix.h"
+#include "platform/config.h"
+#include "platform/environment.h"
+#include "support/recorder.h"
+#include "ui/about.h"
+#include "ui/look.h"
+#include "ui/main.h"
+
+namespace {
+
+// Twips in the window, as a pointer position in pixels.
+QPoint pointer(int x, int y) { return {ui::px(x), ui::px(y)}; }
+
+void pressIcon(ui::about& window, Qt::KeyboardModifiers held) {
+  QTest::mousePress(window.Image1, Qt::LeftButton, held, QPoint(5, 5));
+  QTest::mouseRelease(window.Image1, Qt::LeftButton, held, QPoint(5, 5));
+}
+
+}  // namespace
+
+class AboutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    game = std::make_unique<uitest::GamePrefix>();
+    program = std::make_unique<ui::main>();
+    QVERIFY(program->Form_Load());
+    ui::about::dragging = false;
+    QCoreApplication::setApplicationVersion(QString());
+  }
+  void cleanup() {
+    program.reset();
+    game.reset();
+  }
+
+  void opensModalFromTheHelpMenu() {
+    QString shown;
+    QWidget* owner = nullptr;
+    auto answered = uitest::answerDialog<ui::about>([&](ui::about* window) {
+      shown = window->lblver->text();
+      owner = window->parentWidget();
+      QVERIFY(window->isModal());
+      QVERIFY(!window->Picture1->isVisible());
+      window->Command1->click();
+    });
+    program->mnuabout->trigger();
+    QCOMPARE(*answered, 1);
+    QCOMPARE(owner, program.get());
+    const platform::Version built = platform::programVersion();
+    QCOMPARE(shown, QString("Version %1.%2  Build %3").arg(built.major).arg(built.minor).arg(built.revision + 1));
+  }
+
+  void versionLineShowsTheNextBuild() {
+    QCoreApplication::setApplicationVersion("1.1.23");
+    ui::about window(*program);
+    QCOMPARE(window.lblver->text(), QString("Version 1.1  Build 24"));
+  }
+
+  void controlsStandWhereDesigned() {
+    ui::about window(*program);
+    QCOMPARE(window.size(), QSize(ui::px(4425), ui::px(3165)));
+    QCOMPARE(window.Image1->geometry(), QRect(ui::px(3780), ui::px(120), ui::px(510), ui::px(510)));
+    QCOMPARE(window.image1Left(), 3780);
+    QCOMPARE(window.image1Top(), 120);
+    QCOMPARE(window.Image2->size(), QSize(180, 120));
+    QCOMPARE(window.Image2->pixmap().size(), QSize(180, 120));
+    QVERIFY(!window.Image1->pixmap().isNull());
+    QCOMPARE(window.Command1->text(), QString("Close"));
+    QCOMPARE(window.Label9->text(), QString("[WEBSITE]"));
+    QCOMPARE(window.Label4->text(), QString("[EMAIL]"));
+    QCOMPARE(window.Label6->text(), QString("Need for Speed V"));
+    QCOMPARE(window.Label7->text(), QString("Porsche Unleased"));
+    QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
+  }
+
+  void enterOnCloseClosesItAndEscapeDoesNot() {
+    ui::about window(*program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Command1->setFocus();
+    QTest::keyClick(window.Command1, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(window.Command1, Qt::Key_Return);
+    QVERIFY(!window.isVisible());
+  }
+
+  void linksOpenTheToolStoreAndTheMail_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    const auto& config = platform::config();
+    QTest::newRow("website") << "Label9" << QString::fromStdString(config.carsite3 + "/toolstore");
+    QTest::newRow("email") << "Label4" << QString::fromStdString("mailto:" + config.authormail);
+  }
+  void linksOpenTheToolStoreAndTheMail() {
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+    testsupport::Recorder opener("xdg-open");
+    ui::about window(*program);
+    QTest::mouseClick(window.findChild<QLabel*>(link), Qt::LeftButton);
+    const auto call = opener.waitForCall();
+    QVERIFY(call);
+    QVERIFY(!call->empty());
+    QCOMPARE(QString::fromStdString((*call)[0]), address);
+  }
+
+  void dragStartsWithShiftAndCtrlOnly_data() {
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("Shift+Ctrl") << int(Qt::ShiftModifier | Qt::ControlModifier) << true;
+    QTest::newRow("Shift+Ctrl+Alt") << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << false;
+    QTest::newRow("Shift") << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier) << false;
+    QTest::newRow("none") << int(Qt::NoModifier) << false;
+  }
+  void dragStartsWithShiftAndCtrlOnly() {
+    QFETCH(int, held);
+    QFETCH(bool, starts);
+    ui::about window(*program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, pointer(1500, 1500));
+    QCOMPARE(window.image1Left(), 3780);  // nothing follows the pointer before the gesture
+    pressIcon(window, Qt::KeyboardModifiers(held));
+    QCOMPARE(ui::about::dragging, starts);
+    QTest::mouseMove(&window, pointer(1500, 1200));
+    QCOMPARE(window.image1Left(), starts ? 1500 : 3780);
+    QCOMPARE(window.image1Top(), starts ? 1200 : 120);
+    QCOMPARE(window.Image1->pos(), starts ? pointer(1500, 1200) : pointer(3780, 120));
+  }
+
+  void panelShowsOnlyFromTheCorner_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<bool>("revealed");
+    QTest::newRow("59, 5") << 59 << 5 << true;
+    QTest::newRow("0, 0") << 0 << 0 << true;
+    QTest::newRow("60, 5") << 60 << 5 << false;
+    QTest::newRow("59, 6") << 59 << 6 << false;
+    QTest::newRow("designed place") << 3780 << 120 << false;
+  }
+  void panelShowsOnlyFromTheCorner() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(bool, revealed);
+    ui::about window(*program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.moveImage1(left, top);
+    pressIcon(window, Qt::NoModifier);  // no keys needed once the icon is in the corner
+    QCOMPARE(window.Picture1->isVisible(), revealed);
+    QCOMPARE(window.Image1->isVisible(), !revealed);
+    if (revealed) QCOMPARE(window.Picture1->pos(), QPoint(0, ui::px(60)));
+  }
+
+  void carPictureSaysHi() {
+    ui::about window(*program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.moveImage1(0, 0);
+    pressIcon(window, Qt::NoModifier);
+    QVERIFY(window.Picture1->isVisible());
+    QString text, caption;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      text = box->text();
+      caption = box->windowTitle();
+      uitest::clickButton(box, "OK");
+    });
+    QTest::mouseClick(window.Image2, Qt::LeftButton);
+    QCOMPARE(*answered, 1);
+    QCOMPARE(text, QString("HI"));
+    QCOMPARE(caption, QString("Pitwright"));
+  }
+
+  void draggingOutlivesTheWindow() {
+    {
+      ui::about window(*program);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+      pressIcon(window, Qt::ShiftModifier | Qt::ControlModifier);
+      QTest::mouseMove(&window, pointer(30, 0));
+      pressIcon(window, Qt::NoModifier);
+      QVERIFY(window.Picture1->isVisible());
+      window.Command1->click();
+      QVERIFY(!window.isVisible());
+    }
+    QVERIFY(ui::about::dragging);
+    ui::about window(*program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Designed state again, and the icon follows the pointer without the keys.
+    QVERIFY(!window.Picture1->isVisible());
+    QCOMPARE(window.Image1->pos(), pointer(3780, 120));
+    QTest::mouseMove(&window, pointer(600, 1500));
+    QCOMPARE(window.Image1->pos(), pointer(600, 1500));
+    // Over the icon the position is the icon's own inside: it jumps toward the corner.
+    QTest::mouseMove(window.Image1, QPoint(6, 4));
+    QCOMPARE(window.image1Left(), 90);
+    QCOMPARE(window.image1Top(), 60);
+  }
+
+ private:
+  std::unique_ptr<uitest::GamePrefix> game;
+  std::unique_ptr<ui::main> program;
+};
+
+QTEST_MAIN(AboutTest)
+#include "about_test.moc"

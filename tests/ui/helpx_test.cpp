@@ -1,0 +1,114 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "gameprefix.h"
+#include "ui/helpx.h"
+#include "ui/look.h"
+#include "ui/main.h"
+
+namespace {
+
+// The character format at the first place `text` appears in the box's document.
+QTextCharFormat formatOf(const QTextBrowser* box, const QString& text) {
+  QTextCursor found = box->document()->find(text);
+  if (found.isNull()) return {};
+  QTextCursor inside(box->document());
+  inside.setPosition(found.selectionStart() + 1);
+  return inside.charFormat();
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (qobject_cast<ui::helpx*>(window)) delete window;
+    }
+  }
+
+  void topicsSwitchInTheOpenWindow() {
+    uitest::GamePrefix game;
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    program.mnuhelpcars->trigger();
+    ui::helpx* window = ui::callhelp(0);  // the window as it stands
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("HELP - Pitwright"));
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->txtTitle->text(), QString("Downloading Cars"));
+    QVERIFY(window->rtfdownload->isVisible());
+    QVERIFY(!window->rtfgroups->isVisible());
+
+    program.mnuhelpgrps->trigger();
+    QCOMPARE(ui::callhelp(0), window);
+    QCOMPARE(window->txtTitle->text(), QString("Groups"));
+    QVERIFY(window->rtfgroups->isVisible());
+    QVERIFY(!window->rtfdownload->isVisible());
+
+    QCOMPARE(ui::callhelp(1), window);
+    QCOMPARE(window->txtTitle->text(), QString("Downloading Cars"));
+    QVERIFY(window->rtfdownload->isVisible() && !window->rtfgroups->isVisible());
+  }
+
+  void aClosedWindowComesBackEmpty() {
+    ui::helpx* first = ui::callhelp(2);
+    QPointer<ui::helpx> closed = first;
+    first->close();
+    QTRY_VERIFY(!closed);  // it is gone, not hidden
+    ui::helpx* again = ui::callhelp(7);  // no topic: title empty, both texts hidden
+    QVERIFY(again->isVisible());
+    QCOMPARE(again->txtTitle->text(), QString());
+    QVERIFY(!again->rtfdownload->isVisible() && !again->rtfgroups->isVisible());
+  }
+
+  void textsAreFixedAndFormatted_data() {
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("bold");
+    QTest::addColumn<QString>("italic");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("Downloading Cars") << 1 << "Download and Install Car" << "NOTE" << "more than 3 servers";
+    QTest::newRow("Groups") << 2 << "Traffic" << "NOTE" << "Whew...";
+  }
+  void textsAreFixedAndFormatted() {
+    QFETCH(int, topic);
+    QFETCH(QString, bold);
+    QFETCH(QString, italic);
+    QFETCH(QString, plain);
+    ui::helpx* window = ui::callhelp(static_cast<std::int16_t>(topic));
+    const QTextBrowser* box = topic == 1 ? window->rtfdownload : window->rtfgroups;
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->tabStopDistance(), qreal(ui::px(720)));
+    QCOMPARE(formatOf(box, bold).fontWeight(), int(QFont::Bold));
+    QVERIFY(formatOf(box, italic).fontItalic());
+    const QTextCharFormat text = formatOf(box, plain);
+    QVERIFY(!text.fontItalic());
+    QCOMPARE(text.fontWeight() == QFont::Bold, false);
+    QCOMPARE(text.fontPointSize(), 10.0);
+    QVERIFY(text.fontFamilies().toStringList().startsWith("Arial"));
+    QCOMPARE(text.foreground().color(), QColor(Qt::white));
+  }
+
+  void paragraphsAndEmptyLinesAsWritten() {
+    ui::helpx* window = ui::callhelp(1);
+    QStringList lines;
+    for (QTextBlock block = window->rtfdownload->document()->begin(); block.isValid(); block = block.next())
+      lines << block.text();
+    // Empty lines between paragraphs; the three steps on lines of their own, each after a tab.
+    QCOMPARE(lines.size(), 15);
+    QVERIFY(lines[1].trimmed().isEmpty());  // a paragraph holding only a line break
+    QVERIFY(lines[3].trimmed().isEmpty());
+    QVERIFY(lines[2].startsWith("To use this feature,"));
+    QCOMPARE(lines[2].count(QChar(0x2028)), 3);
+    QVERIFY(lines[2].contains(QString(QChar(0x2028)) + "\tClick on Tools"));
+    QVERIFY(lines[4].startsWith("NOTE"));
+  }
+};
+
+QTEST_MAIN(HelpTest)
+#include "helpx_test.moc"

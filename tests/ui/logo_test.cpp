@@ -1,0 +1,173 @@
+#include <set>
+
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include "gameprefix.h"
+#include "ui/bounce.h"
+#include "ui/look.h"
+#include "ui/main.h"
+
+namespace {
+
+// The designed sizes, in twips: picss 5055 x 2895, sgnstop 480 x 480.
+constexpr float kAreaWidth = 5055;
+constexpr float kAreaHeight = 2895;
+constexpr float kSign = 480;
+
+struct Logo {
+  std::string dir = "SE";
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  void tick(float width = kAreaWidth, float height = kAreaHeight) {
+    ui::bounceStep(dir, x, y, width, height, kSign, kSign);
+  }
+};
+
+// Fires a timer of the window as if its interval had passed.
+void fire(QTimer* timer, int times = 1) {
+  for (int i = 0; i < times; ++i) QMetaObject::invokeMethod(timer, "timeout");
+}
+
+QPoint at(int x, int y) { return {ui::px(x), ui::px(y)}; }
+
+}  // namespace
+
+class LogoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void movementByTickNumber_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("first tick") << 1 << 30 << 30 << "SE";
+    QTest::newRow("before the bottom") << 80 << 2400 << 2400 << "SE";
+    QTest::newRow("bottom turn, 15 past the limit") << 81 << 2430 << 2430 << "NE";
+    QTest::newRow("after the bottom turn") << 82 << 2460 << 2400 << "NE";
+    QTest::newRow("right turn, 15 past the limit") << 153 << 4590 << 270 << "NW";
+    QTest::newRow("after the right turn") << 154 << 4560 << 240 << "NW";
+    QTest::newRow("top reached exactly at 0") << 162 << 4320 << 0 << "SW";
+    QTest::newRow("both limits on one tick") << 1377 << 4590 << 2430 << "NW";
+    QTest::newRow("after both turns") << 1378 << 4560 << 2400 << "NW";
+  }
+  void movementByTickNumber() {
+    QFETCH(int, ticks);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, dir);
+    Logo logo;
+    for (int i = 0; i < ticks; ++i) logo.tick();
+    QCOMPARE(int{logo.x}, x);
+    QCOMPARE(int{logo.y}, y);
+    QCOMPARE(QString::fromStdString(logo.dir), dir);
+  }
+
+  void bothLettersFirstFlipTogetherAtTick1377() {
+    Logo logo;
+    for (int tick = 1; tick <= 1377; ++tick) {
+      const std::string before = logo.dir;
+      logo.tick();
+      const bool both = before[0] != logo.dir[0] && before[1] != logo.dir[1];
+      QCOMPARE(both, tick == 1377);
+    }
+  }
+
+  void staysInsideItsArea() {
+    Logo logo;
+    for (int tick = 0; tick < 20000; ++tick) {
+      logo.tick();
+      QVERIFY2(logo.x >= 0 && logo.y >= 0, qPrintable(QString("tick %1").arg(tick)));
+      QVERIFY(logo.x <= 4590 && logo.y <= 2430);
+    }
+  }
+
+  void otherDirectionsChangeNothing_data() {
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("empty") << "";
+    QTest::newRow("one letter") << "S";
+    QTest::newRow("lower case") << "se";
+    QTest::newRow("letters swapped") << "ES";
+    QTest::newRow("three letters") << "SEW";
+  }
+  void otherDirectionsChangeNothing() {
+    QFETCH(QString, dir);
+    Logo logo{dir.toStdString(), 300, 300};
+    logo.tick();
+    QCOMPARE(QString::fromStdString(logo.dir), dir);
+    QCOMPARE(logo.x, std::int16_t{300});
+    QCOMPARE(logo.y, std::int16_t{300});
+  }
+
+  void sumsAreSixteenBit() {
+    Logo logo{"SE", 32760, 0};
+    logo.tick(100000, 100000);
+    QCOMPARE(logo.x, std::int16_t{-32746});
+    QCOMPARE(logo.dir, std::string("SE"));
+  }
+
+  void pictureFollowsTheTimeOfDay() {
+    std::set<int> picked;
+    for (float seconds = 0; seconds < 86400; seconds += 7.3f) {
+      const int k = ui::pickSign(seconds);
+      QVERIFY(k >= 0 && k < 5);
+      QCOMPARE(ui::pickSign(seconds), k);  // reseeded before each draw
+      picked.insert(k);
+    }
+    QCOMPARE(picked.size(), std::size_t{5});
+  }
+
+  void timersMoveAndChangeTheSign() {
+    uitest::GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    QVERIFY(window.Timer2->isActive());
+    QVERIFY(window.Timer3->isActive());
+    QCOMPARE(window.Timer2->interval(), 16);
+    QCOMPARE(window.Timer3->interval(), 10000);
+    window.Timer2->stop();
+    window.Timer3->stop();
+    QCOMPARE(window.sgnstop->pixmap().toImage(), window.imgx[0]->pixmap().toImage());  // the cone first
+
+    fire(window.Timer2);
+    QCOMPARE(window.sgnstop->pos(), at(30, 30));
+    fire(window.Timer2, 1376);
+    QCOMPARE(window.sgnstop->pos(), at(4590, 2430));
+
+    // A new picture keeps the place and the direction ("NW" after both turns).
+    for (int change = 0; change < 3; ++change) {
+      fire(window.Timer3);
+      bool fromImgx = false;
+      for (QLabel* image : window.imgx) fromImgx |= window.sgnstop->pixmap().toImage() == image->pixmap().toImage();
+      QVERIFY(fromImgx);
+      QCOMPARE(window.sgnstop->pos(), at(4590, 2430));
+    }
+    fire(window.Timer2);
+    QCOMPARE(window.sgnstop->pos(), at(4560, 2400));
+  }
+
+  void limitsFollowAResizedArea() {
+    uitest::GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.Timer2->stop();
+    fire(window.Timer2, 10);  // (300, 300)
+    // 1500 x 900: the limits become 1020 and 420.
+    window.picss->resize(ui::px(1500), ui::px(900));
+    fire(window.Timer2, 4);
+    QCOMPARE(window.sgnstop->pos(), at(420, 420));
+    fire(window.Timer2);
+    QCOMPARE(window.sgnstop->pos(), at(450, 390));
+    fire(window.Timer2, 13);  // the top at (840, 0)
+    QCOMPARE(window.sgnstop->pos(), at(840, 0));
+    fire(window.Timer2, 6);  // the new right limit at (1020, 180)
+    QCOMPARE(window.sgnstop->pos(), at(1020, 180));
+    fire(window.Timer2);
+    QCOMPARE(window.sgnstop->pos(), at(990, 210));
+  }
+};
+
+QTEST_MAIN(LogoTest)
+#include "logo_test.moc"
