@@ -24,11 +24,8 @@
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
-<<<<<<< HEAD
 #include "ui/advert.h"
-=======
 #include "ui/bounce.h"
->>>>>>> main
 #include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
@@ -259,10 +256,8 @@ void main::connectEvents() {
   connect(mnuactivegroup, &QAction::triggered, this, &main::Command6_Click);
   connect(mnuloadnfshs, &QAction::triggered, this, &main::Command3_Click);
   connect(mnuexit, &QAction::triggered, this, &main::mnuexit_Click);
-<<<<<<< HEAD
   connect(mnuviewads, &QAction::triggered, this, &main::mnuviewads_Click);
   connect(Timer1, &QTimer::timeout, this, &main::Timer1_Timer);
-=======
   connect(mnuhelpcars, &QAction::triggered, this, &main::mnuhelpcars_Click);
   connect(mnuhelpgrps, &QAction::triggered, this, &main::mnuhelpgrps_Click);
   connect(mnuabout, &QAction::triggered, this, &main::mnuabout_Click);
@@ -271,7 +266,6 @@ void main::connectEvents() {
   connect(Timer3, &QTimer::timeout, this, &main::Timer3_Timer);
   Timer2->start();
   Timer3->start();
->>>>>>> main
 
   auto site = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { loadsite(qs(address)); });
