@@ -6,6 +6,9 @@
 
 namespace net {
 
+// The path text of the file `name` in the temporary folder; empty when there is no usable one.
+std::string tempFilePath(const std::string& name);
+
 // Replaces the file `name` in the temporary folder with `bytes` and returns its path text.
 // Whatever stood at that name goes first, a link as a link, so that nothing it points to is
 // ever written. Nothing when there is no usable temporary folder or the write fails.

@@ -23,6 +23,7 @@
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "ui/addcar.h"
+#include "ui/advert.h"
 #include "ui/cfo.h"
 #include "ui/controls.h"
 #include "ui/look.h"
@@ -188,6 +189,7 @@ void carster::createControls() {
 }
 
 void carster::connectEvents() {
+  connect(Timer1, &QTimer::timeout, this, &carster::Timer1_Timer);
   connect(lblURL, &LinkLabel::clicked, this, &carster::lblURL_Click);
   connect(cmdclose, &QPushButton::clicked, this, &carster::cmdclose_Click);
   connect(lstCars, &QListWidget::currentRowChanged, this, &carster::lstCars_Click);
@@ -380,7 +382,13 @@ void carster::unpack(const std::string& temp) {
   if (self) installing = false;
 }
 
-void carster::placeBannerUnderMain() {}
+void carster::placeBannerUnderMain() {
+  if (program.banner) program.banner->placeUnder(&program);
+}
+
+void carster::Timer1_Timer() {
+  if (program.banner) program.banner->dock(this, lastx, lasty);
+}
 
 void carster::lblURL_Click() { program.navto(lblURL->text().toStdString()); }
 

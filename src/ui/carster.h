@@ -73,6 +73,7 @@ class carster : public QWidget {
 
   void Form_Load();
   bool Form_Unload();
+  void Timer1_Timer();
   void lblURL_Click();
   void cmdclose_Click();
   void lstCars_Click();

@@ -21,6 +21,7 @@
 
 #include "core/cars.h"
 #include "core/groups.h"
+#include "net/httptransfer.h"
 #include "net/package.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
@@ -31,6 +32,7 @@
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
+#include "ui/advert.h"
 #include "ui/bounce.h"
 #include "ui/carster.h"
 #include "ui/controls.h"
@@ -76,6 +78,9 @@ main::main(QWidget* parent) : QMainWindow(parent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setAcceptDrops(true);
 }
+
+// The banner may outlive a shutdown that only scheduled its deletion.
+main::~main() { delete banner; }
 
 void main::createControls() {
   auto* client = new QWidget(this);
@@ -261,6 +266,8 @@ void main::connectEvents() {
   connect(mnuactivegroup, &QAction::triggered, this, &main::Command6_Click);
   connect(mnuloadnfshs, &QAction::triggered, this, &main::Command3_Click);
   connect(mnuexit, &QAction::triggered, this, &main::mnuexit_Click);
+  connect(mnuviewads, &QAction::triggered, this, &main::mnuviewads_Click);
+  connect(Timer1, &QTimer::timeout, this, &main::Timer1_Timer);
   connect(mnuhelpcars, &QAction::triggered, this, &main::mnuhelpcars_Click);
   connect(mnuhelpgrps, &QAction::triggered, this, &main::mnuhelpgrps_Click);
   connect(mnuabout, &QAction::triggered, this, &main::mnuabout_Click);
@@ -306,6 +313,9 @@ bool main::Form_Load() {
     move(area.x() + qRound((area.width() - outer.width()) / 2.0),
          area.y() + qRound((area.height() - outer.height()) / 2.0));
   }
+  banner = new advert;
+  banner->placeUnder(this);
+  banner->show();
   Timer1->start();
   // In step with Timer1, so that one wake-up serves both.
   Timer2->start();
@@ -507,8 +517,20 @@ void main::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void main::Timer1_Timer() {
+  if (banner) banner->dock(this, oldx, oldy);
+}
+
+void main::mnuviewads_Click() {
+  mnuviewads->setChecked(!mnuviewads->isChecked());
+  if (banner) banner->setVisible(mnuviewads->isChecked());
+}
+
 void main::Form_Unload() {
+  if (banner) banner->inet->Cancel();
+  if (banner) banner->hide();
   hide();
+  if (banner) banner->unload();
   QCoreApplication::exit(0);
 }
 

@@ -18,6 +18,7 @@ class QTimer;
 namespace ui {
 
 class addcar;
+class advert;
 
 // The program's frame: the installed car list, the commands and the menus. It owns the game
 // folder and the car list that every other window reads.
@@ -25,6 +26,7 @@ class main : public QMainWindow {
   Q_OBJECT
  public:
   explicit main(QWidget* parent = nullptr);
+  ~main() override;
 
   // Startup. False when the game is not installed and the program must end; the user has
   // then been told.
@@ -47,6 +49,12 @@ class main : public QMainWindow {
   QPointer<addcar> pendingAddCar;
   int oldx = 0;
   int oldy = 0;
+  // The advertisement banner, from startup until shutdown.
+  QPointer<advert> banner;
+
+  // The Advertisements entry: shows or hides the banner. The entry stays disabled, so only
+  // this call reaches it.
+  void mnuviewads_Click();
 
   QListWidget* lstCars;
   QLineEdit* txtcarname;
@@ -119,6 +127,7 @@ class main : public QMainWindow {
   void Command7_Click();
   void mnudlother_Click();
   void mnuexit_Click();
+  void Timer1_Timer();
   void mnuhelpcars_Click();
   void mnuhelpgrps_Click();
   void mnuabout_Click();

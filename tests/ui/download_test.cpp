@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
 #include <random>
 
 #include "dialogs.h"
@@ -19,6 +20,7 @@
 #include "support/snapshot.h"
 #include "support/zip.h"
 #include "ui/addcar.h"
+#include "ui/advert.h"
 #include "ui/carster.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -193,7 +195,13 @@ class DownloadTest : public QObject {
     QVERIFY(uitest::listed(game.program.lstCars).contains("ELI1"));
     QVERIFY(game.program.isVisible());
     QVERIFY(!game.program.pendingAddCar);
-    QCOMPARE(game.program.oldx, 1);
+    // Handed back: the banner is centred under the main window again.
+    QVERIFY(game.program.banner);
+    const QRect frame = game.program.frameGeometry();
+    const int bannerWidth = game.program.banner->frameGeometry().width();
+    QTRY_COMPARE(game.program.banner->pos(),
+                 QPoint(static_cast<int>(std::lround(frame.left() - (bannerWidth - frame.width()) / 2.0)),
+                        frame.top() + frame.height()));
 
     // What the installation leaves in TEMP.
     QCOMPARE(readFile(temp() / "pitwrightzipa.zip"), package);

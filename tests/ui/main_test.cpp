@@ -128,8 +128,10 @@ class MainTest : public QObject {
     QVERIFY(!window.Form_Load());
     QCOMPARE(*answered, 1);
     QCOMPARE(message, QString("NFS:HS is not installed on your computer."));
-    // Only the error window: the main window never appears.
-    QCOMPARE(shownMeanwhile, QStringList{"errx"});
+    // The error window over the banner, which startup showed before the lookup: the main
+    // window never appears.
+    shownMeanwhile.sort();
+    QCOMPARE(shownMeanwhile, (QStringList{"advert", "errx"}));
   }
 
   void startupWithUnwritableGroupsFileSaysNothing_data() {

@@ -1,0 +1,139 @@
+#include "ui/advert.h"
+
+#include <QBuffer>
+#include <QMovie>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+
+#include "net/httptransfer.h"
+#include "net/tempfile.h"
+#include "platform/config.h"
+#include "platform/filesystem.h"
+#include "platform/process.h"
+#include "ui/controls.h"
+#include "ui/look.h"
+
+namespace ui {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kBannerFile = "pitwright.gif";
+// The fixed dialog border, drawn by the window itself since it has no frame from the system.
+constexpr int kBorderPixels = 3;
+
+std::string clickAddress() { return platform::config().adaddress + "+advert=NonSSI"; }
+
+}  // namespace
+
+advert::advert() : QFrame(nullptr) {
+  setObjectName("advert");
+  // No title bar and no taskbar entry; it never takes the focus from the window it sits under.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::NoFocus);
+  createControls();
+  connectEvents();
+  tmrload->start();
+}
+
+void advert::createControls() {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(kBorderPixels);
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+
+  // The client area, 7140 x 1005 twips, inside the border.
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  setClientSize(client, 7140, 1005);
+  client->move(kBorderPixels, kBorderPixels);
+  setFixedSize(client->width() + 2 * kBorderPixels, client->height() + 2 * kBorderPixels);
+
+  AniGIFx = new LinkLabel(client, "AniGIFx");
+  AniGIFx->setCursor(Qt::ArrowCursor);
+  place(AniGIFx, 60, 60, 7020, 900);
+
+  tmrload = new QTimer(this);
+  tmrload->setObjectName("tmrload");
+  tmrload->setInterval(kFastTimerMs);
+
+  inet = new net::HttpTransfer(25s, this);
+  inet->setObjectName("inet");
+}
+
+void advert::connectEvents() {
+  connect(tmrload, &QTimer::timeout, this, &advert::tmrload_Timer);
+  connect(inet, &net::HttpTransfer::StateChanged, this, &advert::inet_StateChanged);
+  connect(AniGIFx, &LinkLabel::clicked, this, &advert::AniGIFx_Click);
+}
+
+void advert::placeUnder(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  move(frame.left(), frame.top() + frame.height());
+}
+
+void advert::dock(const QWidget* window, int& x, int& y) {
+  QRect frame = window->frameGeometry();
+  if (frame.left() == x && frame.top() == y) return;
+  const double left = frame.left() - (frameGeometry().width() - frame.width()) / 2.0;
+  move(static_cast<int>(std::lround(left)), frame.top() + frame.height());
+  frame = window->frameGeometry();
+  x = frame.left();
+  y = frame.top();
+}
+
+void advert::unload() {
+  unloaded = true;
+  tmrload->stop();
+  deleteLater();
+}
+
+void advert::tmrload_Timer() {
+  tmrload->setInterval(rotationInterval);
+  tmrload->stop();
+  QPointer<advert> self(this);
+  const auto bytes = inet->OpenURL(QString::fromStdString(platform::config().adaddress));
+  // Shutdown may have come during the wait; the banner then stays as it is.
+  if (!self || unloaded) return;
+  if (bytes) {
+    const auto stored = net::writeTempFile(kBannerFile, std::string_view(bytes->constData(), bytes->size()));
+    if (stored) AniGIFx_Load(*stored);
+  }
+  tmrload->start();
+}
+
+void advert::inet_StateChanged(int state) {
+  if (state != net::HttpTransfer::Error) return;
+  tmrload->stop();
+  AniGIFx_Load(net::tempFilePath(kBannerFile));
+}
+
+void advert::AniGIFx_Click() { platform::openAddress(clickAddress()); }
+
+void advert::AniGIFx_Load(const std::string& path) {
+  // Read into memory first: a file a playing movie holds open cannot be rewritten on Windows.
+  const auto bytes = path.empty() ? std::nullopt : platform::fs::readBytes(path);
+  if (!bytes) return;
+  auto* next = new QMovie(this);
+  auto* buffer = new QBuffer(next);
+  buffer->setData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  buffer->open(QIODevice::ReadOnly);
+  next->setDevice(buffer);
+  // Decoded once: a banner loops all day, and decoding every frame anew costs the most.
+  next->setCacheMode(QMovie::CacheAll);
+  if (!next->isValid()) {
+    delete next;
+    return;
+  }
+  AniGIFx->setMovie(next);
+  next->start();
+  delete movie;
+  movie = next;
+}
+
+}  // namespace ui

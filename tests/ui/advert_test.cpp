@@ -1,0 +1,414 @@
+#include "ui/advert.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMovie>
+#include <QTimer>
+#include <QtTest>
+#include <vector>
+
+#include "gameprefix.h"
+#include "modal.h"
+#include "net/httptransfer.h"
+#include "support/httpserver.h"
+#include "support/recorder.h"
+#include "support/tempdir.h"
+#include "ui/carster.h"
+#include "ui/controls.h"
+#include "ui/look.h"
+#include "ui/main.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testsupport::HttpReply;
+using testsupport::HttpServer;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+const QByteArray kAdPath = "/cgi-bin/ads.pl?member=test+E+program+1";
+
+// A 2 x 1 GIF (one red and one blue pixel) and a 1 x 1 one: told apart by their size.
+const QByteArray kWide = QByteArray::fromHex(
+    "4749463839610200010091000"
+    "0ff00000000ff0000000000002c0000000002000100000202440a003b");
+const QByteArray kDot = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+HttpReply failing(const QString& how) {
+  HttpReply reply;
+  if (how == "no answer") reply.end = HttpReply::End::Silence;
+  if (how == "reset") reply.end = HttpReply::End::Reset;
+  if (how == "cut short") {
+    reply.body = kDot;
+    reply.cutAfter = 10;
+  }
+  return reply;
+}
+
+// What the banner shows: the size of its picture, or an empty size.
+QSize shown(const ui::advert& banner) {
+  const QMovie* movie = banner.AniGIFx->movie();
+  return movie ? movie->currentImage().size() : QSize();
+}
+
+// Where docking puts the banner: centred under the window, touching its bottom edge.
+QPoint dockedUnder(const QWidget& window, const QWidget& banner) {
+  const QRect frame = window.frameGeometry();
+  const double left = frame.left() - (banner.frameGeometry().width() - frame.width()) / 2.0;
+  return {static_cast<int>(std::lround(left)), frame.top() + frame.height()};
+}
+
+// Times of the banner transfer's state changes, and whether the rotation timer ran meanwhile.
+struct StateLog {
+  explicit StateLog(ui::advert& banner) {
+    clock.start();
+    QObject::connect(banner.inet, &net::HttpTransfer::StateChanged, banner.inet, [this, &banner](int state) {
+      entries.push_back({state, clock.elapsed()});
+      if (banner.tmrload->isActive()) timerRanDuringFetch = true;
+    });
+  }
+  // When the n-th (from 1) `state` came; -1 if it has not.
+  qint64 at(int state, int n) const {
+    for (const auto& [seen, when] : entries) {
+      if (seen == state && --n == 0) return when;
+    }
+    return -1;
+  }
+  int count(int state) const { return static_cast<int>(std::count_if(
+      entries.begin(), entries.end(), [state](const auto& entry) { return entry.first == state; })); }
+  QElapsedTimer clock;
+  std::vector<std::pair<int, qint64>> entries;
+  bool timerRanDuringFetch = false;
+};
+
+// Records the order in which the watched windows are hidden.
+class HideWatch : public QObject {
+ public:
+  explicit HideWatch(std::initializer_list<QWidget*> windows) {
+    for (QWidget* window : windows) window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) order << watched->objectName();
+    return false;
+  }
+  QStringList order;
+};
+
+}  // namespace
+
+class AdvertTest : public QObject {
+  Q_OBJECT
+ public:
+  // The ad server of every test: the configuration names it once for the whole run.
+  HttpServer ads;
+
+ private:
+  testsupport::TempDir temp;
+  fs::path bannerFile() const { return temp.path() / "pitwright.gif"; }
+
+  // A car site with one car, for opening the download window.
+  static void serveSite(HttpServer& site) {
+    site.route("/pitwright/i.d", "Elise\r\n" + site.url("/shot").toLatin1() + "\r\n" + site.url("/car.zip").toLatin1() + "\r\n");
+    site.route("/shot", kWide);
+  }
+
+ private slots:
+  void init() {
+    qputenv("TEMP", QByteArray::fromStdString(temp.path().string()));
+    fs::remove_all(bannerFile());
+    ads.route(kAdPath, kWide);
+  }
+
+  void startupPlacesTheBannerUnderTheMainWindowThenCentresIt() {
+    uitest::GamePrefix game;
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    QPointer<ui::advert> banner = program.banner;
+    QVERIFY(banner);
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->frameGeometry().topLeft(), program.frameGeometry().bottomLeft() + QPoint(0, 1));
+    QCOMPARE(banner->findChild<QWidget*>("client")->size(), QSize(476, 67));
+    QCOMPARE(banner->AniGIFx->geometry(), QRect(4, 4, 468, 60));
+    QCOMPARE(banner->inet->requestTimeout(), std::chrono::milliseconds(25s));
+    QVERIFY(banner->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus));
+
+    program.show();
+    QTRY_COMPARE(banner->pos(), dockedUnder(program, *banner));
+    QCOMPARE(program.oldx, program.frameGeometry().left());
+    QCOMPARE(program.oldy, program.frameGeometry().top());
+    // The first rotation runs as soon as the program is idle.
+    QTRY_COMPARE(shown(*banner), QSize(2, 1));
+  }
+
+  void dockingFollowsTheMainWindowOnly_data() {
+    QTest::addColumn<QPoint>("by");
+    QTest::newRow("stays put") << QPoint(0, 0);
+    QTest::newRow("one pixel right") << QPoint(1, 0);
+    QTest::newRow("one pixel down") << QPoint(0, 1);
+    QTest::newRow("up and left") << QPoint(-37, -20);
+    QTest::newRow("far") << QPoint(150, 90);
+  }
+  void dockingFollowsTheMainWindowOnly() {
+    QFETCH(QPoint, by);
+    uitest::GamePrefix game;
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    program.show();
+    ui::advert& banner = *program.banner;
+    QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
+
+    // Moved aside, the banner shows whether a tick moved it again.
+    banner.move(3, 3);
+    program.move(program.pos() + by);
+    QTest::qWait(150);
+    QCOMPARE(banner.pos(), by.isNull() ? QPoint(3, 3) : dockedUnder(program, banner));
+  }
+
+  void aWindowAtExactlyOneOneIsNotDockedUntilItMoves_data() {
+    QTest::addColumn<bool>("downloadWindow");
+    QTest::newRow("main window") << false;
+    QTest::newRow("download window") << true;
+  }
+  void aWindowAtExactlyOneOneIsNotDockedUntilItMoves() {
+    QFETCH(bool, downloadWindow);
+    uitest::GamePrefix game;
+    HttpServer site;
+    serveSite(site);
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    program.show();
+    QPointer<ui::carster> download = downloadWindow ? ui::carster::loadsite(program, site.url()) : nullptr;
+    QWidget& window = downloadWindow ? static_cast<QWidget&>(*download) : program;
+    int& x = downloadWindow ? ui::carster::lastx : program.oldx;
+    int& y = downloadWindow ? ui::carster::lasty : program.oldy;
+    ui::advert& banner = *program.banner;
+
+    QTRY_COMPARE(banner.pos(), dockedUnder(window, banner));
+    window.move(1, 1);
+    QTRY_COMPARE(banner.pos(), dockedUnder(window, banner));
+    banner.move(300, 300);
+    x = 1;
+    y = 1;
+    QTest::qWait(150);
+    QCOMPARE(banner.pos(), QPoint(300, 300));
+    window.move(1, 2);
+    QTRY_COMPARE(banner.pos(), dockedUnder(window, banner));
+    if (download) download->unload();
+  }
+
+  void theBannerGoesUnderTheDownloadWindowAndBack() {
+    uitest::GamePrefix game;
+    HttpServer site;
+    serveSite(site);
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    program.show();
+    ui::advert& banner = *program.banner;
+    QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
+    const QPoint underMain = banner.pos();
+
+    QPointer<ui::carster> download = ui::carster::loadsite(program, site.url());
+    QVERIFY(download);
+    QVERIFY(!program.isVisible());
+    QTRY_COMPARE(banner.pos(), dockedUnder(*download, banner));
+    QVERIFY(banner.pos() != underMain);
+    download->move(download->pos() + QPoint(-25, 40));
+    QTRY_COMPARE(banner.pos(), dockedUnder(*download, banner));
+    // The hidden main window stays put, so it never takes the banner back meanwhile.
+    QTest::qWait(150);
+    QCOMPARE(banner.pos(), dockedUnder(*download, banner));
+
+    download->unload();
+    QTRY_COMPARE(banner.pos(), underMain);
+    QTRY_VERIFY(!download);
+  }
+
+  void theAdvertisementsEntryHidesTheBannerWhichStillFollows() {
+    uitest::GamePrefix game;
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    program.show();
+    ui::advert& banner = *program.banner;
+    banner.rotationInterval = 50ms;
+    QVERIFY(program.mnuviewads->isChecked());
+    QVERIFY(!program.mnuviewads->isEnabled());
+    QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
+
+    program.mnuviewads_Click();
+    QVERIFY(!program.mnuviewads->isChecked());
+    QVERIFY(!banner.isVisible());
+    program.move(program.pos() + QPoint(60, -30));
+    QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
+    // Hidden, it goes on rotating too.
+    const qsizetype fetched = ads.requests().size();
+    QTRY_VERIFY(ads.requests().size() > fetched + 1);
+
+    program.mnuviewads_Click();
+    QVERIFY(program.mnuviewads->isChecked());
+    QVERIFY(banner.isVisible());
+    QCOMPARE(banner.pos(), dockedUnder(program, banner));
+    QVERIFY(!program.mnuviewads->isEnabled());
+  }
+
+  void eachRotationStoresAndShowsThePicture() {
+    // Whatever stood at the banner file's name goes, a link as a link: what it pointed to
+    // is never written.
+    testsupport::TempDir elsewhere;
+    const fs::path victim = elsewhere.path() / "precious.txt";
+    writeFile(victim, "keep me");
+    fs::create_symlink(victim, bannerFile());
+
+    ui::advert banner;
+    banner.rotationInterval = 100ms;
+    QTRY_COMPARE(shown(banner), QSize(2, 1));
+    QCOMPARE(ads.requests().back(), kAdPath);
+    QVERIFY(!fs::is_symlink(bannerFile()));
+    QCOMPARE(QByteArray::fromStdString(readFile(bannerFile())), kWide);
+    QCOMPARE(readFile(victim), std::string("keep me"));
+
+    ads.route(kAdPath, kDot);
+    QTRY_COMPARE(shown(banner), QSize(1, 1));
+    QCOMPARE(QByteArray::fromStdString(readFile(bannerFile())), kDot);
+  }
+
+  void aBodyThatIsNoPictureIsStoredWithoutAWord() {
+    ui::advert banner;
+    banner.rotationInterval = 100ms;
+    QTRY_COMPARE(shown(banner), QSize(2, 1));
+
+    HttpReply page;
+    page.statusLine = "HTTP/1.1 500 Internal Server Error";
+    page.headers = {{"Content-Type", "text/html"}};
+    page.body = "<html><body><h1>500 Internal Server Error</h1></body></html>";
+    ads.route(kAdPath, page);
+    auto modal = uitest::answerNextModal([](QWidget* window) { window->close(); });
+    QTRY_COMPARE(QByteArray::fromStdString(readFile(bannerFile())), page.body);
+    QCOMPARE(shown(banner), QSize(2, 1));
+
+    // The banner goes on: the next good picture shows.
+    ads.route(kAdPath, kDot);
+    QTRY_COMPARE(shown(banner), QSize(1, 1));
+    QCOMPARE(*modal, 0);
+  }
+
+  void aFailedRotationComesBackAnIntervalAfterTheFailure_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("transferError");
+    QTest::newRow("no answer") << "no answer" << true;
+    QTest::newRow("reset") << "reset" << true;
+    QTest::newRow("cut short") << "cut short" << true;
+    QTest::newRow("banner file unwritable") << "unwritable" << false;
+  }
+  void aFailedRotationComesBackAnIntervalAfterTheFailure() {
+    QFETCH(QString, how);
+    QFETCH(bool, transferError);
+    constexpr int kInterval = 400;
+    constexpr int kTimeout = 600;
+    ui::advert banner;
+    banner.rotationInterval = std::chrono::milliseconds(kInterval);
+    banner.inet->setRequestTimeout(std::chrono::milliseconds(kTimeout));
+    StateLog log(banner);
+    QTRY_COMPARE(shown(banner), QSize(2, 1));
+
+    // The error state shows the stored picture again, whatever the screen showed last.
+    writeFile(bannerFile(), kDot.toStdString());
+    if (how == "unwritable") {
+      fs::remove(bannerFile());
+      fs::create_directory(bannerFile());
+      ads.route(kAdPath, kDot);
+    } else {
+      ads.route(kAdPath, failing(how));
+    }
+    // The windows keep going while the banner waits: a timer fires in the middle of it.
+    bool firedDuringWait = false;
+    QObject::connect(banner.inet, &net::HttpTransfer::StateChanged, &banner, [&](int state) {
+      if (state == net::HttpTransfer::Resolving && log.count(state) == 2) {
+        QTimer::singleShot(50, &banner, [&] {
+          firedDuringWait = log.count(net::HttpTransfer::Resolving) == 2 && log.count(net::HttpTransfer::Disconnected) == 1;
+        });
+      }
+    });
+    auto modal = uitest::answerNextModal([](QWidget* window) { window->close(); });
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(net::HttpTransfer::Resolving) == 3, 5000);
+
+    const qint64 failedStart = log.at(net::HttpTransfer::Resolving, 2);
+    const qint64 failedEnd = log.at(transferError ? net::HttpTransfer::Error : net::HttpTransfer::ResponseCompleted,
+                                     transferError ? 1 : 2);
+    const qint64 retried = log.at(net::HttpTransfer::Resolving, 3);
+    QVERIFY(failedEnd >= failedStart);
+    // A coarse timer may fire up to a twentieth early.
+    QVERIFY2(retried - failedEnd >= kInterval * 9 / 10, qPrintable(QString::number(retried - failedEnd)));
+    QVERIFY(retried - failedEnd < kInterval + 3000);
+    if (how == "no answer") QVERIFY(failedEnd - failedStart >= kTimeout * 9 / 10);
+    QVERIFY(firedDuringWait || how != "no answer");
+    QVERIFY(!log.timerRanDuringFetch);
+    QCOMPARE(shown(banner), transferError ? QSize(1, 1) : QSize(2, 1));
+    QCOMPARE(*modal, 0);
+  }
+
+  void aFirstFailureWithNothingStoredLeavesTheBannerEmpty() {
+    ads.route(kAdPath, failing("reset"));
+    ui::advert banner;
+    banner.rotationInterval = 100ms;
+    StateLog log(banner);
+    QTRY_VERIFY(log.count(net::HttpTransfer::Error) >= 2);
+    QCOMPARE(shown(banner), QSize());
+    QVERIFY(!fs::exists(bannerFile()));
+    ads.route(kAdPath, kWide);
+    QTRY_COMPARE(shown(banner), QSize(2, 1));
+  }
+
+  void aClickOpensTheClickAddress() {
+    ui::advert banner;
+    banner.show();
+    testsupport::Recorder opener("xdg-open");
+    QTest::mouseClick(banner.AniGIFx, Qt::LeftButton);
+    const auto call = opener.waitForCall();
+    QVERIFY(call);
+    QCOMPARE(call->front(), (ads.url(kAdPath) + "+advert=NonSSI").toStdString());
+  }
+
+  void shutdownDuringAWaitingRotationEndsTheProgram() {
+    HttpReply silent;
+    silent.end = HttpReply::End::Silence;
+    ads.route(kAdPath, silent);
+    uitest::GamePrefix game;
+    auto program = std::make_unique<ui::main>();
+    QVERIFY(program->Form_Load());
+    program->show();
+    QPointer<ui::advert> banner = program->banner;
+    const qsizetype before = ads.requests().size();
+    HideWatch hidden{banner, program.get()};
+    // Closed while the banner waits for its server, which would keep it for 25 s.
+    QObject::connect(banner->inet, &net::HttpTransfer::StateChanged, program.get(), [&](int state) {
+      if (state == net::HttpTransfer::RequestSent) QTimer::singleShot(100, program.get(), [&] { program->close(); });
+    });
+    auto modal = uitest::answerNextModal([](QWidget* window) { window->close(); });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(clock.elapsed() < 20000);
+    QCOMPARE(hidden.order, (QStringList{"advert", "main"}));
+    QCOMPARE(ads.requests().size(), before + 1);
+    QTRY_VERIFY(!banner);
+    QCOMPARE(*modal, 0);
+    program.reset();
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ui::applyLook(app);
+  AdvertTest test;
+  testsupport::TempDir config;
+  const fs::path ini = config.path() / "pitwright.ini";
+  writeFile(ini, "adaddress=" + test.ads.url(QString::fromLatin1(kAdPath)).toStdString() + "\n");
+  qputenv("PITWRIGHT_CONFIG", QByteArray::fromStdString(ini.string()));
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "advert_test.moc"
