@@ -406,7 +406,11 @@ void main::Timer2_Timer() {
   auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
   bounceStep(bouncedir, bouncex, bouncey, twips(picss->width()), twips(picss->height()), twips(sgnstop->width()),
              twips(sgnstop->height()));
+  const QRect was = sgnstop->geometry();
   sgnstop->move(px(bouncex), px(bouncey));
+  // The move alone repaints the old and the new place as separate pieces; their union makes
+  // one rectangle, cheaper to clip, paint and send to the screen.
+  picss->update(was.united(sgnstop->geometry()));
 }
 
 void main::Timer3_Timer() {
