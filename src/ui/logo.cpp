@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace ui {
 
@@ -10,20 +11,18 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
 }
 
-void CachedLabel::paintEvent(QPaintEvent* event) {
-  if (rendering) {
-    QLabel::paintEvent(event);
-    return;
-  }
+void CachedLabel::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();
   if (look.isNull() || look.deviceIndependentSize() != QSizeF(size()) || look.devicePixelRatio() != ratio ||
       lookText != text()) {
     look = QPixmap(size() * ratio);
     look.setDevicePixelRatio(ratio);
     look.fill(Qt::transparent);
-    rendering = true;
-    render(&look, {}, {}, QWidget::RenderFlags());
-    rendering = false;
+    // As QLabel draws a plain caption.
+    QPainter painter(&look);
+    painter.setFont(font());
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), text(), foregroundRole());
     lookText = text();
   }
   QPainter(this).drawPixmap(0, 0, look);

@@ -16,8 +16,8 @@ class PictureBox : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A label whose look is rendered once and then copied: laying its text out again on each
-// repaint cost more than everything else the moving sign causes.
+// A label of plain text whose look is drawn once and then copied: laying the text out again on
+// each repaint cost more than everything else the moving sign causes.
 class CachedLabel : public QLabel {
  public:
   using QLabel::QLabel;
@@ -29,7 +29,6 @@ class CachedLabel : public QLabel {
  private:
   QPixmap look;
   QString lookText;
-  bool rendering = false;
 };
 
 // An image control: its picture at its top left corner, nothing else.
