@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -26,8 +28,11 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption showVersion = options.addVersionOption();
   const QCommandLineOption prefix("prefix", "The Wine prefix the game is installed in (POSIX only).", "DIR");
   options.addOption(prefix);
-  if (!options.parse(arguments)) {
-    std::fprintf(stderr, "pitwright: %s\nRun \"pitwright --help\" to see the options.\n", qPrintable(options.errorText()));
+  options.addPositionalArgument("FILE", "A car file (.viv) or car package (.zip) to install.", "[FILE]");
+  const bool parsed = options.parse(arguments);
+  if (!parsed || options.positionalArguments().size() > 1) {
+    const QString error = parsed ? "Give at most one FILE." : options.errorText();
+    std::fprintf(stderr, "pitwright: %s\nRun \"pitwright --help\" to see the options.\n", qPrintable(error));
     return 2;
   }
   if (options.isSet(help)) {
@@ -44,5 +49,12 @@ int main(int argc, char* argv[]) {
   if (!window.Form_Load()) return 0;
   ui::reportWhenShown(window);
   window.show();
+  if (!options.positionalArguments().isEmpty()) {
+    // A file manager may hand over a file: address rather than a path.
+    const QString given = options.positionalArguments().first();
+    const QUrl address(given);
+    const QString file = address.isLocalFile() ? address.toLocalFile() : given;
+    QTimer::singleShot(0, &window, [&window, file] { window.openCarFile(file); });
+  }
   return app.exec();
 }

@@ -23,8 +23,13 @@ std::vector<std::string> installedCars(const std::string& gameDir) {
 }
 
 std::string carFullName(const std::string& gameDir, const std::string& codeName) {
-  const auto line = fs::readFirstLine(carsFolder(gameDir) + codeName + "\\id.txt");
-  return line ? platform::ansiToUtf8(*line) : codeName;
+  return readCarName(carsFolder(gameDir) + codeName + "\\id.txt").value_or(codeName);
+}
+
+std::optional<std::string> readCarName(const std::string& idFile) {
+  const auto line = fs::readFirstLine(idFile);
+  if (!line) return std::nullopt;
+  return platform::ansiToUtf8(*line);
 }
 
 bool isUsableCodeName(const std::string& codeName) {

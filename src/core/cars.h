@@ -1,6 +1,7 @@
 #pragma once
 // Installed cars: each is a folder "Data\Cars\<code>" with a four-character code name,
 // holding "car.viv" and "id.txt" (the full name on its first line).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ std::vector<std::string> installedCars(const std::string& gameDir);
 // The first line of the car's "id.txt" (in the ANSI code page, as the game's tools write it);
 // the code name itself when there is no line to read.
 std::string carFullName(const std::string& gameDir, const std::string& codeName);
+// The full name an "id.txt" anywhere holds (its first line); nothing when there is no line to read.
+std::optional<std::string> readCarName(const std::string& idFile);
 
 // Four characters that stay the name of a folder directly in "Data\Cars": none that Windows
 // refuses in a file name (which includes both path separators), and no dot or space at the

@@ -46,6 +46,8 @@ std::optional<platform::ScriptRun> startUnpacking(const std::string& temp, const
   if (temp.empty()) return std::nullopt;
   // A failed unpacking must find no car file of an earlier download in its place.
   removeEveryCase(temp, "CAR.VIV");
+  // The archiver keeps a file that is there already: an older package's name must not stay.
+  removeEveryCase(temp, "ID.TXT");
   // The script's "pkzip25" finds .COM before .EXE, and .BAT or .CMD without the archiver: an
   // earlier package may have left any of them, and none may run in the archiver's place.
   for (const char* archiver : {"PKZIP25.COM", kArchiver, "PKZIP25.BAT", "PKZIP25.CMD"}) removeEveryCase(temp, archiver);
@@ -60,5 +62,7 @@ std::optional<platform::ScriptRun> startUnpacking(const std::string& temp, const
 }
 
 std::string unpackedCarFile(const std::string& temp) { return inTemp(temp, "car.viv"); }
+
+std::string unpackedIdFile(const std::string& temp) { return inTemp(temp, "id.txt"); }
 
 }  // namespace net

@@ -30,5 +30,7 @@ std::optional<platform::ScriptRun> startUnpacking(const std::string& temp, const
 
 // The car file the unpacking yields, as the Add Car dialog is given it.
 std::string unpackedCarFile(const std::string& temp);
+// The package's own "id.txt", when it held one.
+std::string unpackedIdFile(const std::string& temp);
 
 }  // namespace net

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -9,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
@@ -16,6 +21,9 @@
 
 #include "core/cars.h"
 #include "core/groups.h"
+#include "net/package.h"
+#include "platform/environment.h"
+#include "platform/filesystem.h"
 #include "platform/config.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -35,6 +43,7 @@
 #include "ui/prefixes.h"
 #include "ui/removecar.h"
 #include "ui/settings.h"
+#include "ui/unpacking.h"
 
 namespace ui {
 
@@ -66,6 +75,7 @@ main::main(QWidget* parent) : QMainWindow(parent) {
   // The client area and the menu bar, and not a pixel more or less: the window cannot be
   // resized, and so not maximised either.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setAcceptDrops(true);
 }
 
 void main::createControls() {
@@ -382,6 +392,85 @@ void main::mnudlother_Click() {
       QInputDialog::getText(this, "Pitwright", "Enter URL of site : ", QLineEdit::Normal, "http://", &answered);
   if (!answered || site.isEmpty() || site == "http://") return;
   loadsite(site);
+}
+
+bool main::takesDrops() const { return isVisible() && !unpacking && !QApplication::activeModalWidget(); }
+
+void main::dragEnterEvent(QDragEnterEvent* event) {
+  // Refused while a dialog is open, like any other input to this window.
+  if (event->mimeData()->hasUrls() && takesDrops()) event->acceptProposedAction();
+}
+
+void main::dropEvent(QDropEvent* event) {
+  if (!takesDrops()) return;
+  event->acceptProposedAction();
+  const QList<QUrl> urls = event->mimeData()->urls();
+  const QString path = urls.size() == 1 && urls[0].isLocalFile() ? urls[0].toLocalFile() : QString();
+  // Handled once the drop has ended: the program the file came from must not wait on our dialogs.
+  QTimer::singleShot(0, this, [this, path] {
+    if (path.isEmpty()) {
+      CAllError(messages::kDropOneFile);
+    } else {
+      openCarFile(path);
+    }
+  });
+}
+
+void main::openCarFile(const QString& path) {
+  if (!takesDrops()) return;
+  const QFileInfo file(path);
+  const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+  const QString type = file.suffix().toLower();
+  if (file.isDir()) return CAllError(QString(messages::kDroppedFolder).arg(shown));
+  if (!file.exists()) return CAllError(QString(messages::kCarFileMissing).arg(shown));
+  if (type != "viv" && type != "zip") return CAllError(QString(messages::kNotACarFile).arg(shown));
+  if (lstCars->count() >= core::kMaxCars) return CAllError(messages::kMaxCars);
+
+  const std::string pathText =
+      platform::fs::pathText(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
+  QPointer<addcar> dialog;
+  if (type == "viv") {
+    dialog = new addcar(*this);
+    dialog->txtVIVFile->setText(qs(pathText));
+  } else {
+    QPointer<main> self(this);
+    const auto name = unpackDropped(shown, pathText);
+    if (!self || !name) return;
+    dialog = new addcar(*this);
+    dialog->prefill(*name, qs(net::unpackedCarFile(platform::tempFolder())));
+  }
+  dialog->exec();
+  delete dialog;
+}
+
+std::optional<QString> main::unpackDropped(const QString& shownPath, const std::string& package) {
+  const std::string temp = platform::tempFolder();
+  const auto bytes = platform::fs::readBytes(package);
+  if (!bytes) {
+    CAllError(QString(messages::kPackageUnreadable).arg(shownPath));
+    return std::nullopt;
+  }
+  std::string reason;
+  if (!net::savePackage(temp, *bytes, reason)) {
+    CAllError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
+    return std::nullopt;
+  }
+  // The window takes no command while the archiver runs; the dialog comes once it is done.
+  QPointer<main> self(this);
+  unpacking = true;
+  setEnabled(false);
+  unpackPackage(temp);
+  if (!self) return std::nullopt;
+  setEnabled(true);
+  unpacking = false;
+  if (!isVisible()) return std::nullopt;  // the program was closed meanwhile
+  if (!std::filesystem::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(temp)))) {
+    CAllError(QString(messages::kPackageWithoutCar).arg(shownPath));
+    return std::nullopt;
+  }
+  // The package's own full name, or else its file name.
+  if (const auto name = core::readCarName(net::unpackedIdFile(temp)); name && !name->empty()) return qs(*name);
+  return QFileInfo(shownPath).completeBaseName();
 }
 
 void main::loadsite(const QString& site) { carster::loadsite(*this, site); }

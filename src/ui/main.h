@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -32,6 +33,10 @@ class main : public QMainWindow {
   void creategrps();
   void GetCurCars();
   void navto(const std::string& url);
+
+  // Installs a car from a car file (.viv) or a car package (.zip), dropped on the window or named
+  // on the command line, through the Add Car dialog. Refused while a dialog is open.
+  void openCarFile(const QString& path);
 
   // The selected code name, empty when nothing is selected.
   std::string selectedCar() const;
@@ -98,6 +103,8 @@ class main : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void createControls();
@@ -120,6 +127,12 @@ class main : public QMainWindow {
   void Timer3_Timer();
   void Form_Unload();
 
+  // Whether a dropped file may be taken now: no dialog open, no package being unpacked.
+  bool takesDrops() const;
+  // Unpacks a car package into the temporary folder as a download is; the full name for the
+  // Add Car dialog, or nothing when the user has been told why not.
+  std::optional<QString> unpackDropped(const QString& shownPath, const std::string& package);
+
   // Asks the download window to open a car site.
   void loadsite(const QString& site);
 
@@ -127,6 +140,7 @@ class main : public QMainWindow {
   std::string bouncedir;
   std::int16_t bouncex = 0;
   std::int16_t bouncey = 0;
+  bool unpacking = false;
 };
 
 }  // namespace ui

@@ -22,6 +22,22 @@ inline constexpr const char* kGroupListFailed = "Unable to get list of car group
 inline constexpr const char* kSetGroupFailed = "Unable to set active group.";
 inline constexpr const char* kAddGroupFailed = "Unable to add group.";
 
+// Installing a car from a dropped or opened file (%1: the file).
+inline constexpr const char* kDropOneFile =
+    "Drop one car file (.viv) or one car package (.zip) at a time, from a folder of this computer.";
+inline constexpr const char* kDroppedFolder =
+    "%1 is a folder. Drop a car file (.viv) or a car package (.zip) to install a car.";
+inline constexpr const char* kNotACarFile =
+    "%1 is neither a car file (.viv) nor a car package (.zip), so no car can be installed from it.";
+inline constexpr const char* kCarFileMissing = "%1 cannot be found. Check its name, and that it is still there.";
+inline constexpr const char* kPackageUnreadable =
+    "The car package %1 cannot be read. Check that it is still there and that you may read it.";
+// %2: why the package could not be put into the temporary folder.
+inline constexpr const char* kPackageNotSaved = "The car package %1 cannot be unpacked: %2.";
+inline constexpr const char* kPackageWithoutCar =
+    "The car package %1 holds no car.viv, so there is no car to install. Check that it is a car package for "
+    "NFS:HS, or unpack it yourself and drop its .viv file.";
+
 // Car sites.
 inline constexpr const char* kNoConnection =
     "Unable to connect to server. Please make sure you are connected to the internet.";

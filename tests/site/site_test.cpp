@@ -1,0 +1,232 @@
+// pitwright-site as a site owner runs it: the real tool on real car folders, its site served on
+// 127.0.0.1 by the demo's server and checked over HTTP, and its index checks on faulty indexes.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <sstream>
+
+#include "check.h"
+#include "extract.h"
+#include "support/run.h"
+#include "support/snapshot.h"
+#include "support/tempdir.h"
+#include "support/zip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::makeTree;
+using testsupport::readFile;
+using testsupport::runProcess;
+
+const fs::path kTool = PITWRIGHT_SITE_TOOL;
+
+// The tool writes and shows names in the ANSI code page of the Wine prefix: here one without a
+// registry, whose code page is 1252.
+class PrefixWithoutRegistry : public testing::Environment {
+  void SetUp() override { setenv("WINEPREFIX", prefix.path().c_str(), 1); }
+  testsupport::TempDir prefix;
+};
+testing::Environment* const kPrefix = testing::AddGlobalTestEnvironment(new PrefixWithoutRegistry);
+const std::string kBase = "http://127.0.0.1:8080/nfs";
+
+// A 1 x 1 GIF.
+const std::string kGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                       35);
+
+// Three cars as a site owner keeps them, and a folder that holds none.
+void makeCars(const fs::path& cars) {
+  makeTree(cars, {{"NSX1/car.viv", "BIGF nsx"},
+                  {"NSX1/id.txt", "Acura NSX\r\nby someone\r\n"},
+                  {"NSX1/SHOT.GIF", kGif},
+                  {"sm 2/CAR.VIV", "BIGF sm"},
+                  {"sm 2/id.txt", "Citro\xc3\xabn SM \xe4\xb8\xad\n"},  // UTF-8, one character cp1252 lacks
+                  {"empty/readme.txt", "no car here"},
+                  {"f50/car.viv", "BIGF f50"},
+                  {"f50/id.txt", "Ferrari F50\r\n"},
+                  {"f50/shot.png", "not a picture"},
+                  {".hidden/car.viv", "x"}});
+}
+
+// The files a zip unpacks to, as the program's archiver unpacks them.
+testsupport::Snapshot unpacked(const std::string& zip) {
+  testsupport::TempDir into;
+  std::ostringstream ignored;
+  pkzip25::extractMemory(zip.data(), zip.size(), into.path(), ignored, ignored);
+  return testsupport::snapshot(into.path());
+}
+
+TEST(SiteBuild, WritesIndexPackagesAndScreenshotsOfEveryCarWithACarFile) {
+  testsupport::TempDir root;
+  makeCars(root.path() / "cars");
+  const auto built = runProcess(kTool, {"build", "cars", "out", "--base-url", kBase + "/"}, root.path());
+  ASSERT_EQ(built.status, 0) << built.err;
+
+  const fs::path out = root.path() / "out";
+  EXPECT_EQ(readFile(out / "pitwright" / "i.d"),
+            "Acura NSX\r\n" + kBase + "/shots/NSX1.gif\r\n" + kBase + "/cars/NSX1.zip\r\n" +
+                "Ferrari F50\r\n" + kBase + "/shots/none.gif\r\n" + kBase + "/cars/f50.zip\r\n" +
+                "Citro\xebn SM ?\r\n" + kBase + "/shots/none.gif\r\n" + kBase + "/cars/sm%202.zip\r\n")
+      << "folders in byte order, names in code page 1252, addresses percent-encoded";
+  EXPECT_EQ(unpacked(readFile(out / "cars" / "NSX1.zip")),
+            (testsupport::Snapshot{{"car.viv", "BIGF nsx"}, {"id.txt", "Acura NSX\r\n"}}));
+  EXPECT_EQ(unpacked(readFile(out / "cars" / "sm 2.zip")),
+            (testsupport::Snapshot{{"car.viv", "BIGF sm"}, {"id.txt", "Citro\xebn SM ?\r\n"}}));
+  EXPECT_EQ(readFile(out / "shots" / "NSX1.gif"), kGif);
+  EXPECT_FALSE(fs::exists(out / "cars" / "empty.zip"));
+  EXPECT_FALSE(fs::exists(out / "shots" / "f50.png"));
+  for (const char* reported : {"empty: no car.viv", "f50: ", "is not a picture", "sm 2: 1 character(s)"}) {
+    EXPECT_NE(built.err.find(reported), std::string::npos) << reported << " in " << built.err;
+  }
+}
+
+TEST(SiteBuild, SameCarsGiveByteIdenticalSitesInAnyTimeZone) {
+  testsupport::TempDir root;
+  makeCars(root.path() / "cars");
+  ASSERT_EQ(runProcess(kTool, {"build", "cars", "one", "--base-url", kBase}, root.path()).status, 0);
+  // Other file times and another time zone change nothing.
+  fs::last_write_time(root.path() / "cars" / "NSX1" / "car.viv", fs::file_time_type::clock::now() - std::chrono::hours(1000));
+  setenv("TZ", "Asia/Kolkata", 1);
+  ASSERT_EQ(runProcess(kTool, {"build", "cars", "two", "--base-url", kBase}, root.path()).status, 0);
+  unsetenv("TZ");
+  const auto one = testsupport::snapshot(root.path() / "one");
+  EXPECT_EQ(one.size(), 9u);
+  EXPECT_EQ(one, testsupport::snapshot(root.path() / "two"));
+}
+
+TEST(SiteBuild, RefusesWhatCannotMakeASite) {
+  testsupport::TempDir root;
+  makeTree(root.path(), {{"cars/NSX1/car.viv", "v"}, {"nocars/NSX1/id.txt", "x\r\n"}});
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    const char* said;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"build", "cars", "out", "--base-url", "ftp://example.org"}, 2, "not an http:// or https:// address"},
+           {{"build", "cars", "out", "--base-url", "http://a b"}, 2, "not an http:// or https:// address"},
+           {{"build", "cars", "out"}, 2, "--base-url"},
+           {{"build", "nocars", "out", "--base-url", kBase}, 1, "No car to put on the site"},
+           {{"build", "missing", "out", "--base-url", kBase}, 1, "Cannot read the cars folder"},
+           {{"frobnicate"}, 2, "unknown command"},
+       }) {
+    const auto result = runProcess(kTool, c.arguments, root.path());
+    EXPECT_EQ(result.status, c.status) << c.arguments.back();
+    EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(root.path() / "out" / "pitwright" / "i.d"));
+  }
+}
+
+// Index faults: each is named, and `check` on the file exits 1.
+struct IndexCase {
+  const char* name;
+  std::string index;
+  const char* fault;  // nothing: the index is sound
+};
+
+class IndexCheck : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(IndexCheck, NamesTheFaultAndExitsOne) {
+  const IndexCase& c = GetParam();
+  const auto checked = site::checkIndex(c.index);
+  testsupport::TempDir root;
+  testsupport::writeFile(root.path() / "i.d", c.index);
+  const auto result = runProcess(kTool, {"check", "i.d"}, root.path());
+  if (!c.fault) {
+    EXPECT_TRUE(checked.faults.empty()) << checked.faults.front();
+    EXPECT_EQ(result.status, 0) << result.out;
+    return;
+  }
+  ASSERT_FALSE(checked.faults.empty());
+  bool named = false;
+  for (const auto& fault : checked.faults) named = named || fault.find(c.fault) != std::string::npos;
+  EXPECT_TRUE(named) << checked.faults.front();
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find(c.fault), std::string::npos) << result.out;
+}
+
+const std::string kCar = "Lotus\r\nhttp://127.0.0.1/s.gif\r\nhttp://127.0.0.1/p.zip\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, IndexCheck,
+    testing::Values(IndexCase{"sound", kCar + kCar, nullptr},
+                    IndexCase{"endsWithCarriageReturnAlone", kCar.substr(0, kCar.size() - 1), nullptr},
+                    IndexCase{"lfAlone", "Lotus\nhttp://127.0.0.1/s.gif\nhttp://127.0.0.1/p.zip\n", "line 1 and 2 more end in LF alone"},
+                    IndexCase{"crAlone", "Lotus\rhttp://127.0.0.1/s.gif\r\nhttp://127.0.0.1/p.zip\r\n", "line 1 end in CR alone"},
+                    IndexCase{"lastLineWithoutCr", kCar + "Elise", "the last line, \"Elise\", has no carriage return"},
+                    IndexCase{"trailingBytes", kCar + std::string("\x1a\x00", 2), "2 stray byte(s) after the end of the last line"},
+                    IndexCase{"notAMultipleOfThree", kCar + "Elise\r\nhttp://127.0.0.1/e.gif\r\n",
+                              "5 lines, not a multiple of three: the last car, \"Elise\", has no package address"},
+                    IndexCase{"blankName", "\r\n" + kCar.substr(7), "line 1 is blank: car 1 has no car name"},
+                    IndexCase{"blankLineAtEnd", kCar + "\r\n", "line 4 is blank: car 2 has no car name"},
+                    IndexCase{"relativeAddress", "Lotus\r\n/s.gif\r\nhttp://127.0.0.1/p.zip\r\n",
+                              "the screenshot address of car 1, \"/s.gif\", is not an http:// or https:// address"},
+                    IndexCase{"ftpPackage", "Lotus\r\nhttp://127.0.0.1/s.gif\r\nftp://127.0.0.1/p.zip\r\n",
+                              "the package address of car 1"},
+                    IndexCase{"empty", "", "the index lists no car"}),
+    [](const testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
+
+// The built site served over HTTP on 127.0.0.1, as the program meets it.
+class ServedSite : public testing::Test {
+ protected:
+  void SetUp() override {
+    makeCars(root.path() / "cars");
+    server.setProgram("python3");
+    server.setArguments({QString(PITWRIGHT_SOURCE_DIR) + "/demo/serve-site", QString::fromStdString(site().string())});
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    fs::create_directories(site());
+    server.start();
+    ASSERT_TRUE(server.waitForReadyRead(10000)) << "the demo site server did not start";
+    base = "http://127.0.0.1:" + server.readLine().trimmed().toStdString();
+    const auto built = runProcess(kTool, {"build", "cars", site().string(), "--base-url", base}, root.path());
+    ASSERT_EQ(built.status, 0) << built.err;
+  }
+  void TearDown() override {
+    server.kill();
+    server.waitForFinished(5000);
+  }
+  fs::path site() const { return root.path() / "site"; }
+  testsupport::ProcessResult check(const std::string& address) { return runProcess(kTool, {"check", address}, root.path()); }
+
+  testsupport::TempDir root;
+  QProcess server;
+  std::string base;
+};
+
+TEST_F(ServedSite, ABuiltSitePassesItsCheck) {
+  const auto result = check(base);
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find(base + "/pitwright/i.d: 3 cars"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("The program would list every car and install it."), std::string::npos);
+  // The index's own address is taken as well.
+  EXPECT_EQ(check(base + "/pitwright/i.d").status, 0);
+}
+
+TEST_F(ServedSite, FailingScreenshotsAndPackagesAreNamed) {
+  testsupport::writeFile(site() / "shots" / "NSX1.gif", "<html>moved</html>");
+  testsupport::writeFile(site() / "cars" / "NSX1.zip", testsupport::makeZip({{"readme.txt", "no car"}}));
+  testsupport::writeFile(site() / "cars" / "f50.zip", "<html>not a zip</html>");
+  fs::remove(site() / "cars" / "sm 2.zip");
+  fs::remove(site() / "shots" / "none.gif");
+  const auto result = check(base);
+  EXPECT_EQ(result.status, 1);
+  for (const std::string& fault :
+       {"car 1, \"Acura NSX\": its screenshot " + base + "/shots/NSX1.gif is not a picture the program can show",
+        "car 1, \"Acura NSX\": its package " + base + "/cars/NSX1.zip cannot be installed: it holds no car.viv",
+        "car 2, \"Ferrari F50\": its package " + base + "/cars/f50.zip cannot be installed: it is not a zip archive",
+        "car 2, \"Ferrari F50\": its screenshot " + base + "/shots/none.gif is not there (404)",
+        "car 3, \"Citro\u00ebn SM ?\": its screenshot " + base + "/shots/none.gif is not there (404)",
+        "car 3, \"Citro\u00ebn SM ?\": its package " + base + "/cars/sm%202.zip (the server answered 404) cannot be installed",
+        std::string("6 faults")}) {
+    EXPECT_NE(result.out.find(fault), std::string::npos) << fault << "\nin:\n" << result.out;
+  }
+}
+
+TEST_F(ServedSite, ASiteWithoutIndexIsNotSetUp) {
+  fs::remove(site() / "pitwright" / "i.d");
+  const auto result = check(base);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("has not been set up"), std::string::npos) << result.out;
+}
+
+}  // namespace

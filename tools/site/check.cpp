@@ -1,0 +1,243 @@
+#include "check.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "extract.h"
+#include "net/httptransfer.h"
+#include "platform/ansi.h"
+
+namespace site {
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kIndexPath = "/pitwright/i.d";
+constexpr const char* kRoles[] = {"car name", "screenshot address", "package address"};
+constexpr const char* kCannotConnect = "the program says it cannot connect to the server and allows no download";
+
+// Site texts as the program shows them.
+std::string shown(std::string_view bytes) { return platform::ansiToUtf8(std::string(bytes)); }
+
+std::string inQuotes(std::string_view bytes) { return "\"" + shown(bytes) + "\""; }
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+// "line 4" or "line 4 and 2 more".
+std::string where(std::size_t first, std::size_t count) {
+  std::string text = "line " + std::to_string(first);
+  if (count > 1) text += " and " + std::to_string(count - 1) + " more";
+  return text;
+}
+
+// Line ends other than CR LF, counted as a text editor counts lines.
+void checkLineEnds(std::string_view bytes, std::vector<std::string>& faults) {
+  std::size_t line = 1, lfAlone = 0, firstLf = 0, crAlone = 0, firstCr = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      if (lfAlone++ == 0) firstLf = line;
+      ++line;
+    } else if (bytes[i] == '\r') {
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        ++i;
+      } else if (i + 1 < bytes.size()) {
+        if (crAlone++ == 0) firstCr = line;
+      }
+      ++line;
+    }
+  }
+  if (lfAlone > 0) {
+    faults.push_back(where(firstLf, lfAlone) +
+                     " end in LF alone: the program ends a line only at a carriage return (CR LF), so it reads on "
+                     "past them into the next line");
+  }
+  if (crAlone > 0) {
+    faults.push_back(where(firstCr, crAlone) +
+                     " end in CR alone: the program skips the byte after each carriage return, so the next line "
+                     "loses its first character");
+  }
+}
+
+}  // namespace
+
+IndexCheck checkIndex(std::string_view bytes) {
+  IndexCheck result;
+  result.index = net::parseSiteIndex(bytes);
+  const net::SiteIndex& index = result.index;
+  auto& faults = result.faults;
+  checkLineEnds(bytes, faults);
+
+  const std::size_t lines = index.names.size() + index.screenshots.size() + index.packages.size();
+  auto lineAt = [&index](std::size_t number) -> const std::string& {
+    const std::size_t car = (number - 1) / 3;
+    switch ((number - 1) % 3) {
+      case 0: return index.names[car];
+      case 1: return index.screenshots[car];
+      default: return index.packages[car];
+    }
+  };
+
+  if (!index.complete) {
+    // Each line the program read took its own bytes, its carriage return and the byte after.
+    std::size_t consumed = 0;
+    for (std::size_t number = 1; number <= lines; ++number) consumed += lineAt(number).size() + 2;
+    const std::string_view rest = bytes.substr(std::min(consumed, bytes.size()));
+    if (rest.find('\n') == std::string_view::npos) {
+      const bool text = std::any_of(rest.begin(), rest.end(), [](unsigned char c) { return c > ' ' && c != 0x7F; });
+      faults.push_back(text ? "the last line, " + inQuotes(rest) + ", has no carriage return: " + kCannotConnect
+                            : std::to_string(rest.size()) + " stray byte(s) after the end of the last line: " +
+                                  kCannotConnect);
+    }
+  }
+  if (index.names.empty()) faults.push_back(std::string("the index lists no car: ") + kCannotConnect);
+  if (lines % 3 != 0) {
+    faults.push_back("the index has " + std::to_string(lines) + " lines, not a multiple of three: the last car, " +
+                     inQuotes(index.names.back()) + ", has no " + (lines % 3 == 1 ? kRoles[1] : kRoles[2]));
+  }
+  for (std::size_t number = 1; number <= lines; ++number) {
+    const std::string& text = lineAt(number);
+    const std::size_t role = (number - 1) % 3;
+    const std::string car = "car " + std::to_string((number - 1) / 3 + 1);
+    if (isBlank(text)) {
+      faults.push_back("line " + std::to_string(number) + " is blank: " + car + " has no " + kRoles[role]);
+    } else if (role > 0 && !net::isWebAddress(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())))) {
+      faults.push_back("line " + std::to_string(number) + ": the " + kRoles[role] + " of " + car + ", " +
+                       inQuotes(text) + ", is not an http:// or https:// address");
+    }
+  }
+  return result;
+}
+
+namespace {
+
+// What fetching `address` as the program does gave, or why it failed.
+struct Fetched {
+  std::optional<QByteArray> body;
+  int status = 0;
+  std::string failure;
+};
+Fetched fetch(net::HttpTransfer& transfer, const std::string& address) {
+  Fetched fetched;
+  fetched.body = transfer.OpenURL(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())));
+  fetched.status = transfer.statusCode();
+  if (!fetched.body) {
+    fetched.failure = transfer.ResponseInfo().isEmpty() ? std::string("the address cannot be fetched")
+                                                        : transfer.ResponseInfo().toStdString();
+  }
+  return fetched;
+}
+
+bool holdsCarFile(const QByteArray& package, std::string& failure) {
+  QTemporaryDir folder;
+  if (!folder.isValid()) {
+    failure = "no temporary folder to unpack it in";
+    return false;
+  }
+  const fs::path into = folder.path().toStdString();
+  std::ostringstream ignored;
+  pkzip25::extractMemory(package.constData(), static_cast<std::size_t>(package.size()), into, ignored, ignored);
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(into, error)) {
+    if (QString::fromStdString(entry.path().filename().string()).compare("car.viv", Qt::CaseInsensitive) == 0) {
+      return true;
+    }
+  }
+  failure = package.startsWith("PK") ? "it holds no car.viv (the archiver unpacks each file by its name alone)"
+                                     : "it is not a zip archive";
+  return false;
+}
+
+// The faults of one car's screenshot and package, fetched as the program fetches them.
+std::vector<std::string> checkCar(const net::SiteIndex& index, std::size_t car, net::HttpTransfer& inet,
+                                  net::HttpTransfer& inet2) {
+  std::vector<std::string> faults;
+  if (car < index.screenshots.size() && !isBlank(index.screenshots[car])) {
+    const Fetched shot = fetch(inet, index.screenshots[car]);
+    if (!shot.body) {
+      faults.push_back("its screenshot " + shown(index.screenshots[car]) + " cannot be fetched: " + shot.failure);
+    } else if (shot.status == 404) {
+      faults.push_back("its screenshot " + shown(index.screenshots[car]) + " is not there (404)");
+    } else if (QImage::fromData(*shot.body).isNull()) {
+      faults.push_back("its screenshot " + shown(index.screenshots[car]) + " is not a picture the program can show");
+    }
+  }
+  if (car < index.packages.size() && !isBlank(index.packages[car])) {
+    const Fetched package = fetch(inet2, index.packages[car]);
+    std::string failure;
+    if (!package.body) {
+      faults.push_back("its package " + shown(index.packages[car]) + " cannot be fetched: " + package.failure);
+    } else if (!holdsCarFile(*package.body, failure)) {
+      std::string status = package.status != 200 ? " (the server answered " + std::to_string(package.status) + ")" : "";
+      faults.push_back("its package " + shown(index.packages[car]) + status + " cannot be installed: " + failure);
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
+bool check(const std::string& urlOrFile, std::ostream& log) {
+  const bool site = net::isWebAddress(QString::fromStdString(urlOrFile));
+  std::string where = urlOrFile;
+  std::string bytes;
+  if (site) {
+    if (!where.ends_with(kIndexPath)) where += kIndexPath;
+    net::HttpTransfer inet(60s);
+    const Fetched index = fetch(inet, where);
+    if (!index.body) {
+      log << "fault: the site index " << where << " cannot be fetched (" << index.failure << "): " << kCannotConnect
+          << "\n";
+      return false;
+    }
+    if (index.status == 404) {
+      log << "fault: the site has no index at " << where
+          << " (404): the program says the server has not been set up for it\n";
+      return false;
+    }
+    bytes = index.body->toStdString();
+  } else {
+    std::ifstream in(fs::path(urlOrFile), std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    if (!in) {
+      log << "Cannot read " << urlOrFile << "; give a site index file or a site's http:// or https:// address.\n";
+      return false;
+    }
+    bytes = read.str();
+  }
+
+  const IndexCheck checked = checkIndex(bytes);
+  const std::size_t cars = checked.index.names.size();
+  log << where << ": " << cars << (cars == 1 ? " car" : " cars") << "\n";
+  std::size_t faults = checked.faults.size();
+  for (const auto& fault : checked.faults) log << "fault: " << fault << "\n";
+  if (site) {
+    net::HttpTransfer inet(60s);
+    net::HttpTransfer inet2(120s);
+    for (std::size_t car = 0; car < cars; ++car) {
+      const auto found = checkCar(checked.index, car, inet, inet2);
+      const std::string name = "car " + std::to_string(car + 1) + ", " + inQuotes(checked.index.names[car]);
+      log << (found.empty() ? "ok: " + name : "") << (found.empty() ? "\n" : "");
+      for (const auto& fault : found) log << "fault: " << name << ": " << fault << "\n";
+      faults += found.size();
+    }
+  }
+  if (faults == 0) {
+    log << (site ? "The program would list every car and install it.\n"
+                 : "The program would list every car; give the site's address to check its screenshots and packages too.\n");
+  } else {
+    log << faults << (faults == 1 ? " fault" : " faults") << ": the program would not list every car and install it.\n";
+  }
+  return faults == 0;
+}
+
+}  // namespace site
