@@ -38,6 +38,7 @@
 #include "ui/controls.h"
 #include "ui/errx.h"
 #include "ui/helpx.h"
+#include "ui/logo.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/pictures.h"
@@ -114,7 +115,7 @@ void main::createControls() {
   Line1 = whiteLine(client, "Line1", QFrame::HLine);
   place(Line1, 1800, 480, 5340, 15);
 
-  picss = new QFrame(client);
+  picss = new PictureBox(client);
   picss->setObjectName("picss");
   picss->setFrameShape(QFrame::Box);
   picss->setLineWidth(1);
@@ -124,7 +125,7 @@ void main::createControls() {
   picss->setPalette(grey);
   place(picss, 1980, 600, 5055, 2895);
 
-  Label3 = new QLabel("PITWRIGHT", picss);
+  Label3 = new CachedLabel("PITWRIGHT", picss);
   Label3->setObjectName("Label3");
   QFont title("Tahoma");
   title.setFamilies({"Tahoma", "DejaVu Sans", "Liberation Sans"});
@@ -137,7 +138,7 @@ void main::createControls() {
   Label3->setAlignment(Qt::AlignCenter);
   place(Label3, 0, 1140, 5055, 615);
 
-  sgnstop = new QLabel(picss);
+  sgnstop = new ImageBox(picss);
   sgnstop->setObjectName("sgnstop");
   place(sgnstop, 0, 0, 480, 480);
   for (int i = 0; i < 5; ++i) {
@@ -504,7 +505,11 @@ void main::Timer2_Timer() {
   auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
   bounceStep(bouncedir, bouncex, bouncey, twips(picss->width()), twips(picss->height()), twips(sgnstop->width()),
              twips(sgnstop->height()));
+  const QRect was = sgnstop->geometry();
   sgnstop->move(px(bouncex), px(bouncey));
+  // The move alone repaints the old and the new place as separate pieces; their union makes
+  // one rectangle, cheaper to clip, paint and send to the screen.
+  picss->update(was.united(sgnstop->geometry()));
 }
 
 void main::Timer3_Timer() {
