@@ -476,6 +476,10 @@ std::optional<std::string> setValue(std::string_view hive, const KeyPath& key, s
   if (blockEnd == npos) {
     out += '\n';
     out += formatKeyLines(spelling, now);
+  } else if (continuesOnNextLine(out, out.size() - 1)) {
+    // Hex data cut off at the end of the block would take the new value as its next line; a
+    // blank line ends it instead.
+    out += '\n';
   }
   out += formatValue(valueName, value);
   out.append(hive.substr(before.size()));

@@ -315,6 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
                 kHead + kKey + "\"Other\"=\"o\"\n\"xscreen\"=hex(1):31,00\n\n[C] 1\n\"xscreen\"=\"elsewhere\"\n"},
         SetCase{"adds a value to the last line without newline", kHead + kKey + "\"Other\"=\"o\"", u"A\\B", u"x",
                 kHead + kKey + "\"Other\"=\"o\"\n\"x\"=hex(1):31,00\n"},
+        SetCase{"adds a value after hex data cut off at the end of its key",
+                kHead + kKey + "@=hex:00,01,\\\r\n", u"A\\B", u"x",
+                kHead + kKey + "@=hex:00,01,\\\r\n\n\"x\"=hex(1):31,00\n"},
         SetCase{"adds a key at the end", kHead + kKey + "\"Other\"=\"o\"\n", u"Software\\Hollowfen\\Pitwright",
                 u"xdlcars",
                 kHead + kKey + "\"Other\"=\"o\"\n\n[Software\\\\Hollowfen\\\\Pitwright" + kStamp +
