@@ -56,8 +56,9 @@ std::optional<platform::ScriptRun> startUnpacking(const std::string& temp, const
   removeEveryCase(temp, kScript);
   std::string script;
   for (const auto& line : extractionScript(temp)) script += line + "\r\n";
-  std::error_code ignored;
-  fs::createFile(inTemp(temp, kScript), script, ignored);
+  // A script that cannot be written leaves an older one in its place, which must not run.
+  std::error_code error;
+  if (!fs::createFile(inTemp(temp, kScript), script, error)) return std::nullopt;
   return platform::runScript(inTemp(temp, "exec.bat"), temp);
 }
 

@@ -26,7 +26,7 @@ std::vector<std::string> extractionScript(const std::string& temp);
 // Removes the car file and the archiver of an earlier download, copies the archiver from
 // `programFolder`, writes the extraction script and starts it, in that order. A step that fails
 // is skipped; without the archiver the script unpacks nothing. Empty when the script could not be
-// started. Waiting on the result tells when the car file is complete.
+// written or started. Waiting on the result tells when the car file is complete.
 std::optional<platform::ScriptRun> startUnpacking(const std::string& temp, const std::string& programFolder);
 
 // The car file the unpacking yields, as the Add Car dialog is given it.

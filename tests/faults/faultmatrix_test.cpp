@@ -19,6 +19,11 @@
 #include <memory>
 #include <set>
 
+#ifdef PITWRIGHT_PKZIP25
+#include "net/package.h"
+#include "platform/filesystem.h"
+#include "support/zip.h"
+#endif
 #include "core/cars.h"
 #include "core/groups.h"
 #include "core/groupswitch.h"
@@ -77,8 +82,9 @@ class Immutable {
 // A tmpfs of a few pages over a folder: a full disk for whatever is written there.
 class SmallDisk {
  public:
-  explicit SmallDisk(const fs::path& folder) : folder_(folder) {
-    ok_ = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0700") == 0;
+  explicit SmallDisk(const fs::path& folder, std::uintmax_t bytes = 16 * 1024) : folder_(folder) {
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+    ok_ = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
   }
   ~SmallDisk() {
     if (ok_) ::umount2(folder_.c_str(), MNT_DETACH);
@@ -100,14 +106,57 @@ struct Scene {
   std::vector<std::unique_ptr<Immutable>> immutable;
   std::unique_ptr<SmallDisk> disk;
   std::string skip;  // why the fault cannot be produced here
+  rlim_t fileSizeLimit = 0;  // in place of the row's, when it depends on what the fault made
 
   void makeImmutable(const fs::path& path) {
     immutable.push_back(std::make_unique<Immutable>(path));
     if (!immutable.back()->ok()) skip = "the file system does not take the immutable attribute";
   }
+  // TEMP on a disk of `bytes`, empty.
+  void makeTempSmall(std::uintmax_t bytes = 16 * 1024) {
+    disk = std::make_unique<SmallDisk>(temp(), bytes);
+    if (!disk->ok()) skip = "a tmpfs cannot be mounted here (it needs root, or CAP_SYS_ADMIN)";
+  }
 };
 
-enum class Command { AddCar, RemoveCar, AddGroup, SetActiveGroup, StartupGroupsFile };
+enum class Command { AddCar, RemoveCar, AddGroup, SetActiveGroup, StartupGroupsFile, SavePackage, Unpack };
+
+#ifdef PITWRIGHT_PKZIP25
+const fs::path kArchiver = PITWRIGHT_PKZIP25;
+
+// Bytes that do not deflate, so that the package is as large as the car in it.
+std::string noise(std::size_t size) {
+  std::string bytes(size, '\0');
+  std::uint32_t state = 14;
+  for (auto& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<char>(state >> 24);
+  }
+  return bytes;
+}
+
+// A car larger than the archiver, so that a limit between the two cuts off the car file only.
+const std::string kPackageCar = noise(static_cast<std::size_t>(fs::file_size(kArchiver)) + 256 * 1024);
+const std::string kPackageId = "Lotus Elise\r\n";
+// The downloaded package: id.txt first, so that a cut-off car is the last thing written.
+const std::string kPackage = testsupport::makeZip({{"id.txt", kPackageId}, {"car.viv", kPackageCar}});
+const std::string kOldPackage = testsupport::makeZip({{"car.viv", "old car"}});
+// A script an earlier run left: it unpacks, so that running it in place of a new one shows.
+const std::string kStaleScript = "pkzip25 -extract pitwrightzipa.zip\r\n";
+
+std::string tempText(const Scene& scene) { return scene.temp().string(); }
+
+// The package as the download left it in TEMP, for the unpacking.
+void placePackage(Scene& scene) { testsupport::writeFile(scene.temp() / net::kPackageFile, kPackage); }
+
+// The listing of a completed unpacking: the archiver, the script, and the package's files.
+void unpacked(Snapshot& listing) {
+  listing["temp/PKZIP25.EXE"] = testsupport::readFile(kArchiver);
+  listing["temp/EXEC.BAT"] = "ECHO OFF\r\nCD <temp>\r\npkzip25 -extract pitwrightzipa.zip\r\nPAUSE\r\n";
+  listing["temp/car.viv"] = kPackageCar;
+  listing["temp/id.txt"] = kPackageId;
+}
+#endif
 
 const char* failureMessage(Command command) {
   switch (command) {
@@ -117,6 +166,10 @@ const char* failureMessage(Command command) {
     case Command::SetActiveGroup: return messages::kSetGroupFailed;
     // Startup says nothing; the groups file's absence is reported when the groups are listed.
     case Command::StartupGroupsFile: return messages::kGroupListFailed;
+    // Says why; the row gives a part of the reason.
+    case Command::SavePackage: return "";
+    // The program checks for the car file once the archiver is done, whatever went wrong before.
+    case Command::Unpack: return messages::kPackageWithoutCar;
   }
   return "";
 }
@@ -137,6 +190,23 @@ std::string run(Command command, const Scene& scene) {
       core::creategrps(game);
       ok = core::readgrps(game).has_value();
       break;
+#ifdef PITWRIGHT_PKZIP25
+    case Command::SavePackage: {
+      std::string reason;
+      if (!net::savePackage(tempText(scene), kPackage, reason)) return reason.empty() ? "no reason given" : reason;
+      ok = true;
+      break;
+    }
+    case Command::Unpack: {
+      const auto run = net::startUnpacking(tempText(scene), kArchiver.parent_path().string());
+      if (run && !run->wait(std::chrono::seconds(50))) return "the unpacking did not end";
+      ok = fs::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(tempText(scene))));
+      break;
+    }
+#else
+    case Command::SavePackage:
+    case Command::Unpack: return "built without the package installation";
+#endif
   }
   return ok ? "" : failureMessage(command);
 }
@@ -144,6 +214,7 @@ std::string run(Command command, const Scene& scene) {
 // Runs the command in a child process, under a file size limit when one is given: a write
 // that reaches it fails with EFBIG in the middle, as on a full disk.
 std::string runInChild(Command command, const Scene& scene, rlim_t fileSizeLimit) {
+  if (scene.fileSizeLimit > 0) fileSizeLimit = scene.fileSizeLimit;
   int answer[2];
   if (::pipe(answer) != 0) return "pipe failed";
   const pid_t child = ::fork();
@@ -193,6 +264,7 @@ struct FaultCase {
   rlim_t fileSizeLimit;
   bool succeeds;
   Outcome outcome;
+  const char* says = nullptr;  // a part of the message, where it varies with the fault
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
@@ -229,10 +301,20 @@ TEST_P(FaultMatrix, TellsTheUserAndLeavesNoPartialState) {
 
   const std::string message = runInChild(c.command, scene, c.fileSizeLimit);
 
-  EXPECT_EQ(message, c.succeeds ? "" : failureMessage(c.command));
+  if (c.says != nullptr && !c.succeeds) {
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+  } else {
+    EXPECT_EQ(message, c.succeeds ? "" : failureMessage(c.command));
+  }
   Snapshot expected = before;
   c.outcome(expected);
-  EXPECT_EQ(shortened(snapshot(dir_.path())), shortened(expected));
+  Snapshot after = snapshot(dir_.path());
+  // The script names TEMP, which differs from run to run.
+  if (auto script = after.find("temp/EXEC.BAT"); script != after.end()) {
+    for (std::size_t at; (at = script->second.find(dir_.path().string() + "/temp")) != std::string::npos;)
+      script->second.replace(at, dir_.path().string().size() + 5, "<temp>");
+  }
+  EXPECT_EQ(shortened(after), shortened(expected));
   // What the fault itself broke may stay broken; the command breaks nothing more.
   for (const auto& disagreement : disagreements(scene)) EXPECT_TRUE(disagreedBefore.count(disagreement)) << disagreement;
 }
@@ -333,5 +415,127 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scene& s) { fs::rename(s.data() / "groups.txt", s.data() / "GROUPS.TXT"); }, 0, true,
                   kUnchanged}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+#ifdef PITWRIGHT_PKZIP25
+// The package save and its unpacking in TEMP; game/ and down/ beside TEMP must stay as they were.
+INSTANTIATE_TEST_SUITE_P(
+    Package, FaultMatrix,
+    testing::Values(
+        // Save
+        FaultCase{"SavePackage_FileSizeLimit_package_cut_off", Command::SavePackage, [](Scene&) {}, 16 * 1024, false,
+                  kUnchanged, "File too large"},
+        FaultCase{"SavePackage_FullTemp", Command::SavePackage, [](Scene& s) { s.makeTempSmall(); }, 0, false,
+                  kUnchanged, "No space left on device"},
+        FaultCase{"SavePackage_ReadOnly_TEMP", Command::SavePackage, [](Scene& s) { s.makeImmutable(s.temp()); },
+                  0, false, kUnchanged, "could not be saved"},
+        FaultCase{"SavePackage_ReadOnly_old_package", Command::SavePackage,
+                  [](Scene& s) {
+                    testsupport::writeFile(s.temp() / net::kPackageFile, kOldPackage);
+                    s.makeImmutable(s.temp() / net::kPackageFile);
+                  },
+                  0, false, kUnchanged, "cannot be replaced"},
+        FaultCase{"SavePackage_OtherCase_old_PITWRIGHTZIPA_ZIP", Command::SavePackage,
+                  [](Scene& s) { testsupport::writeFile(s.temp() / "PITWRIGHTZIPA.ZIP", kOldPackage); }, 0, true,
+                  [](Snapshot& l) {
+                    l.erase("temp/PITWRIGHTZIPA.ZIP");
+                    l["temp/pitwrightzipa.zip"] = kPackage;
+                  }},
+        FaultCase{"SavePackage_FolderForFile_package_is_a_folder", Command::SavePackage,
+                  [](Scene& s) { testsupport::writeFile(s.temp() / net::kPackageFile / "inside.txt", "kept"); }, 0,
+                  false, kUnchanged, "cannot be replaced"},
+        // Unpack
+        FaultCase{"Unpack_FileSizeLimit_archiver_copy_cut_off", Command::Unpack, placePackage, 16 * 1024, false,
+                  [](Snapshot& l) {
+                    unpacked(l);
+                    l.erase("temp/PKZIP25.EXE");
+                    l.erase("temp/car.viv");
+                    l.erase("temp/id.txt");
+                  }},
+        FaultCase{"Unpack_FileSizeLimit_car_file_cut_off", Command::Unpack,
+                  [](Scene& s) {
+                    placePackage(s);
+                    s.fileSizeLimit = fs::file_size(kArchiver) + 64 * 1024;
+                  },
+                  0, false,
+                  [](Snapshot& l) {
+                    unpacked(l);
+                    l.erase("temp/car.viv");
+                  }},
+        FaultCase{"Unpack_FullTemp_archiver_does_not_fit", Command::Unpack,
+                  [](Scene& s) {
+                    s.makeTempSmall(kPackage.size() + 32 * 1024);
+                    placePackage(s);
+                  },
+                  0, false,
+                  [](Snapshot& l) {
+                    unpacked(l);
+                    l.erase("temp/PKZIP25.EXE");
+                    l.erase("temp/car.viv");
+                    l.erase("temp/id.txt");
+                  }},
+        FaultCase{"Unpack_FullTemp_car_does_not_fit", Command::Unpack,
+                  [](Scene& s) {
+                    s.makeTempSmall(kPackage.size() + fs::file_size(kArchiver) + 64 * 1024);
+                    placePackage(s);
+                  },
+                  0, false,
+                  [](Snapshot& l) {
+                    unpacked(l);
+                    l.erase("temp/car.viv");
+                  }},
+        FaultCase{"Unpack_ReadOnly_TEMP", Command::Unpack,
+                  [](Scene& s) {
+                    placePackage(s);
+                    s.makeImmutable(s.temp());
+                  },
+                  0, false, kUnchanged},
+        FaultCase{"Unpack_ReadOnly_package_file", Command::Unpack,
+                  [](Scene& s) {
+                    placePackage(s);
+                    s.makeImmutable(s.temp() / net::kPackageFile);
+                  },
+                  0, true, unpacked},
+        FaultCase{"Unpack_ReadOnly_stale_EXEC_BAT_is_not_run", Command::Unpack,
+                  [](Scene& s) {
+                    placePackage(s);
+                    testsupport::writeFile(s.temp() / net::kScript, kStaleScript);
+                    s.makeImmutable(s.temp() / net::kScript);
+                  },
+                  0, false,
+                  [](Snapshot& l) {
+                    l["temp/PKZIP25.EXE"] = testsupport::readFile(kArchiver);
+                  }},
+        FaultCase{"Unpack_OtherCase_old_CAR_VIV_and_exec_bat", Command::Unpack,
+                  [](Scene& s) {
+                    placePackage(s);
+                    testsupport::writeFile(s.temp() / "CAR.VIV", "old car");
+                    testsupport::writeFile(s.temp() / "exec.bat", kStaleScript);
+                  },
+                  0, true,
+                  [](Snapshot& l) {
+                    l.erase("temp/CAR.VIV");
+                    l.erase("temp/exec.bat");
+                    unpacked(l);
+                  }},
+        FaultCase{"Unpack_FolderForFile_package_is_a_folder", Command::Unpack,
+                  [](Scene& s) { testsupport::writeFile(s.temp() / net::kPackageFile / "car.viv", "inside"); }, 0,
+                  false,
+                  [](Snapshot& l) {
+                    unpacked(l);
+                    l.erase("temp/car.viv");
+                    l.erase("temp/id.txt");
+                  }},
+        FaultCase{"Unpack_FolderForFile_car_viv_is_a_folder", Command::Unpack,
+                  [](Scene& s) {
+                    placePackage(s);
+                    testsupport::writeFile(s.temp() / "car.viv" / "inside.txt", "kept");
+                  },
+                  0, false,
+                  [](Snapshot& l) {
+                    unpacked(l);
+                    l["temp/car.viv"] = "/";
+                  }}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+#endif
 
 }  // namespace
