@@ -20,12 +20,6 @@ namespace ui {
 
 namespace {
 
-QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  return label;
-}
-
 QLabel* linkLabel(QWidget* parent, const char* name, const QString& caption) {
   auto* label = whiteLabel(parent, name, caption);
   QPalette blue = label->palette();

@@ -46,12 +46,6 @@ QString siteText(std::string_view bytes) {
   return QString::fromStdString(platform::ansiToUtf8(std::string(bytes)));
 }
 
-QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  return label;
-}
-
 QFrame* borderlessFrame(QWidget* parent, const char* name) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(name);

@@ -21,6 +21,12 @@ QLabel* silverLabel(QWidget* parent, const char* name, const QString& caption) {
   return label;
 }
 
+QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  return label;
+}
+
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);

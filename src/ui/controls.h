@@ -15,6 +15,8 @@ namespace ui {
 
 // A silver label on a transparent background.
 QLabel* silverLabel(QWidget* parent, const char* name, const QString& caption);
+// A label in the window's own (white) text colour.
+QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption);
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption);
 QLineEdit* textBox(QWidget* parent, const char* name);
 // A white separator: QFrame::HLine or QFrame::VLine.
