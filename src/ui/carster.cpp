@@ -123,6 +123,7 @@ void carster::createControls() {
   list.setColor(QPalette::Text, Qt::white);
   lstCars->setPalette(list);
   place(lstCars, 120, 780, 4080, 1815);
+  lstCars->setAccessibleName(Label3->text());
 
   Label4 = whiteLabel(Frame1, "Label4", "Screen Shot :");
   place(Label4, 4320, 480, 2295, 255);

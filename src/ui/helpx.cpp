@@ -47,11 +47,14 @@ void helpx::createControls() {
   title.setPointSize(18);
   txtTitle->setFont(title);
   place(txtTitle, 120, 120, 6135, 495);
+  txtTitle->setAccessibleName("Help topic");
 
   rtfdownload = topicBox(this, "rtfdownload", "downloading");
   place(rtfdownload, 90, 720, 6195, 4665);
+  rtfdownload->setAccessibleName("Downloading Cars");
   rtfgroups = topicBox(this, "rtfgroups", "groups");
   place(rtfgroups, 75, 720, 6195, 4665);
+  rtfgroups->setAccessibleName("Groups");
 }
 
 void helpx::downloadhelp() {

@@ -1,5 +1,7 @@
 #include "captions.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -68,8 +70,11 @@ bool fits(const QWidget* control, const QString& caption, const QRect& room, boo
     }
     return true;
   }
-  const int width = metrics.horizontalAdvance(text);
-  if (width > room.width() || metrics.height() > room.height()) {
+  // A caption with line breaks of its own is as wide as its widest line and as tall as its lines.
+  const QStringList lines = text.split('\n');
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  if (width > room.width() || metrics.height() * static_cast<int>(lines.size()) > room.height()) {
     QTest::qFail(qPrintable(describe(control, caption, width, room.width())), __FILE__, __LINE__);
     return false;
   }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "captions.h"
 #include "modal.h"
 #include "net/httptransfer.h"
 #include "pictures.h"
@@ -156,15 +157,8 @@ class CarsterTest : public QObject {
     ui::main program;
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
-    for (auto* label : window->findChildren<QLabel*>()) {
-      if (label->text().isEmpty()) continue;
-      QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
-      QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->objectName()));
-    }
-    for (auto* button : window->findChildren<QPushButton*>()) {
-      QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-      QVERIFY2(button->sizeHint().height() <= button->height(), qPrintable(button->text()));
-    }
+    uitest::verifyCaptionsFit(window);
+    uitest::verifyAccessibleNames(window);
     window->unload();
   }
 

@@ -9,13 +9,16 @@
 
 #include "captions.h"
 #include "gameprefix.h"
+#include "ui/about.h"
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
 #include "ui/errx.h"
+#include "ui/helpx.h"
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/removecar.h"
+#include "ui/settings.h"
 
 using WindowMaker = std::function<std::unique_ptr<QWidget>(ui::main&)>;
 Q_DECLARE_METATYPE(WindowMaker)
@@ -32,6 +35,9 @@ class EveryWindowTest : public QObject {
     QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(m); });
     QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(m); });
     QTest::newRow("errx") << WindowMaker([](ui::main&) { return std::make_unique<ui::errx>(nullptr); });
+    QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(m); });
+    QTest::newRow("settings") << WindowMaker([](ui::main& m) { return std::make_unique<ui::settings>(m); });
+    QTest::newRow("helpx") << WindowMaker([](ui::main&) { return std::make_unique<ui::helpx>(); });
   }
 
  private slots:
