@@ -326,9 +326,12 @@ size_t nextKeyLine(std::string_view text, size_t pos) {
 // The line that ends at the LF `feed` ends in a backslash, blanks aside: hex data on it would
 // take the next line as its own.
 bool continuesOnNextLine(std::string_view text, size_t feed) {
-  size_t end = feed;
-  while (end > 0 && text[end - 1] != '\n' && isSpace(text[end - 1])) --end;
-  return end > 0 && text[end - 1] == '\\';
+  const size_t start = feed == 0 ? 0 : text.rfind('\n', feed - 1) + 1;  // npos + 1 is 0
+  std::string_view line = text.substr(start, feed - start);
+  // What the loader sees of the line: up to a NUL, as LineReader cuts it.
+  if (size_t nul = line.find('\0'); nul != npos) line = line.substr(0, nul);
+  while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
+  return !line.empty() && line.back() == '\\';
 }
 
 // The key line (from its '[') may name a key whose last level is `leaf` (printable ASCII). Wine

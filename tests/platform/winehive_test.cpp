@@ -318,6 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"adds a value after hex data cut off at the end of its key",
                 kHead + kKey + "@=hex:00,01,\\\r\n", u"A\\B", u"x",
                 kHead + kKey + "@=hex:00,01,\\\r\n\n\"x\"=hex(1):31,00\n"},
+        SetCase{"adds a value after cut-off hex data whose line a NUL ends",
+                kHead + kKey + "@=hex:00,01,\\" + std::string(3, '\0') + "\n", u"A\\B", u"x",
+                kHead + kKey + "@=hex:00,01,\\" + std::string(3, '\0') + "\n\n\"x\"=hex(1):31,00\n"},
         SetCase{"adds a key at the end", kHead + kKey + "\"Other\"=\"o\"\n", u"Software\\Hollowfen\\Pitwright",
                 u"xdlcars",
                 kHead + kKey + "\"Other\"=\"o\"\n\n[Software\\\\Hollowfen\\\\Pitwright" + kStamp +
