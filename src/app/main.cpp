@@ -41,7 +41,18 @@ int main(int argc, char* argv[]) {
   }
   if (options.isSet(showVersion)) options.showVersion();
 
+#ifndef _WIN32
+  // The window's steady work is the moving sign: a small repaint 64 times a second. Through X
+  // shared memory each repaint waits for the server's answer before the next; sent in the
+  // request itself it does not, which takes a third off the idle cost. Only our own connection
+  // is told: programs started from here get the environment as it was.
+  const bool chosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (!chosen) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
+  if (!chosen) qunsetenv("QT_XCB_NO_MITSHM");
+#else
+  QApplication app(argc, argv);
+#endif
   if (options.isSet(prefix)) platform::setWinePrefix(options.value(prefix).toStdString());
 
   ui::applyLook(app);

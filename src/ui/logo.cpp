@@ -1,47 +1,79 @@
 #include "ui/logo.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
+
+#include <utility>
 
 namespace ui {
 
-void PictureBox::paintEvent(QPaintEvent* event) {
-  if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+  // The background is filled here, with the same painter as the rest: one painter a frame.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CachedLabel::paintEvent(QPaintEvent*) {
-  const qreal ratio = devicePixelRatioF();
-  if (look.isNull() || look.deviceIndependentSize() != QSizeF(size()) || look.devicePixelRatio() != ratio ||
-      lookText != text()) {
-    look = QPixmap(size() * ratio);
+void PictureBox::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), palette().window());
+  if (!contentsRect().contains(event->rect())) drawFrame(&painter);
+  for (Windowless* control : controls) {
+    if (control->geometry().intersects(event->rect())) control->paint(painter);
+  }
+}
+
+PictureBox::~PictureBox() {
+  // Before the list goes: each control takes itself off it as it is deleted.
+  qDeleteAll(std::exchange(controls, {}));
+}
+
+Windowless::Windowless(PictureBox* box) : QObject(box), box(box) { box->controls.push_back(this); }
+
+Windowless::~Windowless() { std::erase(box->controls, this); }
+
+void Windowless::setGeometry(const QRect& to) {
+  const QRect was = rect;
+  rect = to;
+  // One rectangle: cheaper to clip, paint and send to the screen than the two places apart.
+  redraw(was.united(rect));
+}
+
+void Windowless::redraw(const QRect& area) const {
+  if (!area.isEmpty()) box->repaint(area);
+}
+
+void WindowlessImage::setPixmap(const QPixmap& to) {
+  picture = to;
+  redraw(geometry());
+}
+
+void WindowlessImage::paint(QPainter& painter) { painter.drawPixmap(pos(), picture); }
+
+WindowlessLabel::WindowlessLabel(const QString& text, PictureBox* box) : Windowless(box), caption(text) {}
+
+void WindowlessLabel::setFont(const QFont& to) {
+  typeface = to;
+  look = QPixmap();
+  redraw(geometry());
+}
+
+void WindowlessLabel::setColor(const QColor& to) {
+  colour = to;
+  look = QPixmap();
+  redraw(geometry());
+}
+
+void WindowlessLabel::paint(QPainter& painter) {
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  if (look.isNull() || look.deviceIndependentSize() != QSizeF(geometry().size()) || look.devicePixelRatio() != ratio) {
+    look = QPixmap(geometry().size() * ratio);
     look.setDevicePixelRatio(ratio);
     look.fill(Qt::transparent);
-    // As QLabel draws a plain caption.
-    QPainter painter(&look);
-    painter.setFont(font());
-    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
-                          palette(), isEnabled(), text(), foregroundRole());
-    lookText = text();
+    QPainter text(&look);
+    text.setFont(typeface);
+    text.setPen(colour);
+    text.drawText(QRect(QPoint(), geometry().size()), Qt::AlignCenter, caption);
   }
-  QPainter(this).drawPixmap(0, 0, look);
+  painter.drawPixmap(pos(), look);
 }
-
-void CachedLabel::changeEvent(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-      look = QPixmap();
-      break;
-    default:
-      break;
-  }
-  QLabel::changeEvent(event);
-}
-
-void ImageBox::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, pixmap()); }
 
 }  // namespace ui

@@ -9,10 +9,6 @@
 
 namespace ui {
 
-void place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(px(left), px(top), px(width), px(height));
-}
-
 void setClientSize(QWidget* window, int width, int height) { window->setFixedSize(px(width), px(height)); }
 
 QFont programFont() {

@@ -11,8 +11,11 @@ namespace ui {
 constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
-// Places a child widget at a position and size given in twips.
-void place(QWidget* widget, int left, int top, int width, int height);
+// Places a control (a child widget or a windowless one) at a position and size given in twips.
+template <class Control>
+void place(Control* control, int left, int top, int width, int height) {
+  control->setGeometry(px(left), px(top), px(width), px(height));
+}
 // Gives a window a fixed client area given in twips.
 void setClientSize(QWidget* window, int width, int height);
 

@@ -119,26 +119,22 @@ void main::createControls() {
   picss->setObjectName("picss");
   picss->setFrameShape(QFrame::Box);
   picss->setLineWidth(1);
-  picss->setAutoFillBackground(true);
   QPalette grey = picss->palette();
   grey.setColor(QPalette::Window, kDarkGrey);
   picss->setPalette(grey);
   place(picss, 1980, 600, 5055, 2895);
 
-  Label3 = new CachedLabel("PITWRIGHT", picss);
+  Label3 = new WindowlessLabel("PITWRIGHT", picss);
   Label3->setObjectName("Label3");
   QFont title("Tahoma");
   title.setFamilies({"Tahoma", "DejaVu Sans", "Liberation Sans"});
   title.setPointSize(18);
   title.setBold(true);
   Label3->setFont(title);
-  QPalette blue = Label3->palette();
-  blue.setColor(QPalette::WindowText, kHighlight);
-  Label3->setPalette(blue);
-  Label3->setAlignment(Qt::AlignCenter);
+  Label3->setColor(kHighlight);
   place(Label3, 0, 1140, 5055, 615);
 
-  sgnstop = new ImageBox(picss);
+  sgnstop = new WindowlessImage(picss);
   sgnstop->setObjectName("sgnstop");
   place(sgnstop, 0, 0, 480, 480);
   for (int i = 0; i < 5; ++i) {
@@ -505,11 +501,7 @@ void main::Timer2_Timer() {
   auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
   bounceStep(bouncedir, bouncex, bouncey, twips(picss->width()), twips(picss->height()), twips(sgnstop->width()),
              twips(sgnstop->height()));
-  const QRect was = sgnstop->geometry();
-  sgnstop->move(px(bouncex), px(bouncey));
-  // The move alone repaints the old and the new place as separate pieces; their union makes
-  // one rectangle, cheaper to clip, paint and send to the screen.
-  picss->update(was.united(sgnstop->geometry()));
+  sgnstop->move({px(bouncex), px(bouncey)});
 }
 
 void main::Timer3_Timer() {

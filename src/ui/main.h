@@ -19,6 +19,9 @@ namespace ui {
 
 class addcar;
 class advert;
+class PictureBox;
+class WindowlessImage;
+class WindowlessLabel;
 
 // The program's frame: the installed car list, the commands and the menus. It owns the game
 // folder and the car list that every other window reads.
@@ -67,9 +70,9 @@ class main : public QMainWindow {
   QPushButton* Command3;
   QPushButton* Command6;
   QPushButton* Command7;
-  QFrame* picss;
-  QLabel* Label3;
-  QLabel* sgnstop;
+  PictureBox* picss;
+  WindowlessLabel* Label3;
+  WindowlessImage* sgnstop;
   QLabel* imgx[5];
   QTimer* Timer1;
   QTimer* Timer2;

@@ -1,11 +1,13 @@
 #include <set>
 
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
 #include "gameprefix.h"
 #include "ui/bounce.h"
+#include "ui/logo.h"
 #include "ui/look.h"
 #include "ui/main.h"
 
@@ -146,6 +148,69 @@ class LogoTest : public QObject {
     }
     fire(window.Timer2);
     QCOMPARE(window.sgnstop->pos(), at(4560, 2400));
+  }
+
+  // The area draws its title and its sign itself. On the screen, tick after tick: the sign's own
+  // pixels where it stands, over the title; the title wherever the sign is not; and nothing
+  // left behind, so that the screen shows what a full repaint of the area would.
+  void signIsDrawnAtItsPlaceAboveTheTitle() {
+    uitest::GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.Timer2->stop();
+    window.Timer3->stop();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage sign = window.sgnstop->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    auto onScreen = [&] {
+      QCoreApplication::processEvents();
+      const QRect place(window.picss->mapTo(&window, QPoint()), window.picss->size());
+      return window.screen()->grabWindow(window.winId(), place.x(), place.y(), place.width(), place.height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    auto repaintedWhole = [&] { return window.picss->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto signPixelsAt = [&](const QImage& drawn, QPoint place) {
+      int opaque = 0;
+      for (int y = 0; y < sign.height(); ++y) {
+        for (int x = 0; x < sign.width(); ++x) {
+          if (qAlpha(sign.pixel(x, y)) != 255) continue;
+          ++opaque;
+          if (drawn.pixel(place + QPoint(x, y)) != (sign.pixel(x, y) | 0xff000000)) return -1;
+        }
+      }
+      return opaque;
+    };
+    auto titlePixelsAt = [&](const QImage& drawn, QPoint place) {
+      int found = 0;
+      for (int y = 0; y < sign.height(); ++y)
+        for (int x = 0; x < sign.width(); ++x) found += drawn.pixel(place + QPoint(x, y)) == ui::kHighlight.rgb();
+      return found;
+    };
+
+    fire(window.Timer2);
+    const QPoint overTitle = at(3120, 1200);  // tick 202, coming down from the top
+    QImage drawn = onScreen();
+    QVERIFY(signPixelsAt(drawn, at(30, 30)) > 100);
+    QVERIFY(titlePixelsAt(drawn, overTitle) > 20);
+    QCOMPARE(drawn, repaintedWhole());
+
+    for (int tick = 2; tick <= 202; ++tick) {
+      fire(window.Timer2);
+      if (tick % 50 == 0) QCOMPARE(onScreen(), repaintedWhole());
+    }
+    QCOMPARE(window.sgnstop->pos(), overTitle);
+    drawn = onScreen();
+    QVERIFY(signPixelsAt(drawn, overTitle) > 100);
+    QCOMPARE(drawn, repaintedWhole());
+  }
+
+  void titleFitsItsPlace() {
+    uitest::GamePrefix game;
+    ui::main window;
+    const QFontMetrics metrics(window.Label3->font());
+    QVERIFY(metrics.horizontalAdvance(window.Label3->text()) <= window.Label3->width());
+    QVERIFY(metrics.height() <= window.Label3->height());
   }
 
   void limitsFollowAResizedArea() {
