@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QMovie>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 #include <cmath>
@@ -70,6 +71,12 @@ void advert::connectEvents() {
   connect(tmrload, &QTimer::timeout, this, &advert::tmrload_Timer);
   connect(inet, &net::HttpTransfer::StateChanged, this, &advert::inet_StateChanged);
   connect(AniGIFx, &LinkLabel::clicked, this, &advert::AniGIFx_Click);
+}
+
+void advert::paintEvent(QPaintEvent* event) {
+  // Each frame of the picture repaints what lies under it; the raised border around it, as
+  // costly to draw as the picture itself, stays as it was.
+  if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
 }
 
 void advert::placeUnder(const QWidget* window) {

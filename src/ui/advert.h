@@ -42,6 +42,9 @@ class advert : public QFrame {
   net::HttpTransfer* inet;
   LinkLabel* AniGIFx;
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void createControls();
   void connectEvents();

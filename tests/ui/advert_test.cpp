@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMovie>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <vector>
@@ -273,6 +274,31 @@ class AdvertTest : public QObject {
     ads.route(kAdPath, kDot);
     QTRY_COMPARE(shown(banner), QSize(1, 1));
     QCOMPARE(QByteArray::fromStdString(readFile(bannerFile())), kDot);
+  }
+
+  // A new picture repaints only itself; the raised border stays on screen all the same.
+  void theBorderStaysWhenThePictureChanges() {
+    ui::advert banner;
+    banner.rotationInterval = 100ms;
+    banner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&banner));
+    auto onScreen = [&] {
+      QCoreApplication::processEvents();
+      return banner.screen()->grabWindow(banner.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto repaintedWhole = [&] { return banner.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QTRY_COMPARE(shown(banner), QSize(2, 1));
+    const QImage first = onScreen();
+    QCOMPARE(first, repaintedWhole());
+    const QRgb black = qRgb(0, 0, 0);
+    QVERIFY(first.pixel(0, 0) != black);
+    QVERIFY(first.pixel(first.width() - 1, first.height() - 1) != black);
+
+    ads.route(kAdPath, kDot);
+    QTRY_COMPARE(shown(banner), QSize(1, 1));
+    const QImage second = onScreen();
+    QVERIFY(second != first);
+    QCOMPARE(second, repaintedWhole());
   }
 
   void aBodyThatIsNoPictureIsStoredWithoutAWord() {
