@@ -48,10 +48,18 @@ std::string pictureName(const std::string& picturePath) {
 
 namespace {
 
-// Everything the removal of a car folder deletes is a plain file; subfolders make it fail.
+// Deletes a car folder's plain files, then the folder. A folder that cannot go as a whole (it
+// holds a subfolder or a read-only file) is left as it was: half removed, it would still list as
+// a car that the game cannot load.
 bool removeCarFolder(const std::string& folder) {
   const unsigned plainFiles = fs::ReadOnly | fs::Hidden | fs::System | fs::Archive;
-  if (const auto names = fs::listFolder(folder + "\\*.*", plainFiles)) {
+  const auto names = fs::listFolder(folder + "\\*.*", plainFiles);
+  const auto entries = fs::listFolder(folder + "\\*.*", plainFiles | fs::Directory);
+  if (names && entries) {
+    if (entries->size() != names->size()) return false;
+    for (const auto& name : *names) {
+      if (fs::isReadOnly(folder + "\\" + name)) return false;
+    }
     for (const auto& name : *names) {
       if (!fs::deleteFile(folder + "\\" + name)) break;
     }

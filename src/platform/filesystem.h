@@ -48,6 +48,9 @@ bool removeFolder(const std::string& path);                         // only an e
 bool copyFile(const std::string& from, const std::string& to);
 bool deleteFile(const std::string& path);                           // a read-only file is refused
 bool isFolder(const std::string& path);
+// A file deleteFile refuses, judged as the entry itself: on Windows by its read-only attribute;
+// elsewhere by its owner's missing write right, which a link never lacks.
+bool isReadOnly(const std::string& path);
 
 // A symbolic link (or, on Windows, a junction), judged as the entry itself.
 bool isLink(const std::string& path);

@@ -258,12 +258,17 @@ bool copyFile(const std::string& from, const std::string& to) {
   return !error;
 }
 
+bool isReadOnly(const std::string& path) {
+  struct stat info;
+  return ::lstat(nativePath(path).c_str(), &info) == 0 && !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR);
+}
+
 bool deleteFile(const std::string& path) {
   const auto native = nativePath(path);
   struct stat info;
   if (::lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
   // unlink() asks only for the folder's rights; Windows refuses a read-only file itself.
-  if (!S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR)) return false;
+  if (isReadOnly(path)) return false;
   return ::unlink(native.c_str()) == 0;
 }
 

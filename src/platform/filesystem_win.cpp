@@ -105,6 +105,11 @@ bool copyToNewFile(const std::string& from, const std::string& to) {
 // DeleteFile refuses read-only files and folders by itself.
 bool deleteFile(const std::string& path) { return DeleteFileW(widen(path).c_str()); }
 
+bool isReadOnly(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 bool isFolder(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(widen(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);

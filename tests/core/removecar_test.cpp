@@ -58,12 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
         Removal{"HiddenFileAndOtherCase",
                 {{"NSX1/car.viv", "v"}, {"NSX1/.hidden", "h"}}, nullptr, "nsx1", true, {}},
         Removal{"EmptyFolder", {{"NSX1/", ""}}, nullptr, "NSX1", true, {}},
-        // Only one file is read-only, so whatever the listing order, it is the one that stays.
+        // A folder that cannot go as a whole stays as it was, car file and name included.
         Removal{"ReadOnlyFileAlone",
                 {{"NSX1/car.viv", "v"}}, "NSX1/car.viv", "NSX1", false, {{"NSX1", "/"}, {"NSX1/car.viv", "v"}}},
+        Removal{"ReadOnlyNameFile",
+                {{"NSX1/car.viv", "v"}, {"NSX1/id.txt", "n"}}, "NSX1/id.txt", "NSX1", false,
+                {{"NSX1", "/"}, {"NSX1/car.viv", "v"}, {"NSX1/id.txt", "n"}}},
         Removal{"Subfolder",
-                {{"NSX1/car.viv", "v"}, {"NSX1/id.txt", "n"}, {"NSX1/parts/wheel.fce", "w"}},
-                nullptr, "NSX1", false, {{"NSX1", "/"}, {"NSX1/parts", "/"}, {"NSX1/parts/wheel.fce", "w"}}},
+                {{"NSX1/car.viv", "v"}, {"NSX1/id.txt", "n"}, {"NSX1/parts/wheel.fce", "w"}}, nullptr, "NSX1", false,
+                {{"NSX1", "/"}, {"NSX1/car.viv", "v"}, {"NSX1/id.txt", "n"}, {"NSX1/parts", "/"},
+                 {"NSX1/parts/wheel.fce", "w"}}},
         Removal{"PlainFileEntry", {{"zz.v", "x"}}, nullptr, "zz.v", false, {{"zz.v", "x"}}},
         Removal{"Missing", {{"F355/car.viv", "f"}}, nullptr, "NSX1", false, {{"F355", "/"}, {"F355/car.viv", "f"}}},
         // A name with a separator would reach Data\Cars itself and delete its loose files.
@@ -72,25 +76,26 @@ INSTANTIATE_TEST_SUITE_P(
         Removal{"EmptyName", {{"readme.txt", "r"}}, nullptr, "", false, {{"readme.txt", "r"}}}),
     [](const testing::TestParamInfo<Removal>& info) { return std::string(info.param.why); });
 
-// With a read-only file among others, deletion stops there: the files listed before it are
-// gone, it and those listed after it stay, and so does the folder.
-TEST(RemoveCarStopsTest, StopsAtReadOnlyFileInListingOrder) {
+// Wherever a read-only file stands in the folder's order, nothing of the car is deleted.
+TEST(RemoveCarStopsTest, ReadOnlyFileAnywhereKeepsTheWholeCar) {
   testsupport::TempDir dir;
   const fs::path car = dir.path() / "Data" / "Cars" / "NSX1";
-  makeTree(car, {{"a.txt", "a"}, {"b.txt", "b"}, {"car.viv", "v"}, {"y.txt", "y"}, {"z.txt", "z"}});
-  fs::permissions(car / "car.viv", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
+  const testsupport::Tree files{{"a.txt", "a"}, {"b.txt", "b"}, {"car.viv", "v"}, {"y.txt", "y"}, {"z.txt", "z"}};
+  makeTree(car, files);
   const std::string game = testsupport::gameDirText(dir.path());
   const auto order = platform::fs::listFolder(game + "Data\\Cars\\NSX1\\*.*", platform::fs::Normal);
   ASSERT_TRUE(order);
-  const auto stop = std::find(order->begin(), order->end(), "car.viv");
-  ASSERT_NE(stop, order->end());
-  std::vector<std::string> expected(stop, order->end());
-  std::sort(expected.begin(), expected.end());
-
-  EXPECT_FALSE(core::removeCar(game, "NSX1"));
-  EXPECT_EQ(testsupport::entryNames(car), expected);
-  EXPECT_EQ(core::installedCars(game), std::vector<std::string>{"NSX1"});
+  const Snapshot before = testsupport::snapshot(car);
+  for (const std::string& readOnly : {order->front(), order->back()}) {
+    fs::permissions(car / readOnly, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_FALSE(core::removeCar(game, "NSX1")) << readOnly;
+    EXPECT_EQ(testsupport::snapshot(car), before) << readOnly;
+    EXPECT_EQ(core::installedCars(game), std::vector<std::string>{"NSX1"});
+    fs::permissions(car / readOnly, fs::perms::owner_write, fs::perm_options::add);
+  }
+  EXPECT_TRUE(core::removeCar(game, "NSX1"));
+  EXPECT_FALSE(fs::exists(car));
 }
 
 }  // namespace

@@ -356,9 +356,6 @@ INSTANTIATE_TEST_SUITE_P(
                   0, false, kUnchanged},
         FaultCase{"RemoveCar_ReadOnly_id_file_by_attribute", Command::RemoveCar,
                   [](Scene& s) {
-                    // The removal deletes files in the folder's order and stops at the refused
-                    // one: car.viv goes, id.txt stays, and the game lists a car it cannot load.
-                    s.skip = "open fault: a read-only id.txt leaves the car folder without car.viv";
                     fs::permissions(s.data() / "Cars" / "NSX1" / "id.txt", fs::perms::owner_write,
                                     fs::perm_options::remove);
                   },

@@ -89,15 +89,16 @@ class RemoveCarTest : public QObject {
     QCOMPARE(window.txtcarname->text(), QString(left.first() == "F355" ? "Ferrari F355" : "Acura NSX"));
   }
 
-  // Each failing removal says so, keeps the dialog open and the car listed; files it could
-  // delete are gone, the rest stays.
+  // Each failing removal says so, keeps the dialog open and the car listed, and leaves the
+  // car's folder as it was.
   void failingRemoval_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("readOnly");  // a file below Data/Cars made read-only
     QTest::addColumn<QString>("deletedAfterLoad");  // removed below Data/Cars once listed
     QTest::addColumn<QStringList>("leftInCars");
     QTest::newRow("read-only file") << "NSX1" << "NSX1/car.viv" << "" << QStringList{"NSX1", "NSX1/car.viv"};
-    QTest::newRow("subfolder") << "SUB1" << "" << "" << QStringList{"SUB1", "SUB1/parts", "SUB1/parts/wheel.fce"};
+    QTest::newRow("subfolder") << "SUB1" << "" << ""
+                               << QStringList{"SUB1", "SUB1/car.viv", "SUB1/id.txt", "SUB1/parts", "SUB1/parts/wheel.fce"};
     QTest::newRow("plain file entry") << "zz.v" << "" << "" << QStringList{"zz.v"};
     QTest::newRow("deleted by other means") << "GONE" << "" << "GONE" << QStringList{};
   }
