@@ -258,9 +258,16 @@ bool copyFile(const std::string& from, const std::string& to) {
   return !error;
 }
 
+namespace {
+
+// What Windows' read-only attribute stands for here; a link has no rights of its own.
+bool readOnly(const struct stat& info) { return !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR); }
+
+}  // namespace
+
 bool isReadOnly(const std::string& path) {
   struct stat info;
-  return ::lstat(nativePath(path).c_str(), &info) == 0 && !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR);
+  return ::lstat(nativePath(path).c_str(), &info) == 0 && readOnly(info);
 }
 
 bool deleteFile(const std::string& path) {
@@ -268,7 +275,7 @@ bool deleteFile(const std::string& path) {
   struct stat info;
   if (::lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
   // unlink() asks only for the folder's rights; Windows refuses a read-only file itself.
-  if (isReadOnly(path)) return false;
+  if (readOnly(info)) return false;
   return ::unlink(native.c_str()) == 0;
 }
 

@@ -5,13 +5,14 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMovie>
-#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <vector>
 
 #include "gameprefix.h"
 #include "modal.h"
+#include "pictures.h"
+#include "screen.h"
 #include "net/httptransfer.h"
 #include "support/httpserver.h"
 #include "support/recorder.h"
@@ -32,10 +33,8 @@ using testsupport::writeFile;
 
 const QByteArray kAdPath = "/cgi-bin/ads.pl?member=test+E+program+1";
 
-// A 2 x 1 GIF (one red and one blue pixel) and a 1 x 1 one: told apart by their size.
-const QByteArray kWide = QByteArray::fromHex(
-    "4749463839610200010091000"
-    "0ff00000000ff0000000000002c0000000002000100000202440a003b");
+// The 2 x 1 GIF of pictures.h and a 1 x 1 one: told apart by their size.
+const QByteArray& kWide = uitest::kGif;
 const QByteArray kDot = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
@@ -282,23 +281,18 @@ class AdvertTest : public QObject {
     banner.rotationInterval = 100ms;
     banner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&banner));
-    auto onScreen = [&] {
-      QCoreApplication::processEvents();
-      return banner.screen()->grabWindow(banner.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    auto repaintedWhole = [&] { return banner.grab().toImage().convertToFormat(QImage::Format_RGB32); };
     QTRY_COMPARE(shown(banner), QSize(2, 1));
-    const QImage first = onScreen();
-    QCOMPARE(first, repaintedWhole());
+    const QImage first = uitest::onScreen(banner);
+    QCOMPARE(first, uitest::repaintedWhole(banner));
     const QRgb black = qRgb(0, 0, 0);
     QVERIFY(first.pixel(0, 0) != black);
     QVERIFY(first.pixel(first.width() - 1, first.height() - 1) != black);
 
     ads.route(kAdPath, kDot);
     QTRY_COMPARE(shown(banner), QSize(1, 1));
-    const QImage second = onScreen();
+    const QImage second = uitest::onScreen(banner);
     QVERIFY(second != first);
-    QCOMPARE(second, repaintedWhole());
+    QCOMPARE(second, uitest::repaintedWhole(banner));
   }
 
   void aBodyThatIsNoPictureIsStoredWithoutAWord() {

@@ -1,11 +1,11 @@
 #include <set>
 
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
 #include "gameprefix.h"
+#include "screen.h"
 #include "ui/bounce.h"
 #include "ui/logo.h"
 #include "ui/look.h"
@@ -162,14 +162,6 @@ class LogoTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage sign = window.sgnstop->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    auto onScreen = [&] {
-      QCoreApplication::processEvents();
-      const QRect place(window.picss->mapTo(&window, QPoint()), window.picss->size());
-      return window.screen()->grabWindow(window.winId(), place.x(), place.y(), place.width(), place.height())
-          .toImage()
-          .convertToFormat(QImage::Format_RGB32);
-    };
-    auto repaintedWhole = [&] { return window.picss->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     auto signPixelsAt = [&](const QImage& drawn, QPoint place) {
       int opaque = 0;
       for (int y = 0; y < sign.height(); ++y) {
@@ -190,19 +182,19 @@ class LogoTest : public QObject {
 
     fire(window.Timer2);
     const QPoint overTitle = at(3120, 1200);  // tick 202, coming down from the top
-    QImage drawn = onScreen();
+    QImage drawn = uitest::onScreen(*window.picss);
     QVERIFY(signPixelsAt(drawn, at(30, 30)) > 100);
     QVERIFY(titlePixelsAt(drawn, overTitle) > 20);
-    QCOMPARE(drawn, repaintedWhole());
+    QCOMPARE(drawn, uitest::repaintedWhole(*window.picss));
 
     for (int tick = 2; tick <= 202; ++tick) {
       fire(window.Timer2);
-      if (tick % 50 == 0) QCOMPARE(onScreen(), repaintedWhole());
+      if (tick % 50 == 0) QCOMPARE(uitest::onScreen(*window.picss), uitest::repaintedWhole(*window.picss));
     }
     QCOMPARE(window.sgnstop->pos(), overTitle);
-    drawn = onScreen();
+    drawn = uitest::onScreen(*window.picss);
     QVERIFY(signPixelsAt(drawn, overTitle) > 100);
-    QCOMPARE(drawn, repaintedWhole());
+    QCOMPARE(drawn, uitest::repaintedWhole(*window.picss));
   }
 
   void titleFitsItsPlace() {
