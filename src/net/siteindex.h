@@ -9,6 +9,9 @@
 
 namespace net {
 
+// Where a car site keeps its index, below the site's address.
+inline constexpr const char* kSiteIndexPath = "/pitwright/i.d";
+
 enum class SiteLine { Name = 1, Screenshot = 2, Package = 3 };
 
 // Hands each line to `line` the moment it is complete, with the role its turn gives it.

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/filesystem.h"
+#include "platform/ascii.h"
 #include "platform/filesystem_detail.h"
 #include "platform/wineprefix.h"
 
@@ -19,18 +20,10 @@ namespace platform::fs {
 
 namespace {
 
-char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using ascii::equalIgnoringCase;
+using ascii::foldCase;
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-// ASCII folding only, as Wine compares names.
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (foldCase(a[i]) != foldCase(b[i])) return false;
-  }
-  return true;
-}
 
 bool entryExists(const std::string& path) {
   struct stat info;

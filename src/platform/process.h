@@ -31,7 +31,9 @@ GameStart startGame(const std::string& exePath);
 // The Wine program that runs the game on POSIX systems, so that a Proton or Lutris player can
 // name their runner's: PITWRIGHT_WINE, else `wine=` of the configuration ("wine" by default).
 // A name without a slash is looked up on PATH.
+#ifndef _WIN32
 std::string wineProgram();
+#endif
 
 // A script started by runScript, to learn when it has ended. Copies share the one run; the run
 // goes on when every copy is gone.

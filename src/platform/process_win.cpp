@@ -13,8 +13,6 @@ bool openAddress(const std::string& address) {
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
-std::string wineProgram() { return {}; }
-
 GameStart startGame(const std::string& exePath) {
   const std::wstring application = win::widen(exePath);
   // The quotes keep a path with spaces one argument for the game's own command-line parsing.

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/filesystem.h"
 #include "platform/process.h"
 
@@ -48,15 +49,7 @@ constexpr std::string_view kExtensions[] = {".COM", ".EXE", ".BAT", ".CMD"};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (foldCase(a[i]) != foldCase(b[i])) return false;
-  }
-  return true;
-}
+using ascii::equalIgnoringCase;
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end);
@@ -66,20 +59,6 @@ std::string_view trim(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-std::vector<std::string> splitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    std::size_t stop = end;
-    if (stop > start && bytes[stop - 1] == '\r') --stop;
-    lines.emplace_back(bytes, start, stop - start);
-    start = end + 1;
-  }
-  return lines;
 }
 
 // The program name of a command line as cmd takes it: up to the first blank, quotes grouping.
@@ -224,9 +203,9 @@ class Runner {
     }
     if (endsWithIgnoringCase(file->string(), ".BAT") || endsWithIgnoringCase(file->string(), ".CMD")) {
       // Without CALL, cmd goes on in the other script and never comes back.
-      const auto bytes = fs::readBytes(file->string());
-      if (!bytes) return report("The batch file cannot be found.");
-      lines_ = splitLines(*bytes);
+      auto lines = fs::readLines(file->string());
+      if (!lines) return report("The batch file cannot be found.");
+      lines_ = std::move(*lines);
       next_ = 0;
       return;
     }
@@ -266,15 +245,15 @@ std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::str
   const stdfs::path folder = fs::nativePath(workingFolder);
   std::error_code error;
   if (!stdfs::is_directory(folder, error)) return std::nullopt;
-  auto bytes = fs::readBytes(scriptPath);
-  if (!bytes) return std::nullopt;
+  auto lines = fs::readLines(scriptPath);
+  if (!lines) return std::nullopt;
   // Taken now: the program may change its environment while the script runs.
   std::vector<std::string> environment;
   for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
 
   auto state = std::make_shared<ScriptRun::State>();
   try {
-    std::thread([state, runner = Runner(folder, std::move(environment)), lines = splitLines(*bytes)]() mutable {
+    std::thread([state, runner = Runner(folder, std::move(environment)), lines = std::move(*lines)]() mutable {
       runner.run(std::move(lines));
       {
         std::lock_guard lock(state->mutex);

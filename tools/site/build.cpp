@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "net/siteindex.h"
 #include "platform/ansi.h"
 
 namespace site {
@@ -255,8 +256,8 @@ Status build(const BuildRequest& request, std::ostream& log, std::ostream& err) 
         << " holds no folder with a car.viv. The site index was not written.\n";
     return Failed;
   }
-  if (!save(request.out / "pitwright" / "i.d", index, err)) return Failed;
-  log << cars << (cars == 1 ? " car" : " cars") << " on the site; its index is " << base << "/pitwright/i.d\n";
+  if (!save(request.out / std::string(net::kSiteIndexPath).substr(1), index, err)) return Failed;
+  log << cars << (cars == 1 ? " car" : " cars") << " on the site; its index is " << base << net::kSiteIndexPath << "\n";
   return Done;
 }
 

@@ -21,7 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* kIndexPath = "/pitwright/i.d";
 constexpr const char* kRoles[] = {"car name", "screenshot address", "package address"};
 constexpr const char* kCannotConnect = "the program says it cannot connect to the server and allows no download";
 
@@ -190,7 +189,7 @@ bool check(const std::string& urlOrFile, std::ostream& log) {
   std::string where = urlOrFile;
   std::string bytes;
   if (site) {
-    if (!where.ends_with(kIndexPath)) where += kIndexPath;
+    if (!where.ends_with(net::kSiteIndexPath)) where += net::kSiteIndexPath;
     net::HttpTransfer inet(60s);
     const Fetched index = fetch(inet, where);
     if (!index.body) {
