@@ -37,9 +37,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kIndexPath = "/pitwright/i.d";
 constexpr const char* kScreenshotFile = "pitwrighta.gif";
-// The longest the installation waits for the archiver before the Add Car dialog opens anyway.
 
 // The site index holds text in the ANSI code page, as Windows tools write it.
 QString siteText(std::string_view bytes) {
@@ -221,7 +219,7 @@ bool carster::gone(const QPointer<carster>& window) { return !window || window->
 
 void carster::doprocess() {
   QPointer<carster> self(this);
-  const auto bytes = inet->OpenURL(lblURL->text() + kIndexPath);
+  const auto bytes = inet->OpenURL(lblURL->text() + net::kSiteIndexPath);
   if (gone(self)) return;
   if (!bytes) return connectionFailed();
   if (inet->statusCode() == 404) {

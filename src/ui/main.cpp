@@ -271,7 +271,6 @@ void main::connectEvents() {
   connect(mnuoptions, &QAction::triggered, this, &main::mnuoptions_Click);
   connect(Timer2, &QTimer::timeout, this, &main::Timer2_Timer);
   connect(Timer3, &QTimer::timeout, this, &main::Timer3_Timer);
-  Timer2->start();
   Timer3->start();
 
   auto site = [this](QAction* action, const std::string& address) {

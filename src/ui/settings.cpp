@@ -38,12 +38,6 @@ QRadioButton* optionButton(QWidget* parent, const char* name, const QString& cap
   return option;
 }
 
-QLabel* captionLabel(QWidget* parent, const char* name, const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  return label;
-}
-
 }  // namespace
 
 settings::settings(main& program)
@@ -58,7 +52,7 @@ settings::settings(main& program)
 void settings::createControls() {
   setClientSize(this, 4680, 4050);
 
-  Label3 = captionLabel(this, "Label3", "WARNING : These settings are for advanced users only!");
+  Label3 = whiteLabel(this, "Label3", "WARNING : These settings are for advanced users only!");
   Label3->setWordWrap(true);
   place(Label3, 120, 120, 4440, 390);
 
@@ -74,11 +68,11 @@ void settings::createControls() {
 
   Frame2 = frame(Frame1, "Frame2", QString());
   place(Frame2, 120, 1050, 4200, 735);
-  Label1 = captionLabel(Frame2, "Label1", "Server Address");
+  Label1 = whiteLabel(Frame2, "Label1", "Server Address");
   place(Label1, 120, 150, 1440, 255);
   Text1 = textBox(Frame2, "Text1");
   place(Text1, 1560, 120, 2520, 285);
-  Label2 = captionLabel(Frame2, "Label2", "Port");
+  Label2 = whiteLabel(Frame2, "Label2", "Port");
   place(Label2, 120, 450, 1440, 255);
   Text2 = textBox(Frame2, "Text2");
   place(Text2, 1560, 420, 960, 285);
@@ -86,12 +80,12 @@ void settings::createControls() {
 
   Frame3 = frame(this, "Frame3", "Request Timeout");
   place(Frame3, 120, 2520, 4440, 975);
-  Label4 = captionLabel(Frame3, "Label4", "Screen Shot : ");
+  Label4 = whiteLabel(Frame3, "Label4", "Screen Shot : ");
   place(Label4, 120, 300, 2040, 255);
   Text4 = textBox(Frame3, "Text4");
   Text4->setText("60");
   place(Text4, 2160, 270, 960, 285);
-  Label5 = captionLabel(Frame3, "Label5", "Downloading Cars : ");
+  Label5 = whiteLabel(Frame3, "Label5", "Downloading Cars : ");
   place(Label5, 120, 630, 2040, 255);
   Text5 = textBox(Frame3, "Text5");
   Text5->setText("120");
