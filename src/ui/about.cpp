@@ -12,6 +12,7 @@
 #include "platform/config.h"
 #include "platform/environment.h"
 #include "platform/process.h"
+#include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/pictures.h"
@@ -54,7 +55,7 @@ about::about(main& program) : ButtonDialog(&program) {
   createControls();
   connectEvents();
   Form_Load();
-  move(program.frameGeometry().center() - rect().center());
+  centreOn(this, program);
 }
 
 void about::createControls() {

@@ -21,7 +21,6 @@
 #include "net/tempfile.h"
 #include "platform/ansi.h"
 #include "platform/environment.h"
-#include "platform/filesystem.h"
 #include "ui/addcar.h"
 #include "ui/advert.h"
 #include "ui/cfo.h"
@@ -263,11 +262,9 @@ void carster::lstCars_Click() {
     if (!gone(self)) imgcar->clear();
     return;
   }
+  // Shown only once stored, as the picture the file holds; the bytes are still in hand.
   const auto file = net::writeTempFile(kScreenshotFile, std::string_view(bytes->constData(), bytes->size()));
-  const auto stored = file ? platform::fs::readBytes(*file) : std::nullopt;
-  const QImage picture =
-      stored ? QImage::fromData(QByteArray::fromRawData(stored->data(), static_cast<qsizetype>(stored->size())))
-             : QImage();
+  const QImage picture = file ? QImage::fromData(*bytes) : QImage();
   if (picture.isNull()) return screenshotFailed();
   imgcar->setPixmap(QPixmap::fromImage(picture));
 }

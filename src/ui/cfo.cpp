@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStyle>
 
+#include "ui/controls.h"
 #include "ui/look.h"
 
 namespace ui {
@@ -35,7 +36,7 @@ void showmessage(const QString& message, QWidget* owner) {
   if (popup && popup->parentWidget() != owner) delete popup.data();
   if (!popup) popup = new cfo(owner);
   popup->infomer->setText(message);
-  if (owner) popup->move(owner->frameGeometry().center() - popup->rect().center());
+  if (owner) centreOn(popup.data(), *owner);
   popup->show();
 }
 

@@ -124,4 +124,8 @@ void centreOnScreen(QWidget* window, const QWidget* reference) {
   window->move(area.center() - window->rect().center());
 }
 
+void centreOn(QWidget* window, const QWidget& owner) {
+  window->move(owner.frameGeometry().center() - window->rect().center());
+}
+
 }  // namespace ui

@@ -66,5 +66,7 @@ bool askYesNo(QWidget* owner, const QString& text);
 
 // Moves a window, not yet shown, to the middle of the screen that `reference` stands on.
 void centreOnScreen(QWidget* window, const QWidget* reference);
+// Moves a window, not yet shown, to the middle of `owner`'s frame.
+void centreOn(QWidget* window, const QWidget& owner);
 
 }  // namespace ui

@@ -46,7 +46,7 @@ settings::settings(main& program)
   setWindowTitle("Options");
   createControls();
   connectEvents();
-  move(program.frameGeometry().center() - rect().center());
+  centreOn(this, program);
 }
 
 void settings::createControls() {
