@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/ansi.h"
 #include "platform/registry.h"
 
 namespace platform {
@@ -28,7 +29,6 @@ std::string recode(const std::string& text, UINT from, UINT to) {
 }
 
 std::string toAnsi(const std::string& text) { return recode(text, CP_UTF8, CP_ACP); }
-std::string fromAnsi(const std::string& text) { return recode(text, CP_ACP, CP_UTF8); }
 
 // The predefined handles are negative 32-bit numbers, widened with their sign.
 HKEY rootKey(std::uint32_t root) {
@@ -55,7 +55,7 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
       // A string that fills the buffer has no room for its end.
       const size_t length = strnlen(buffer, kBufferSize);
       if (length == kBufferSize) return {};
-      return fromAnsi(std::string(buffer, length));
+      return ansiToUtf8(std::string(buffer, length));
     }
     case REG_DWORD: {
       std::uint32_t number = 0;

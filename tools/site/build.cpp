@@ -188,18 +188,10 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
   } else if (!shot) {
     err << stem << ": no shot.gif, shot.png or shot.jpg; a blank screenshot stands in.\n";
   }
-  if (shot) {
-    car.shotFile = stem + lower(shot->extension().string());
-    if (!save(request.out / "shots" / car.shotFile, picture, err)) {
-      failed = true;
-      return std::nullopt;
-    }
-  } else {
-    car.shotFile = kBlankShotName;
-    if (!save(request.out / "shots" / car.shotFile, kBlankShot, err)) {
-      failed = true;
-      return std::nullopt;
-    }
+  car.shotFile = shot ? stem + lower(shot->extension().string()) : kBlankShotName;
+  if (!save(request.out / "shots" / car.shotFile, shot ? picture : kBlankShot, err)) {
+    failed = true;
+    return std::nullopt;
   }
   log << stem << ": " << written << (name.converted ? " (converted to the ANSI code page)" : "") << "\n";
   return car;
