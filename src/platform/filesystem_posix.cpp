@@ -25,6 +25,9 @@ using ascii::foldCase;
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
+// What Windows' read-only attribute stands for here; a link has no rights of its own.
+bool readOnly(const struct stat& info) { return !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR); }
+
 bool entryExists(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0;
@@ -237,7 +240,7 @@ bool copyFile(const std::string& from, const std::string& to) {
     // Writing through a link would overwrite a file outside the folder the program works in.
     if (S_ISLNK(info.st_mode)) {
       if (::unlink(target.c_str()) != 0) return false;
-    } else if (!S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR)) {
+    } else if (!S_ISREG(info.st_mode) || readOnly(info)) {
       return false;
     }
   }
@@ -250,13 +253,6 @@ bool copyFile(const std::string& from, const std::string& to) {
                                std::filesystem::perm_options::add, error);
   return !error;
 }
-
-namespace {
-
-// What Windows' read-only attribute stands for here; a link has no rights of its own.
-bool readOnly(const struct stat& info) { return !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR); }
-
-}  // namespace
 
 bool isReadOnly(const std::string& path) {
   struct stat info;
@@ -368,7 +364,7 @@ void flushFolder(const std::filesystem::path& folder) {
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
   struct stat old;
   const bool exists = ::stat(file.c_str(), &old) == 0;
-  if (exists && (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR))) return false;
+  if (exists && (!S_ISREG(old.st_mode) || readOnly(old))) return false;
   const std::filesystem::path temporary = detail::temporaryBeside(file);
   // 0666 lets the umask decide for a new file, as for any file the program creates.
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
