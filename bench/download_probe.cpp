@@ -1,26 +1,30 @@
 // Fetches a big car package from the demo's car-site server on 127.0.0.1 as the download window
-// does (HttpTransfer, then the package saved and unpacked by PKZIP25.EXE through the script
-// runner), and the same file with `curl -o` in the same run, alternating. Prints the medians,
-// their ratio and the probe's peak memory.
+// does (HttpTransfer writing the package file as the body comes, then the package unpacked by
+// PKZIP25.EXE through the script runner), and the same file with `curl -o` in the same run,
+// alternating. Prints the medians, their ratio and the probe's peak memory above its idle size.
 //
 //   download_probe [MEGABYTES] [RUNS]      (defaults: 50 and 7)
+//   download_probe fetch URL FOLDER        one download into FOLDER as the window makes it, for
+//                                          timing from outside against another client
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "net/httptransfer.h"
 #include "net/package.h"
+#include "platform/filesystem.h"
 
 namespace {
 
@@ -55,27 +59,27 @@ struct ProgramRun {
 ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
   ProgramRun result;
   net::HttpTransfer transfer(120s);
-  QEventLoop loop;
-  int last = 0;
-  QObject::connect(&transfer, &net::HttpTransfer::StateChanged, [&](int state) {
-    last = state;
-    if (state == net::HttpTransfer::Error || state == net::HttpTransfer::ResponseCompleted) loop.quit();
-  });
   QElapsedTimer clock;
   clock.start();
+  std::string reason;
+  if (!net::savePackage(temp, {}, reason)) {
+    std::fprintf(stderr, "saving failed: %s\n", reason.c_str());
+    return result;
+  }
+  QFile package(QString::fromStdString(platform::fs::nativePath(temp + "\\" + net::kPackageFile).string()));
+  if (!package.open(QIODevice::WriteOnly)) return result;
+  transfer.setBodyDevice(&package);
+  QEventLoop loop;
+  bool ok = false;
+  QObject::connect(&transfer, &net::HttpTransfer::finished, [&](bool done) {
+    ok = done;
+    loop.quit();
+  });
   if (!transfer.Execute(url, "GET")) return result;
   loop.exec();
   result.transfer = clock.nsecsElapsed() / 1e9;
-  if (last != net::HttpTransfer::ResponseCompleted) return result;
-  {
-    const QByteArray package = transfer.GetChunk(std::numeric_limits<qint64>::max());
-    std::string reason;
-    if (!net::savePackage(temp, std::string_view(package.constData(), static_cast<std::size_t>(package.size())),
-                          reason)) {
-      std::fprintf(stderr, "saving failed: %s\n", reason.c_str());
-      return result;
-    }
-  }
+  if (!ok || !package.flush()) return result;
+  package.close();
   result.saved = clock.nsecsElapsed() / 1e9;
   const auto unpacking = net::startUnpacking(temp, PITWRIGHT_PKZIP25_DIR);
   if (!unpacking || !unpacking->wait(300s)) return result;
@@ -84,10 +88,41 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
   return result;
 }
 
+// The probe's resident size and its peak, from the kernel's own count.
+double statusMegabytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  const double idle = statusMegabytes("VmRSS:");
+  if (argc == 4 && std::string(argv[1]) == "fetch") {
+    // The transfer alone: the package written to its file as it comes, nothing unpacked.
+    net::HttpTransfer transfer(120s);
+    std::string reason;
+    const std::string folder = argv[3];
+    if (!net::savePackage(folder, {}, reason)) return 1;
+    QFile package(QString::fromStdString(platform::fs::nativePath(folder + "\\" + net::kPackageFile).string()));
+    if (!package.open(QIODevice::WriteOnly)) return 1;
+    transfer.setBodyDevice(&package);
+    bool ok = false;
+    QObject::connect(&transfer, &net::HttpTransfer::finished, [&](bool done) {
+      ok = done;
+      QCoreApplication::quit();
+    });
+    if (!transfer.Execute(QString::fromLocal8Bit(argv[2]), "GET")) return 1;
+    QCoreApplication::exec();
+    ok = ok && package.flush();
+    std::printf("%s, peak above idle %.1f MB\n", ok ? "fetched" : "failed", statusMegabytes("VmHWM:") - idle);
+    return ok ? 0 : 1;
+  }
   const int megabytes = argc > 1 ? std::atoi(argv[1]) : 50;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
   const fs::path work = fs::temp_directory_path() / ("pitwright-download-probe-" + std::to_string(::getpid()));
@@ -145,8 +180,8 @@ int main(int argc, char** argv) {
   server.kill();
   server.waitForFinished();
 
-  const double peak = peakMegabytes(RUSAGE_SELF);
-  const double limit = 2 * packageMegabytes + 40;
+  const double peak = statusMegabytes("VmHWM:") - idle;
+  const double limit = 60;
   std::printf("package                 %.1f MB, %d runs each, medians\n", packageMegabytes, runs);
   std::printf("curl -o                 %.3f s  %.0f MB/s\n", median(curl), packageMegabytes / median(curl));
   std::printf("program, transfer       %.3f s  %.0f MB/s  %.0f %% of curl's throughput\n", median(transfer),
@@ -154,10 +189,9 @@ int main(int argc, char** argv) {
   std::printf("program, fetch + save   %.3f s  %.0f MB/s  %.0f %% of curl's throughput\n", median(saved),
               packageMegabytes / median(saved), 100 * median(curl) / median(saved));
   std::printf("program, unpacked too   %.3f s\n", median(unpacked));
-  std::printf("peak memory             %.1f MB (limit %.1f MB); server, archiver and curl at most %.1f MB\n", peak, limit,
+  std::printf("peak memory above idle  %.1f MB (limit %.1f MB); server, archiver and curl at most %.1f MB\n", peak, limit,
               peakMegabytes(RUSAGE_CHILDREN));
   fs::remove_all(work);
-  // curl's time holds its start and its writing of the file; the program saves after the
-  // transfer, as the installation's steps go, which the second ratio shows.
-  return median(curl) / median(transfer) >= 0.9 && peak < limit ? 0 : 2;
+  // Both write the file as the body comes, so the transfer's time holds the saving too.
+  return median(curl) / median(transfer) >= 0.95 && peak < limit ? 0 : 2;
 }

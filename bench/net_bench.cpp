@@ -1,9 +1,11 @@
 // The site index: parsing one of 10,000 cars, and fetching and parsing it from a server on
 // this machine.
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "net/httptransfer.h"
@@ -53,7 +55,15 @@ void fetchAndParseIndex(benchmark::State& state) {
   net::HttpTransfer inet(std::chrono::seconds(60));
   const QString address = server.url("/pitwright/i.d");
   for (auto _ : state) {
-    const auto body = inet.OpenURL(address);
+    QEventLoop waiting;
+    bool ok = false;
+    const auto connection = QObject::connect(&inet, &net::HttpTransfer::finished, &waiting, [&](bool done) {
+      ok = done;
+      waiting.quit();
+    });
+    if (inet.OpenURL(address)) waiting.exec();
+    QObject::disconnect(connection);
+    const std::optional<QByteArray> body = ok ? std::optional(inet.takeBody()) : std::nullopt;
     if (!body) {
       state.SkipWithError("the fetch failed");
       break;

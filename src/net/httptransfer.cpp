@@ -1,10 +1,13 @@
 #include "net/httptransfer.h"
 
-#include <QEventLoop>
+#include <QIODevice>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
+
+#include "net/bounds.h"
 
 namespace net {
 
@@ -24,9 +27,8 @@ bool isRedirect(const QNetworkReply& reply, int status) {
   return status >= 300 && status < 400 && reply.hasRawHeader("Location");
 }
 
-// Room set aside for a body at most this big when its size is announced; a larger one grows
-// as it comes, so that a false Content-Length cannot make the program ask for any amount.
-constexpr qint64 kMostReserved = qint64(256) << 20;
+// Qt's network thread reads on only while this much waits for us, so that a body coming faster
+// than it is taken is not held a second time in transit.
 constexpr qint64 kReadAhead = qint64(4) << 20;
 
 }  // namespace
@@ -37,8 +39,13 @@ bool isWebAddress(const QString& url) {
          !address.host().isEmpty();
 }
 
-HttpTransfer::HttpTransfer(std::chrono::milliseconds timeout, QObject* parent) : QObject(parent) {
+QString megabytes(std::int64_t bytes) { return QString::number(bytes / bounds::kMiB) + " MB"; }
+
+HttpTransfer::HttpTransfer(std::chrono::milliseconds timeout, QObject* parent)
+    : QObject(parent), rateWatch(new QTimer(this)), limit(bounds::kPackageBytes), slowestBytes(bounds::kSlowestBytes) {
   setRequestTimeout(timeout);
+  rateWatch->setInterval(bounds::kSlowestWindow);
+  connect(rateWatch, &QTimer::timeout, this, &HttpTransfer::checkRate);
 }
 
 HttpTransfer::~HttpTransfer() { Cancel(); }
@@ -51,18 +58,33 @@ std::chrono::milliseconds HttpTransfer::requestTimeout() const {
   return std::chrono::milliseconds(manager.transferTimeout());
 }
 
+void HttpTransfer::setBodyLimit(std::int64_t bytes) { limit = bytes; }
+
+void HttpTransfer::setSlowestRate(std::int64_t bytes, std::chrono::milliseconds window) {
+  slowestBytes = bytes;
+  rateWatch->setInterval(window);
+}
+
+void HttpTransfer::setBodyDevice(QIODevice* to) { device = to; }
+
 bool HttpTransfer::start(const QString& url, const QByteArray& method) {
   // The component refuses a second request while one runs; an address it would not fetch
   // (no http or https, so never a local file) fails like an unusable one.
-  if (reply || ending || !isWebAddress(url)) return false;
+  if (reply || ending || !isWebAddress(url)) {
+    if (!reply && !ending) device = nullptr;
+    return false;
+  }
   ++request;
   reported = 0;
   header.clear();
   headerPairs.clear();
   status = 0;
+  reason.clear();
   body.clear();
   taken = 0;
-  failed = false;
+  received = 0;
+  receivedAtWatch = 0;
+  failedWith = Failure::None;
   responseCode = 0;
   responseInfo.clear();
 
@@ -72,43 +94,28 @@ bool HttpTransfer::start(const QString& url, const QByteArray& method) {
   outgoing.setHeader(QNetworkRequest::UserAgentHeader, "Pitwright");
   reply = method == "GET" ? manager.get(outgoing) : manager.sendCustomRequest(outgoing, method);
   QNetworkReply* sent = reply;
-  // Qt's network thread reads on only while this much waits for us, so that a body coming faster
-  // than it is taken is not held a second time in transit.
   sent->setReadBufferSize(kReadAhead);
   connect(sent, &QNetworkReply::socketStartedConnecting, this, [this] { advanceTo(Connecting); });
-  connect(sent, &QNetworkReply::requestSent, this, [this] { advanceTo(RequestSent); });
-  connect(sent, &QNetworkReply::metaDataChanged, this, [this, sent] {
-    takeHeaders(sent);
-    // A redirect Qt follows is not the response yet.
-    if (isRedirect(*sent, status)) return;
-    const QVariant size = sent->header(QNetworkRequest::ContentLengthHeader);
-    if (size.isValid() && size.toLongLong() > 0 && size.toLongLong() <= kMostReserved) body.reserve(size.toLongLong());
-    advanceTo(ResponseReceived);
+  // Once the request is out the program waits for the answer: state 7 says so at once.
+  connect(sent, &QNetworkReply::requestSent, this, [this] {
+    if (reported < RequestSent) advanceTo(Receiving);
   });
-  connect(sent, &QNetworkReply::readyRead, this, [this, sent] { takeBody(sent); });
-  connect(sent, &QNetworkReply::downloadProgress, this, [this, sent](qint64 received, qint64 total) {
+  connect(sent, &QNetworkReply::metaDataChanged, this, [this, sent] { onHeaders(sent); });
+  connect(sent, &QNetworkReply::readyRead, this, [this, sent] { readBody(sent); });
+  connect(sent, &QNetworkReply::downloadProgress, this, [this, sent](qint64 got, qint64 total) {
     if (isRedirect(*sent, status)) return;
     // At the end Qt gives the bytes received as the total, announced or not.
     const bool announced = sent->header(QNetworkRequest::ContentLengthHeader).isValid();
-    emit Progress(received, announced ? total : -1);
+    emit Progress(got, announced ? total : -1);
   });
-  connect(sent, &QNetworkReply::finished, this, [this, sent] { finish(sent); });
+  connect(sent, &QNetworkReply::finished, this, [this, sent] { onReplyFinished(sent); });
   return true;
 }
 
-std::optional<QByteArray> HttpTransfer::OpenURL(const QString& url) {
-  if (!start(url, "GET")) return std::nullopt;
-  const unsigned mine = request;
-  QPointer<HttpTransfer> alive(this);
-  if (!report(Resolving)) return std::nullopt;
-  QEventLoop loop;
-  waiting = &loop;
-  if (reply || ending) loop.exec();
-  // A handler that ran during the wait may have deleted this instance.
-  if (!alive) return std::nullopt;
-  if (waiting == &loop) waiting = nullptr;
-  if (request != mine || failed) return std::nullopt;
-  return body;
+bool HttpTransfer::OpenURL(const QString& url) {
+  if (!start(url, "GET")) return false;
+  report(Resolving);
+  return true;
 }
 
 bool HttpTransfer::Execute(const QString& url, const QString& method) {
@@ -118,12 +125,25 @@ bool HttpTransfer::Execute(const QString& url, const QString& method) {
   return true;
 }
 
+void HttpTransfer::onHeaders(QNetworkReply* from) {
+  takeHeaders(from);
+  // A redirect Qt follows is not the response yet.
+  if (isRedirect(*from, status)) return;
+  const QVariant size = from->header(QNetworkRequest::ContentLengthHeader);
+  if (size.isValid() && size.toLongLong() > limit) {
+    return fail(Failure::TooLarge, QNetworkReply::UnknownContentError,
+                "the body is larger than " + megabytes(limit));
+  }
+  if (!advanceTo(ResponseReceived)) return;
+  if (reply == from) rateWatch->start();
+}
+
 void HttpTransfer::takeHeaders(QNetworkReply* from) {
   const QVariant code = from->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!code.isValid()) return;
   status = code.toInt();
   // Qt hands out no raw status line; it is rebuilt from what Qt parsed of it.
-  const QByteArray reason = from->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+  reason = from->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
   const bool http2 = from->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
   QByteArray text = (http2 ? "HTTP/2 " : "HTTP/1.1 ") + QByteArray::number(status);
   if (!reason.isEmpty()) text += " " + reason;
@@ -133,31 +153,84 @@ void HttpTransfer::takeHeaders(QNetworkReply* from) {
   header = QString::fromLatin1(text);
 }
 
-void HttpTransfer::finish(QNetworkReply* finished) {
-  if (finished != reply) return;
-  takeHeaders(finished);
-  failed = transferFailed(*finished);
-  if (failed) {
-    body.clear();
+bool HttpTransfer::readBody(QNetworkReply* from) {
+  if (from != reply) return false;
+  const qint64 available = from->bytesAvailable();
+  if (available <= 0) return true;
+  if (received + available > limit) {
+    fail(Failure::TooLarge, QNetworkReply::UnknownContentError, "the body is larger than " + megabytes(limit));
+    return false;
+  }
+  if (device) {
+    const QByteArray chunk = from->read(available);
+    if (device->write(chunk) != chunk.size()) {
+      fail(Failure::Unwritable, QNetworkReply::UnknownContentError, device->errorString());
+      return false;
+    }
+    received += chunk.size();
+    return true;
+  }
+  const qsizetype had = body.size();
+  body.resize(had + available);
+  const qint64 got = std::max<qint64>(from->read(body.data() + had, available), 0);
+  body.resize(had + got);
+  received += got;
+  return true;
+}
+
+void HttpTransfer::checkRate() {
+  if (!reply) return rateWatch->stop();
+  // Qt's own time-out waits only for a byte; a body a byte at a time never ends without this.
+  if (received - receivedAtWatch < slowestBytes) {
+    return fail(Failure::TimedOut, QNetworkReply::TimeoutError, "Request timed out");
+  }
+  receivedAtWatch = received;
+}
+
+void HttpTransfer::onReplyFinished(QNetworkReply* from) {
+  if (from != reply) return;
+  takeHeaders(from);
+  if (transferFailed(*from)) {
     // A request that runs past its time-out is aborted by Qt as if cancelled; a Cancel of ours
     // never gets here, since it lets go of the reply first.
-    const bool timedOut = finished->error() == QNetworkReply::OperationCanceledError;
-    responseCode = timedOut ? QNetworkReply::TimeoutError : finished->error();
-    responseInfo = timedOut ? QString("Request timed out") : finished->errorString();
-  } else {
-    takeBody(finished);
+    const bool timedOut = from->error() == QNetworkReply::OperationCanceledError;
+    if (timedOut) return fail(Failure::TimedOut, QNetworkReply::TimeoutError, "Request timed out");
+    return fail(Failure::Transfer, from->error(), from->errorString());
   }
-  finished->disconnect(this);
-  finished->deleteLater();
-  reply = nullptr;
+  if (!readBody(from)) return;
+  release();
+  conclude(true);
+}
+
+void HttpTransfer::release() {
+  rateWatch->stop();
+  if (QNetworkReply* running = reply) {
+    reply = nullptr;
+    running->disconnect(this);
+    if (running->isRunning()) running->abort();
+    running->deleteLater();
+  }
+}
+
+void HttpTransfer::fail(Failure why, int code, const QString& info) {
+  failedWith = why;
+  responseCode = code;
+  responseInfo = info;
+  body.clear();
+  release();
+  conclude(false);
+}
+
+void HttpTransfer::conclude(bool ok) {
   executing = false;
+  device = nullptr;
   // Busy until the end has been reported: a handler cannot start over in the middle.
   ending = true;
-  const bool reportedAll = (failed || advanceTo(ResponseReceived)) && report(Disconnecting) &&
-                           report(Disconnected) && report(failed ? Error : ResponseCompleted);
-  if (!reportedAll) return;  // cancelled or deleted by a handler, which ended the wait
+  const bool reportedAll = (!ok || advanceTo(ResponseReceived)) && report(Disconnecting) && report(Disconnected) &&
+                           report(ok ? ResponseCompleted : Error);
+  if (!reportedAll) return;  // cancelled or deleted by a handler
   ending = false;
-  endWait();
+  emit finished(ok);
 }
 
 bool HttpTransfer::report(int state) {
@@ -175,20 +248,6 @@ bool HttpTransfer::advanceTo(int state) {
   return true;
 }
 
-void HttpTransfer::endWait() {
-  if (waiting) waiting->quit();
-  waiting = nullptr;
-}
-
-void HttpTransfer::takeBody(QNetworkReply* from) {
-  const qint64 available = from->bytesAvailable();
-  if (available <= 0) return;
-  const qsizetype had = body.size();
-  body.resize(had + available);
-  const qint64 got = from->read(body.data() + had, available);
-  body.resize(had + std::max<qint64>(got, 0));
-}
-
 QString HttpTransfer::GetHeader() const { return header; }
 
 QString HttpTransfer::GetHeader(const QString& name) const {
@@ -199,6 +258,8 @@ QString HttpTransfer::GetHeader(const QString& name) const {
   return {};
 }
 
+QString HttpTransfer::statusLine() const { return header.left(header.indexOf("\r\n")); }
+
 QByteArray HttpTransfer::GetChunk(qint64 size) {
   if (size <= 0 || taken >= body.size()) return {};
   const QByteArray chunk = body.mid(taken, size);
@@ -207,17 +268,19 @@ QByteArray HttpTransfer::GetChunk(qint64 size) {
   return chunk;
 }
 
+QByteArray HttpTransfer::takeBody() {
+  QByteArray whole = taken ? body.mid(taken) : std::move(body);
+  body = QByteArray();
+  taken = 0;
+  return whole;
+}
+
 void HttpTransfer::Cancel() {
   if (reply || ending) ++request;
-  if (QNetworkReply* running = reply) {
-    reply = nullptr;
-    running->disconnect(this);
-    running->abort();
-    running->deleteLater();
-  }
+  release();
   ending = false;
   executing = false;
-  endWait();
+  device = nullptr;
 }
 
 bool HttpTransfer::StillExecuting() const { return executing; }

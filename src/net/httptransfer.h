@@ -1,9 +1,10 @@
 #pragma once
-// The internet transfer component the windows talk to car sites and the ad server through:
-// one request at a time, a synchronous fetch (OpenURL) and an asynchronous one (Execute), and
-// the component's state numbers as the request goes.
+// The internet transfer component the windows talk to car sites and the ad server through: one
+// request at a time, never waiting. OpenURL and Execute start a request and return at once; the
+// state numbers come as the request goes, and `finished` ends every request that was not
+// cancelled. Every body has a bound, and a request that stalls or only drips ends as a time-out.
 #include <chrono>
-#include <optional>
+#include <cstdint>
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -11,8 +12,9 @@
 #include <QPointer>
 #include <QString>
 
-class QEventLoop;
+class QIODevice;
 class QNetworkReply;
+class QTimer;
 
 namespace net {
 
@@ -35,6 +37,15 @@ class HttpTransfer : public QObject {
     ResponseCompleted = 12,
   };
 
+  // Why the last request failed.
+  enum class Failure {
+    None,
+    Transfer,    // no connection, refused, reset, cut short, not HTTP
+    TimedOut,    // nothing came for the time-out, or the body only dripped
+    TooLarge,    // the body went past its bound
+    Unwritable,  // the body could not be written where it was to go
+  };
+
   // `timeout`: how long the request may go without any byte moving before it fails.
   explicit HttpTransfer(std::chrono::milliseconds timeout, QObject* parent = nullptr);
   ~HttpTransfer() override;
@@ -42,14 +53,22 @@ class HttpTransfer : public QObject {
   void setRequestTimeout(std::chrono::milliseconds timeout);
   std::chrono::milliseconds requestTimeout() const;
 
-  // Fetches `url` and returns its body once it has all arrived, waiting in a nested event loop
-  // (so timers, windows and StateChanged keep running). An HTTP error status is no failure: its
-  // page comes back. Nothing on no connection, time-out, an unusable address, a busy instance,
-  // or Cancel during the wait.
-  std::optional<QByteArray> OpenURL(const QString& url);
+  // The most bytes a body may have; past it the request fails (Failure::TooLarge).
+  void setBodyLimit(std::int64_t bytes);
+  std::int64_t bodyLimit() const { return limit; }
+  // Once the body has started, it must bring at least `bytes` in every `window`.
+  void setSlowestRate(std::int64_t bytes, std::chrono::milliseconds window);
 
-  // Starts a request and returns at once; the state changes tell how it goes, and in state 12
-  // GetChunk gives the body. False at once on an unusable address or a busy instance.
+  // Where the body of the next request goes as it arrives, instead of being held in memory.
+  // The device must stay open until `finished` or Cancel; the instance never closes it.
+  void setBodyDevice(QIODevice* device);
+
+  // Starts fetching `url`; its body comes with `finished`. An HTTP error status is no failure:
+  // its page comes back. False at once, with no state and no `finished`, on an unusable address
+  // or a busy instance.
+  bool OpenURL(const QString& url);
+
+  // Starts a request, as OpenURL does; StillExecuting is true until it ends.
   bool Execute(const QString& url, const QString& method);
 
   // The status line and every header line of the last response, each ended by CR LF.
@@ -58,11 +77,14 @@ class HttpTransfer : public QObject {
   // case); empty when it has none.
   QString GetHeader(const QString& name) const;
 
-  // The body of the last response, at most `size` bytes of it; the next call goes on where
-  // this one stopped. Once all of it has been taken the instance lets go of it.
+  // The body of the last response held in memory, at most `size` bytes of it; the next call goes
+  // on where this one stopped. Once all of it has been taken the instance lets go of it.
   QByteArray GetChunk(qint64 size);
+  // The whole body held in memory; the instance lets go of it.
+  QByteArray takeBody();
 
-  // Ends whatever the instance is doing, without further state changes; harmless when idle.
+  // Ends whatever the instance is doing, without further state changes and without `finished`;
+  // harmless when idle.
   void Cancel();
   // True while a request started by Execute is under way.
   bool StillExecuting() const;
@@ -70,29 +92,41 @@ class HttpTransfer : public QObject {
   // The number and text of the last transfer failure (state 11).
   int ResponseCode() const { return responseCode; }
   QString ResponseInfo() const { return responseInfo; }
+  Failure failure() const { return failedWith; }
 
   // The status code of the last response; 0 when none came.
   int statusCode() const { return status; }
+  // The status line of the last response, without its line end.
+  QString statusLine() const;
 
  signals:
   void StateChanged(int state);
   // Bytes of the body received so far, and the size the response announced (-1 when unknown).
   void Progress(qint64 received, qint64 total);
+  // The request has ended, after its last state change: `ok` with state 12, not with state 11.
+  void finished(bool ok);
 
  private:
   bool start(const QString& url, const QByteArray& method);
-  void finish(QNetworkReply* finished);
+  void onHeaders(QNetworkReply* from);
+  void onReplyFinished(QNetworkReply* from);
   void takeHeaders(QNetworkReply* from);
-  // Moves what has arrived of the body out of the reply, so that it is held only once.
-  void takeBody(QNetworkReply* from);
+  // Moves what has arrived of the body out of the reply, into memory or the device. False when
+  // the request failed on it.
+  bool readBody(QNetworkReply* from);
+  void checkRate();
+  // Lets go of the running reply without any more of its signals.
+  void release();
+  void fail(Failure why, int code, const QString& info);
+  // Reports the end of the request: states 9, 10, then 12 or 11, then `finished`.
+  void conclude(bool ok);
   // Reports every state after the last one reported, up to `state`.
   bool advanceTo(int state);
   bool report(int state);
-  void endWait();
 
   QNetworkAccessManager manager;
   QPointer<QNetworkReply> reply;
-  QEventLoop* waiting = nullptr;
+  QTimer* rateWatch;
   bool executing = false;
   // Set while the end of a request is being reported.
   bool ending = false;
@@ -100,17 +134,27 @@ class HttpTransfer : public QObject {
   unsigned request = 0;
   int reported = 0;
 
+  std::int64_t limit;
+  std::int64_t slowestBytes;
+  QPointer<QIODevice> device;
+  std::int64_t received = 0;
+  std::int64_t receivedAtWatch = 0;
+
   QString header;
   QList<QPair<QByteArray, QByteArray>> headerPairs;
   int status = 0;
+  QByteArray reason;
   QByteArray body;
   qsizetype taken = 0;
-  bool failed = false;
+  Failure failedWith = Failure::None;
   int responseCode = 0;
   QString responseInfo;
 };
 
 // Whether `url` is an address the component fetches: http or https, with a host.
 bool isWebAddress(const QString& url);
+
+// "16 MB": a bound as a message names it.
+QString megabytes(std::int64_t bytes);
 
 }  // namespace net

@@ -1,12 +1,14 @@
 #include "ui/advert.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QMovie>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 #include <cmath>
 
+#include "net/bounds.h"
 #include "net/httptransfer.h"
 #include "net/tempfile.h"
 #include "platform/config.h"
@@ -65,11 +67,13 @@ void advert::createControls() {
 
   inet = new net::HttpTransfer(25s, this);
   inet->setObjectName("inet");
+  inet->setBodyLimit(net::bounds::kAdvertBytes);
 }
 
 void advert::connectEvents() {
   connect(tmrload, &QTimer::timeout, this, &advert::tmrload_Timer);
   connect(inet, &net::HttpTransfer::StateChanged, this, &advert::inet_StateChanged);
+  connect(inet, &net::HttpTransfer::finished, this, &advert::inet_Finished);
   connect(AniGIFx, &LinkLabel::clicked, this, &advert::AniGIFx_Click);
 }
 
@@ -97,18 +101,22 @@ void advert::dock(const QWidget* window, int& x, int& y) {
 void advert::unload() {
   unloaded = true;
   tmrload->stop();
+  inet->Cancel();
   deleteLater();
 }
 
 void advert::tmrload_Timer() {
   tmrload->setInterval(rotationInterval);
   tmrload->stop();
-  QPointer<advert> self(this);
-  const auto bytes = inet->OpenURL(QString::fromStdString(platform::config().adaddress));
-  // Shutdown may have come during the wait; the banner then stays as it is.
-  if (!self || unloaded) return;
-  if (bytes) {
-    const auto stored = net::writeTempFile(kBannerFile, std::string_view(bytes->constData(), bytes->size()));
+  // The fetch goes on while everything else does; its end enables the timer again.
+  if (!inet->OpenURL(QString::fromStdString(platform::config().adaddress))) tmrload->start();
+}
+
+void advert::inet_Finished(bool ok) {
+  if (unloaded) return;
+  if (ok) {
+    const QByteArray bytes = inet->takeBody();
+    const auto stored = net::writeTempFile(kBannerFile, std::string_view(bytes.constData(), bytes.size()));
     if (stored) AniGIFx_Load(*stored);
   }
   tmrload->start();
@@ -122,17 +130,36 @@ void advert::inet_StateChanged(int state) {
 
 void advert::AniGIFx_Click() { platform::openAddress(clickAddress()); }
 
+namespace {
+
+// Whether the picture keeps within the banner's bounds.
+bool isBoundedPicture(const QByteArray& bytes) {
+  if (bytes.size() > net::bounds::kAdvertBytes) return false;
+  QBuffer probe;
+  probe.setData(bytes);
+  probe.open(QIODevice::ReadOnly);
+  QImageReader reader(&probe);
+  const QSize screen = reader.size();
+  // A few bytes can describe a huge screen and many frames: each frame is decoded at full size.
+  return screen.isValid() && screen.width() <= net::bounds::kAdvertSide && screen.height() <= net::bounds::kAdvertSide &&
+         reader.imageCount() <= net::bounds::kAdvertFrames;
+}
+
+}  // namespace
+
 void advert::AniGIFx_Load(const std::string& path) {
   // Read into memory first: a file a playing movie holds open cannot be rewritten on Windows.
   const auto bytes = path.empty() ? std::nullopt : platform::fs::readBytes(path);
-  if (!bytes) return;
+  if (!bytes || static_cast<std::int64_t>(bytes->size()) > net::bounds::kAdvertBytes) return;
+  const QByteArray picture(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  if (!isBoundedPicture(picture)) return;
   auto* next = new QMovie(this);
   auto* buffer = new QBuffer(next);
-  buffer->setData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  buffer->setData(picture);
   buffer->open(QIODevice::ReadOnly);
   next->setDevice(buffer);
-  // Decoded once: a banner loops all day, and decoding every frame anew costs the most.
-  next->setCacheMode(QMovie::CacheAll);
+  // Each frame is decoded as it is shown, so the picture holds one frame at a time.
+  next->setCacheMode(QMovie::CacheNone);
   if (!next->isValid()) {
     delete next;
     return;

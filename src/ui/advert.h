@@ -31,8 +31,8 @@ class advert : public QFrame {
   // stood at its last docking, centres the banner under it and remembers where it stands.
   void dock(const QWidget* window, int& x, int& y);
 
-  // Shutdown's last step for the banner. Deleted later: a rotation may still be waiting in
-  // its fetch further down the stack.
+  // Shutdown's last step for the banner: its fetch ends, and it is deleted later, since a
+  // signal of its own may still be on its way down the stack.
   void unload();
 
   // Time from the end of one rotation to the next; tests shorten it.
@@ -51,6 +51,7 @@ class advert : public QFrame {
 
   void tmrload_Timer();
   void inet_StateChanged(int state);
+  void inet_Finished(bool ok);
   void AniGIFx_Click();
   // The picture control's load: shows the GIF at `path`, animated. A file that cannot be
   // read as a picture leaves the current one on screen.

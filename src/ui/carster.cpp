@@ -1,26 +1,27 @@
 #include "ui/carster.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <string_view>
 
+#include "net/bounds.h"
 #include "net/httptransfer.h"
 #include "net/package.h"
 #include "net/siteindex.h"
 #include "net/tempfile.h"
 #include "platform/ansi.h"
 #include "platform/environment.h"
+#include "platform/filesystem.h"
 #include "ui/addcar.h"
 #include "ui/advert.h"
 #include "ui/cfo.h"
@@ -111,7 +112,7 @@ void carster::createControls() {
   lblURL->setFont(underlined);
   place(lblURL, 1080, 120, 0, 255);
 
-  Label3 = whiteLabel(Frame1, "Label3", "Cars availiabe at site for download :");
+  Label3 = whiteLabel(Frame1, "Label3", "Cars available at site for download :");
   place(Label3, 120, 480, 4080, 255);
   lstCars = new QListWidget(Frame1);
   lstCars->setObjectName("lstCars");
@@ -148,7 +149,7 @@ void carster::createControls() {
   picobar->setLineWidth(2);
   place(picobar, 120, 360, 3135, 315);
   picbar = colouredPanel(picobar, "picbar", kHighlight);
-  // Wider than its frame, which shows only what fits: the bar looks full until the size is known.
+  // Wider than its frame, which shows only what fits: the bar looks full while the size is unknown.
   place(picbar, 0, 0, 4185, 255);
   picbar->move(picobar->contentsRect().topLeft());
   // "???" and "/" stay apart in the source, where "??/" would read as an old trigraph.
@@ -178,17 +179,24 @@ void carster::createControls() {
   inet->setObjectName("inet");
   Inet2 = new net::HttpTransfer(120s, this);
   Inet2->setObjectName("Inet2");
+  Inet2->setBodyLimit(net::bounds::kPackageBytes);
+  unpacking = new Unpacking(this);
 }
 
 void carster::connectEvents() {
   connect(Timer1, &QTimer::timeout, this, &carster::Timer1_Timer);
   connect(lblURL, &LinkLabel::clicked, this, &carster::lblURL_Click);
   connect(cmdclose, &QPushButton::clicked, this, &carster::cmdclose_Click);
-  connect(lstCars, &QListWidget::currentRowChanged, this, &carster::lstCars_Click);
+  // A selection, not the current row: the list makes its first row current when it takes the
+  // focus, which is no choice of the user's.
+  connect(lstCars, &QListWidget::itemSelectionChanged, this, &carster::lstCars_Click);
   connect(inet, &net::HttpTransfer::StateChanged, this, &carster::inet_StateChanged);
+  connect(inet, &net::HttpTransfer::finished, this, &carster::inet_Finished);
   connect(cmdload, &QPushButton::clicked, this, &carster::cmdload_Click);
   connect(Inet2, &net::HttpTransfer::StateChanged, this, &carster::Inet2_StateChanged);
   connect(Inet2, &net::HttpTransfer::Progress, this, &carster::Inet2_Progress);
+  connect(Inet2, &net::HttpTransfer::finished, this, &carster::Inet2_Finished);
+  connect(unpacking, &Unpacking::finished, this, &carster::unpacking_Finished);
   // The main window owns the state this window reads; it never outlives it.
   connect(&program, &QObject::destroyed, this, [this] { delete this; });
 }
@@ -214,20 +222,34 @@ void carster::Form_Load() {
   Timer1->start();
 }
 
-bool carster::gone(const QPointer<carster>& window) { return !window || window->unloaded; }
-
 void carster::doprocess() {
-  QPointer<carster> self(this);
-  const auto bytes = inet->OpenURL(lblURL->text() + net::kSiteIndexPath);
-  if (gone(self)) return;
-  if (!bytes) return connectionFailed();
+  inet->Cancel();
+  inet->setBodyLimit(net::bounds::kSiteIndexBytes);
+  now = Stage::FetchingIndex;
+  if (!inet->OpenURL(lblURL->text() + net::kSiteIndexPath)) {
+    now = Stage::Browsing;
+    connectionFailed();
+  }
+}
+
+void carster::inet_Finished(bool ok) {
+  if (now == Stage::FetchingIndex) return indexArrived(ok);
+  if (now == Stage::FetchingScreenshot) return screenshotArrived(ok);
+}
+
+void carster::indexArrived(bool ok) {
+  now = Stage::Browsing;
+  if (!ok) return fetchFailed(messages::kNoConnection);
   if (inet->statusCode() == 404) {
     MsgBox(this, messages::kSiteNotSetUp);
     hidemessage();
     return;
   }
+  // An error page is no index, whatever its lines would give.
+  if (inet->statusCode() < 200 || inet->statusCode() >= 300) return connectionFailed();
+  const QByteArray bytes = inet->takeBody();
   const bool complete = net::parseSiteIndex(
-      std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
       [this](net::SiteLine role, std::string_view line) {
         QListWidget* list = role == net::SiteLine::Name ? lstCars : role == net::SiteLine::Screenshot ? lstimg : lstdl;
         list->addItem(siteText(line));
@@ -235,36 +257,57 @@ void carster::doprocess() {
   if (!complete) return connectionFailed();
   cmdload->setEnabled(true);
   if (lstCars->count() == 0) return connectionFailed();
-  // The selection fetches the first car's screenshot before this returns.
+  // The selection fetches the first car's screenshot.
   lstCars->setCurrentRow(0);
 }
 
 void carster::connectionFailed() {
+  QPointer<carster> self(this);
   MsgBox(this, messages::kNoConnection);
+  if (self) hidemessage();
+}
+
+void carster::fetchFailed(const char* roadMessage) {
   hidemessage();
+  if (inet->failure() == net::HttpTransfer::Failure::TooLarge) {
+    MsgBox(this, roadMessage);
+  } else {
+    MsgBox(this, messages::kTransferError + QString::number(inet->ResponseCode()) + ":" + inet->ResponseInfo());
+  }
 }
 
 void carster::lstCars_Click() {
-  QPointer<carster> self(this);
-  // A fetch still waiting for an earlier selection gives way to this one.
-  if (screenshotWaits > 0) inet->Cancel();
-  const unsigned mine = ++screenshotFetch;
-  const int row = lstCars->currentRow();
-  const QString address = row >= 0 && row < lstimg->count() ? lstimg->item(row)->text() : QString();
-  ++screenshotWaits;
-  const auto bytes = inet->OpenURL(address);
-  if (gone(self)) return;
-  --screenshotWaits;
-  if (mine != screenshotFetch) return;
-  if (!bytes) return screenshotFailed();
+  const auto selected = lstCars->selectedItems();
+  if (selected.isEmpty() || now == Stage::FetchingIndex) return;
+  // A fetch still on its way for an earlier selection gives way to this one.
+  if (now == Stage::FetchingScreenshot) inet->Cancel();
+  const int row = lstCars->row(selected.first());
+  const QString address = row < lstimg->count() ? lstimg->item(row)->text() : QString();
+  inet->setBodyLimit(net::bounds::kScreenshotBytes);
+  now = Stage::FetchingScreenshot;
+  if (!inet->OpenURL(address)) {
+    now = Stage::Browsing;
+    screenshotFailed();
+  }
+}
+
+void carster::screenshotArrived(bool ok) {
+  now = Stage::Browsing;
+  if (!ok) {
+    imgcar->clear();
+    return fetchFailed(messages::kScreenshotFailed);
+  }
   if (inet->statusCode() == 404) {
+    QPointer<carster> self(this);
     MsgBox(this, messages::kScreenshotMissing);
-    if (!gone(self)) imgcar->clear();
+    if (self) imgcar->clear();
     return;
   }
+  if (inet->statusCode() < 200 || inet->statusCode() >= 300) return screenshotFailed();
+  const QByteArray bytes = inet->takeBody();
   // Shown only once stored, as the picture the file holds; the bytes are still in hand.
-  const auto file = net::writeTempFile(kScreenshotFile, std::string_view(bytes->constData(), bytes->size()));
-  const QImage picture = file ? QImage::fromData(*bytes) : QImage();
+  const auto file = net::writeTempFile(kScreenshotFile, std::string_view(bytes.constData(), bytes.size()));
+  const QImage picture = file ? QImage::fromData(bytes) : QImage();
   if (picture.isNull()) return screenshotFailed();
   imgcar->setPixmap(QPixmap::fromImage(picture));
 }
@@ -283,38 +326,61 @@ void carster::inet_StateChanged(int state) {
     case net::HttpTransfer::Requesting: showmessage("Requesting data...", this); break;
     case net::HttpTransfer::Receiving: showmessage("Retrieving response...", this); break;
     case net::HttpTransfer::Disconnecting: showmessage("Disconnecting...", this); break;
-    case net::HttpTransfer::Error: {
-      QPointer<carster> self(this);
-      MsgBox(this, messages::kTransferError + QString::number(inet->ResponseCode()) + ":" + inet->ResponseInfo());
-      if (self) inet->Cancel();
-      break;
-    }
+    // A failure is told once, by the fetch that met it.
     default: break;
   }
 }
 
 void carster::cmdload_Click() {
+  const auto selected = lstCars->selectedItems();
+  const int row = selected.isEmpty() ? -1 : lstCars->row(selected.first());
+  const QString address = row >= 0 && row < lstdl->count() ? lstdl->item(row)->text() : QString();
+  // A screenshot still on its way is not wanted any more.
+  if (now == Stage::FetchingScreenshot) {
+    inet->Cancel();
+    hidemessage();
+  }
   Frame1->hide();
   cmdload->setEnabled(false);
+  Label5->setText("???" "/??? Completed");
+  lblsize->setText("Progress unknown! You will be informed when the download completes.");
+  picbar->resize(px(4185), picbar->height());
   Frame3->show();
-  // The progress area is drawn before the request goes out; clicks wait for their turn.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  const int row = lstCars->currentRow();
-  const QString address = row >= 0 && row < lstdl->count() ? lstdl->item(row)->text() : QString();
-  // A request that cannot start ends the click without a word; the progress view stays.
-  Inet2->Execute(address, "GET");
+  now = Stage::Downloading;
+
+  // The package goes into its file as it comes; it is never held whole.
+  packageFolder = platform::tempFolder();
+  std::string reason;
+  if (!net::savePackage(packageFolder, {}, reason)) return downloadFailed(QString::fromStdString(reason), false);
+  package = new QFile(QString::fromStdString(
+                          platform::fs::nativePath(packageFolder + "\\" + net::kPackageFile).string()),
+                      this);
+  if (!package->open(QIODevice::WriteOnly)) {
+    return downloadFailed("the package file cannot be written: " + package->errorString(), true);
+  }
+  Inet2->setBodyDevice(package);
+  if (!Inet2->Execute(address, "GET")) {
+    downloadFailed(address.isEmpty() ? QString("the car has no package address")
+                                     : "\"" + address + "\" is no web address a package can be fetched from",
+                   true);
+  }
 }
 
 void carster::Inet2_StateChanged(int state) {
-  switch (state) {
-    case net::HttpTransfer::Error:
-      MsgBox(this, messages::kDownloadError + QString::number(Inet2->ResponseCode()) + ":" + Inet2->ResponseInfo());
-      break;
-    case net::HttpTransfer::ResponseReceived:
-      Label5->setText("???" "/" + Inet2->GetHeader("Content-length") + " Completed");
-      break;
-    case net::HttpTransfer::ResponseCompleted: install(); break;
-    default: break;
+  if (state != net::HttpTransfer::ResponseReceived) return;
+  const int status = Inet2->statusCode();
+  // An error page, or a redirect Qt would not follow, is no package.
+  if (status < 200 || status >= 300) {
+    Inet2->Cancel();
+    return downloadFailed(Inet2->statusLine(), true);
+  }
+  const QString size = Inet2->GetHeader("Content-length");
+  Label5->setText("???" "/" + size + " Completed");
+  bool known = false;
+  size.toLongLong(&known);
+  if (known) {
+    lblsize->setText("Downloading...");
+    picbar->resize(0, picbar->height());
   }
 }
 
@@ -329,31 +395,62 @@ void carster::Inet2_Progress(qint64 received, qint64 total) {
   picbar->resize(static_cast<int>(room * std::min(received, total) / total), picbar->height());
 }
 
-void carster::install() {
-  QPointer<carster> self(this);
-  const std::string temp = platform::tempFolder();
-  {
-    // The body whole, whatever Content-length says: the package is never cut short or padded.
-    const QByteArray package = Inet2->GetChunk(std::numeric_limits<qint64>::max());
-    std::string reason;
-    if (!net::savePackage(temp, std::string_view(package.constData(), static_cast<std::size_t>(package.size())),
-                          reason)) {
-      MsgBox(this, messages::kDownloadError + QString::fromStdString(reason));
-      return;
-    }
+void carster::Inet2_Finished(bool ok) {
+  if (!ok) {
+    const QString reason = Inet2->failure() == net::HttpTransfer::Failure::TooLarge
+                               ? "the package is larger than " + net::megabytes(net::bounds::kPackageBytes)
+                               : QString::number(Inet2->ResponseCode()) + ":" + Inet2->ResponseInfo();
+    return downloadFailed(reason, true);
+  }
+  const bool written = package && package->flush();
+  closePackage(false);
+  if (!written) return downloadFailed("the package could not be saved in " + QString::fromStdString(packageFolder), true);
+  // The close question asked about a download that is over now: the installation goes on.
+  if (asking) {
+    closing = false;
+    if (auto* question = findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly)) question->done(QMessageBox::No);
   }
   Frame3->hide();
-  unpack(temp);
-  if (!self) return;
+  now = Stage::Unpacking;
+  unpacking->start(packageFolder);
+}
 
+void carster::closePackage(bool remove) {
+  if (!package) return;
+  package->close();
+  if (remove) package->remove();
+  delete package;
+  package = nullptr;
+}
+
+void carster::downloadFailed(const QString& reason, bool dropPackage) {
+  Inet2->Cancel();
+  unpacking->stop();
+  closePackage(dropPackage);
+  now = Stage::Browsing;
+  Frame3->hide();
+  Frame1->show();
+  cmdload->setEnabled(true);
+  MsgBox(this, messages::kDownloadError + reason);
+}
+
+void carster::unpacking_Finished(bool ok, const QString& message) {
+  if (!ok) return downloadFailed(message, false);
+  // Out of the unpacking's signal: the Add Car dialog waits for the user.
+  QTimer::singleShot(0, this, &carster::install);
+}
+
+void carster::install() {
+  QPointer<carster> self(this);
   hide();
   QPointer<addcar> dialog = new addcar(program);
-  const int row = lstCars->currentRow();
-  dialog->prefill(row >= 0 ? lstCars->item(row)->text() : QString(), QString::fromStdString(net::unpackedCarFile(temp)));
+  const auto selected = lstCars->selectedItems();
+  dialog->prefill(selected.isEmpty() ? QString() : selected.first()->text(),
+                  QString::fromStdString(net::unpackedCarFile(packageFolder)));
   program.show();
   placeBannerUnderMain();
   if (closing) {
-    // Closed while the package came: the dialog waits, filled in, for the next Add Car command.
+    // Closed while the car was unpacked: the dialog waits, filled in, for the next Add Car command.
     delete program.pendingAddCar;
     program.pendingAddCar = dialog;
   } else {
@@ -361,15 +458,8 @@ void carster::install() {
     delete dialog;
     if (!self) return;
   }
+  now = Stage::Browsing;
   unload();
-}
-
-void carster::unpack(const std::string& temp) {
-  // A close asked for while the archiver runs waits for the end of the installation.
-  QPointer<carster> self(this);
-  installing = true;
-  unpackPackage(temp);
-  if (self) installing = false;
 }
 
 void carster::placeBannerUnderMain() {
@@ -377,7 +467,15 @@ void carster::placeBannerUnderMain() {
 }
 
 void carster::Timer1_Timer() {
-  if (program.banner) program.banner->dock(this, lastx, lasty);
+  if (!program.banner) return;
+  const QSize frame = frameGeometry().size();
+  if (frame != dockedFrame) {
+    // Taller or wider where it stands, as when its frame is put around it: docked anew.
+    lastx = 1;
+    lasty = 1;
+    dockedFrame = frame;
+  }
+  program.banner->dock(this, lastx, lasty);
 }
 
 void carster::lblURL_Click() { program.navto(lblURL->text().toStdString()); }
@@ -407,21 +505,28 @@ void carster::closeEvent(QCloseEvent* event) {
 }
 
 bool carster::Form_Unload() {
+  if (asking) return false;
   closing = true;
-  if (installing) return false;
+  // A close asked for while the archiver runs waits for the end of the installation.
+  if (now == Stage::Unpacking) return false;
   if (Inet2->StillExecuting()) {
     QPointer<carster> self(this);
+    asking = true;
     const bool yes = askYesNo(this, messages::kStillDownloading);
-    // The download may have ended, and unloaded the window, while the question was open.
-    if (gone(self)) return true;
+    if (!self) return true;
+    asking = false;
+    // A download that ended while the question was open has answered it: it goes on.
     if (!yes) {
       closing = false;
       return false;
     }
   }
   unloaded = true;
+  now = Stage::Closing;
   inet->Cancel();
   Inet2->Cancel();
+  unpacking->stop();
+  closePackage(true);
   hidemessage();
   program.show();
   program.activateWindow();

@@ -1,8 +1,10 @@
 #pragma once
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <string>
 
+class QFile;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -16,6 +18,7 @@ class HttpTransfer;
 namespace ui {
 
 class LinkLabel;
+class Unpacking;
 class main;
 
 // The download window: what one car site offers, with the selected car's screenshot. It takes
@@ -23,12 +26,18 @@ class main;
 class carster : public QWidget {
   Q_OBJECT
  public:
-  // Opens a new download window on `site` in place of the main window and reads the site's
-  // index. The window may already be gone when this returns.
+  // What the window is doing. Each step ends in a signal of a transfer or of the unpacking,
+  // which moves the window on; no handler waits for another.
+  enum class Stage { Browsing, FetchingIndex, FetchingScreenshot, Downloading, Unpacking, Closing };
+
+  // Opens a new download window on `site` in place of the main window and starts reading the
+  // site's index. The window may already be gone when this returns.
   static QPointer<carster> loadsite(main& program, const QString& site);
 
-  // Fetches and lists the index of the site shown in lblURL.
+  // Starts fetching the index of the site shown in lblURL; the cars are listed when it is in.
   void doprocess();
+
+  Stage stage() const { return now; }
 
   // Runs the closing steps and unloads the window; false when the user chose to stay.
   bool unload();
@@ -78,30 +87,38 @@ class carster : public QWidget {
   void cmdclose_Click();
   void lstCars_Click();
   void inet_StateChanged(int state);
+  void inet_Finished(bool ok);
   void cmdload_Click();
   void Inet2_StateChanged(int state);
   void Inet2_Progress(qint64 received, qint64 total);
+  void Inet2_Finished(bool ok);
+  void unpacking_Finished(bool ok, const QString& message);
 
-  // The package is in: saved, unpacked and handed to the Add Car dialog over the main window.
+  void indexArrived(bool ok);
+  void screenshotArrived(bool ok);
+  // The package is in its file: unpacked, then handed to the Add Car dialog over the main window.
   void install();
-  // Steps 5 to 9 of the installation, and the wait for the unpacking they start.
-  void unpack(const std::string& temp);
-  // The banner window is not built yet: its placement under the main window goes here.
   void placeBannerUnderMain();
+  // A download that failed: nothing of it kept, the list view back, then one message.
+  void downloadFailed(const QString& reason, bool dropPackage);
+  void closePackage(bool remove);
 
   void connectionFailed();
   void screenshotFailed();
-  // Whether a handler that waited comes back to a window that is closed or gone.
-  static bool gone(const QPointer<carster>& window);
+  // The one message of a failed transfer of `inet`: what happened, or else the road's own words.
+  void fetchFailed(const char* roadMessage);
 
   main& program;
+  Stage now = Stage::Browsing;
   bool unloaded = false;
-  // Set while the installation waits for the unpacking: a close then waits for its end.
-  bool installing = false;
-  // Counts screenshot fetches, so that one overtaken by a newer selection ends quietly, and
-  // those still waiting.
-  unsigned screenshotFetch = 0;
-  int screenshotWaits = 0;
+  // Set while the close question waits for its answer.
+  bool asking = false;
+  Unpacking* unpacking;
+  QFile* package = nullptr;
+  std::string packageFolder;
+  // The window's frame when the banner was last docked under it: a window manager that adds its
+  // frame after the first docking makes the window taller where it stands.
+  QSize dockedFrame;
 };
 
 }  // namespace ui

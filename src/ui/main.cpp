@@ -263,7 +263,8 @@ void main::connectEvents() {
   connect(mnuactivegroup, &QAction::triggered, this, &main::Command6_Click);
   connect(mnuloadnfshs, &QAction::triggered, this, &main::Command3_Click);
   connect(mnuexit, &QAction::triggered, this, &main::mnuexit_Click);
-  connect(mnuviewads, &QAction::triggered, this, &main::mnuviewads_Click);
+  // Qt has set the check mark when `toggled` comes; the handler only follows it.
+  connect(mnuviewads, &QAction::toggled, this, &main::mnuviewads_Click);
   connect(Timer1, &QTimer::timeout, this, &main::Timer1_Timer);
   connect(mnuhelpcars, &QAction::triggered, this, &main::mnuhelpcars_Click);
   connect(mnuhelpgrps, &QAction::triggered, this, &main::mnuhelpgrps_Click);
@@ -396,7 +397,8 @@ void main::mnudlother_Click() {
   const QString site =
       QInputDialog::getText(this, "Pitwright", "Enter URL of site : ", QLineEdit::Normal, "http://", &answered);
   if (!answered || site.isEmpty() || site == "http://") return;
-  loadsite(site);
+  // People type addresses without their scheme; the site is on the web all the same.
+  loadsite(site.contains("://") ? site : "http://" + site);
 }
 
 bool main::takesDrops() const { return isVisible() && !unpacking && !QApplication::activeModalWidget(); }
@@ -433,49 +435,53 @@ void main::openCarFile(const QString& path) {
 
   const std::string pathText =
       platform::fs::pathText(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
-  QPointer<addcar> dialog;
   if (type == "viv") {
-    dialog = new addcar(*this);
+    QPointer<addcar> dialog = new addcar(*this);
     dialog->txtVIVFile->setText(qs(pathText));
-  } else {
-    QPointer<main> self(this);
-    const auto name = unpackDropped(shown, pathText);
-    if (!self || !name) return;
-    dialog = new addcar(*this);
-    dialog->prefill(*name, qs(net::unpackedCarFile(platform::tempFolder())));
+    dialog->exec();
+    delete dialog;
+    return;
   }
-  dialog->exec();
-  delete dialog;
+  unpackDropped(shown, pathText);
 }
 
-std::optional<QString> main::unpackDropped(const QString& shownPath, const std::string& package) {
+void main::unpackDropped(const QString& shownPath, const std::string& package) {
   const std::string temp = platform::tempFolder();
   const auto bytes = platform::fs::readBytes(package);
-  if (!bytes) {
-    CAllError(QString(messages::kPackageUnreadable).arg(shownPath));
-    return std::nullopt;
-  }
+  if (!bytes) return CAllError(QString(messages::kPackageUnreadable).arg(shownPath));
   std::string reason;
   if (!net::savePackage(temp, *bytes, reason)) {
-    CAllError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
-    return std::nullopt;
+    return CAllError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
   }
   // The window takes no command while the archiver runs; the dialog comes once it is done.
-  QPointer<main> self(this);
   unpacking = true;
   setEnabled(false);
-  unpackPackage(temp);
-  if (!self) return std::nullopt;
+  auto* run = new Unpacking(this);
+  connect(run, &Unpacking::finished, this, [this, run, shownPath, temp](bool ok, const QString& message) {
+    run->deleteLater();
+    // Out of the unpacking's signal: the dialogs wait for the user.
+    QTimer::singleShot(0, this, [this, ok, message, shownPath, temp] { droppedUnpacked(ok, message, shownPath, temp); });
+  });
+  run->start(temp);
+}
+
+void main::droppedUnpacked(bool ok, const QString& message, const QString& shownPath, const std::string& temp) {
   setEnabled(true);
   unpacking = false;
-  if (!isVisible()) return std::nullopt;  // the program was closed meanwhile
-  if (!std::filesystem::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(temp)))) {
-    CAllError(QString(messages::kPackageWithoutCar).arg(shownPath));
-    return std::nullopt;
+  if (!isVisible()) return;  // the program was closed meanwhile
+  const std::string car = net::unpackedCarFile(temp);
+  if (!ok) {
+    if (!std::filesystem::is_regular_file(platform::fs::nativePath(car))) {
+      return CAllError(QString(messages::kPackageWithoutCar).arg(shownPath));
+    }
+    return CAllError(QString(messages::kPackageNotSaved).arg(shownPath, message));
   }
   // The package's own full name, or else its file name.
-  if (const auto name = core::readCarName(net::unpackedIdFile(temp)); name && !name->empty()) return qs(*name);
-  return QFileInfo(shownPath).completeBaseName();
+  const auto name = core::readCarName(net::unpackedIdFile(temp));
+  QPointer<addcar> dialog = new addcar(*this);
+  dialog->prefill(name && !name->empty() ? qs(*name) : QFileInfo(shownPath).completeBaseName(), qs(car));
+  dialog->exec();
+  delete dialog;
 }
 
 void main::loadsite(const QString& site) { carster::loadsite(*this, site); }
@@ -518,7 +524,6 @@ void main::Timer1_Timer() {
 }
 
 void main::mnuviewads_Click() {
-  mnuviewads->setChecked(!mnuviewads->isChecked());
   if (banner) banner->setVisible(mnuviewads->isChecked());
 }
 

@@ -55,8 +55,8 @@ class main : public QMainWindow {
   // The advertisement banner, from startup until shutdown.
   QPointer<advert> banner;
 
-  // The Advertisements entry: shows or hides the banner. The entry stays disabled, so only
-  // this call reaches it.
+  // The Advertisements entry: shows or hides the banner as the entry's check mark says. The
+  // entry stays disabled, so only a test reaches it.
   void mnuviewads_Click();
 
   QListWidget* lstCars;
@@ -141,9 +141,10 @@ class main : public QMainWindow {
 
   // Whether a dropped file may be taken now: no dialog open, no package being unpacked.
   bool takesDrops() const;
-  // Unpacks a car package into the temporary folder as a download is; the full name for the
-  // Add Car dialog, or nothing when the user has been told why not.
-  std::optional<QString> unpackDropped(const QString& shownPath, const std::string& package);
+  // Unpacks a car package into the temporary folder as a download is, then opens the Add Car
+  // dialog on it, or tells the user why not.
+  void unpackDropped(const QString& shownPath, const std::string& package);
+  void droppedUnpacked(bool ok, const QString& message, const QString& shownPath, const std::string& temp);
 
   // Asks the download window to open a car site.
   void loadsite(const QString& site);

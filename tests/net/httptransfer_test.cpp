@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "support/httpserver.h"
@@ -26,7 +28,28 @@ class Transfer : public testing::Test {
  protected:
   Transfer() {
     QObject::connect(&inet, &net::HttpTransfer::StateChanged, [this](int state) { states.push_back(state); });
+    QObject::connect(&inet, &net::HttpTransfer::finished, [this](bool ok) { ends.push_back(ok); });
   }
+
+  // Starts a fetch and lets the event loop run until it has ended; its body, or nothing when it
+  // could not start or failed.
+  std::optional<QByteArray> fetch(net::HttpTransfer& transfer, const QString& url) {
+    std::optional<bool> result;
+    const auto connection =
+        QObject::connect(&transfer, &net::HttpTransfer::finished, [&result](bool ok) { result = ok; });
+    const bool started = transfer.OpenURL(url);
+    // Never from inside the call that started it.
+    EXPECT_FALSE(result.has_value());
+    QElapsedTimer clock;
+    clock.start();
+    while (started && !result && clock.elapsed() < 20000) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    QObject::disconnect(connection);
+    if (!result || !*result) return std::nullopt;
+    return transfer.takeBody();
+  }
+  std::optional<QByteArray> fetch(const QString& url) { return fetch(inet, url); }
 
   // Lets the event loop run until an Execute request has ended (state 11 or 12).
   void waitForEnd() {
@@ -35,11 +58,17 @@ class Transfer : public testing::Test {
     while (!ended() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
   bool ended() const { return !states.empty() && (states.back() == 11 || states.back() == 12); }
+  static void runFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
 
   HttpServer server;
   // Longer than the test's own time limit: a time-out a test sets must be the one that acts.
   net::HttpTransfer inet{120s};
   States states;
+  std::vector<bool> ends;
 };
 
 TEST_F(Transfer, OpenUrlGivesTheBodyTheHeaderTextAndEveryStateInOrder) {
@@ -48,7 +77,7 @@ TEST_F(Transfer, OpenUrlGivesTheBodyTheHeaderTextAndEveryStateInOrder) {
   reply.body = "car list\r\n";
   server.route("/pitwright/i.d", reply);
 
-  const auto body = inet.OpenURL(server.url("/pitwright/i.d"));
+  const auto body = fetch(server.url("/pitwright/i.d"));
   ASSERT_TRUE(body);
   EXPECT_EQ(*body, QByteArray("car list\r\n"));
   EXPECT_EQ(states, kWholeRequest);
@@ -68,7 +97,7 @@ TEST_F(Transfer, AnHttpErrorStatusIsANormalResponse) {
   reply.body = "<html>trouble</html>";
   server.route("/busy", reply);
 
-  const auto missing = inet.OpenURL(server.url("/nothing-here"));
+  const auto missing = fetch(server.url("/nothing-here"));
   ASSERT_TRUE(missing);
   EXPECT_TRUE(missing->contains("404 Not Found"));
   EXPECT_TRUE(inet.GetHeader().startsWith("HTTP/1.1 404 Not Found\r\n"));
@@ -76,7 +105,7 @@ TEST_F(Transfer, AnHttpErrorStatusIsANormalResponse) {
   EXPECT_EQ(states, kWholeRequest);
 
   states.clear();
-  const auto busy = inet.OpenURL(server.url("/busy"));
+  const auto busy = fetch(server.url("/busy"));
   ASSERT_TRUE(busy);
   EXPECT_EQ(*busy, QByteArray("<html>trouble</html>"));
   EXPECT_TRUE(inet.GetHeader().startsWith("HTTP/1.1 500 Server Trouble\r\n"));
@@ -86,9 +115,9 @@ TEST_F(Transfer, AnHttpErrorStatusIsANormalResponse) {
 TEST_F(Transfer, TheAddressIsUsedAsItStandsButForRepeatedSlashes) {
   server.route("/cars/a%20b.gif?x=1", "spaced");
   server.route("/pitwright/i.d", "index");
-  EXPECT_EQ(inet.OpenURL(server.url("/cars/a%20b.gif?x=1")), QByteArray("spaced"));
+  EXPECT_EQ(fetch(server.url("/cars/a%20b.gif?x=1")), QByteArray("spaced"));
   // Qt sends the path with its empty segments dropped, as most servers would read it anyway.
-  EXPECT_EQ(inet.OpenURL(server.url("//pitwright/i.d")), QByteArray("index"));
+  EXPECT_EQ(fetch(server.url("//pitwright/i.d")), QByteArray("index"));
   EXPECT_EQ(server.requests(), (QList<QByteArray>{"/cars/a%20b.gif?x=1", "/pitwright/i.d"}));
 }
 
@@ -96,7 +125,7 @@ TEST_F(Transfer, ALargeBodyArrivesWhole) {
   QByteArray big(3 * 1024 * 1024, '\0');
   for (qsizetype i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
   server.route("/big.zip", big);
-  EXPECT_EQ(inet.OpenURL(server.url("/big.zip")), big);
+  EXPECT_EQ(fetch(server.url("/big.zip")), big);
 }
 
 // Failures of the transfer itself: the fetch gives nothing and state 11 ends the request.
@@ -116,7 +145,7 @@ class TransferFailure : public Transfer, public testing::WithParamInterface<Fail
 TEST_P(TransferFailure, EndsInTheErrorState) {
   inet.setRequestTimeout(400ms);
   server.route("/x", GetParam().reply);
-  EXPECT_FALSE(inet.OpenURL(server.url("/x")));
+  EXPECT_FALSE(fetch(server.url("/x")));
   ASSERT_FALSE(states.empty());
   EXPECT_EQ(states.front(), 1);
   EXPECT_EQ(states.back(), 11);
@@ -151,7 +180,7 @@ TEST_F(Transfer, ARefusedConnectionEndsInTheErrorState) {
   ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
   const quint16 port = closed.serverPort();
   closed.close();
-  EXPECT_FALSE(inet.OpenURL(QString("http://127.0.0.1:%1/pitwright/i.d").arg(port)));
+  EXPECT_FALSE(fetch(QString("http://127.0.0.1:%1/pitwright/i.d").arg(port)));
   EXPECT_EQ(states.back(), 11);
   EXPECT_EQ(inet.ResponseCode(), QNetworkReply::ConnectionRefusedError);
 }
@@ -162,7 +191,7 @@ TEST_F(Transfer, AnAnswerWithinTheTimeOutIsNoFailure) {
   slow.delayMs = 300;
   slow.body = "late";
   server.route("/slow", slow);
-  EXPECT_EQ(inet.OpenURL(server.url("/slow")), QByteArray("late"));
+  EXPECT_EQ(fetch(server.url("/slow")), QByteArray("late"));
 }
 
 class UnusableAddress : public Transfer, public testing::WithParamInterface<const char*> {};
@@ -170,7 +199,7 @@ class UnusableAddress : public Transfer, public testing::WithParamInterface<cons
 TEST_P(UnusableAddress, FailsAtOnceWithoutStates) {
   QString address = GetParam();
   address.replace("PORT", QString::number(server.port()));
-  EXPECT_FALSE(inet.OpenURL(address));
+  EXPECT_FALSE(fetch(address));
   EXPECT_FALSE(inet.Execute(address, "GET"));
   EXPECT_FALSE(inet.StillExecuting());
   EXPECT_TRUE(states.empty());
@@ -212,29 +241,31 @@ TEST_F(Transfer, ASecondRequestOnABusyInstanceFails) {
 
   ASSERT_TRUE(inet.Execute(server.url("/first"), "GET"));
   EXPECT_FALSE(inet.Execute(server.url("/second"), "GET"));
-  EXPECT_FALSE(inet.OpenURL(server.url("/second")));
+  EXPECT_FALSE(fetch(server.url("/second")));
   waitForEnd();
   EXPECT_EQ(states, kWholeRequest);
   EXPECT_EQ(inet.GetChunk(100), QByteArray("first"));
-  EXPECT_EQ(inet.OpenURL(server.url("/second")), QByteArray("second"));
+  EXPECT_EQ(fetch(server.url("/second")), QByteArray("second"));
   EXPECT_EQ(server.requests(), (QList<QByteArray>{"/first", "/second"}));
 }
 
-TEST_F(Transfer, CancelEndsAWaitingFetchWithoutFurtherStates) {
+TEST_F(Transfer, CancelEndsARunningFetchWithoutFurtherStatesOrEnd) {
   HttpReply silent;
   silent.end = HttpReply::End::Silence;
   server.route("/silent", silent);
   QTimer::singleShot(200, &inet, [this] { inet.Cancel(); });
-  EXPECT_FALSE(inet.OpenURL(server.url("/silent")));
+  ASSERT_TRUE(inet.OpenURL(server.url("/silent")));
+  runFor(600);
   ASSERT_FALSE(states.empty());
   EXPECT_LT(states.back(), 9);
+  EXPECT_TRUE(ends.empty());
   const States seen = states;
 
   inet.Cancel();  // idle: harmless
   QCoreApplication::processEvents();
   EXPECT_EQ(states, seen);
   server.route("/after", "after");
-  EXPECT_EQ(inet.OpenURL(server.url("/after")), QByteArray("after"));
+  EXPECT_EQ(fetch(server.url("/after")), QByteArray("after"));
 }
 
 TEST_F(Transfer, CancelStopsAnExecuteRequest) {
@@ -244,10 +275,9 @@ TEST_F(Transfer, CancelStopsAnExecuteRequest) {
   ASSERT_TRUE(inet.Execute(server.url("/slow"), "GET"));
   inet.Cancel();
   EXPECT_FALSE(inet.StillExecuting());
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  runFor(600);
   EXPECT_EQ(states, States{1});
+  EXPECT_TRUE(ends.empty());
 }
 
 TEST_F(Transfer, TheErrorStateHandlerMayCancel) {
@@ -257,19 +287,142 @@ TEST_F(Transfer, TheErrorStateHandlerMayCancel) {
   QObject::connect(&inet, &net::HttpTransfer::StateChanged, [this](int state) {
     if (state == 11) inet.Cancel();
   });
-  EXPECT_FALSE(inet.OpenURL(server.url("/reset")));
+  ASSERT_TRUE(inet.OpenURL(server.url("/reset")));
+  waitForEnd();
   EXPECT_EQ(states.back(), 11);
+  runFor(100);
+  EXPECT_TRUE(ends.empty());
   server.route("/after", "after");
-  EXPECT_EQ(inet.OpenURL(server.url("/after")), QByteArray("after"));
+  EXPECT_EQ(fetch(server.url("/after")), QByteArray("after"));
 }
 
-TEST_F(Transfer, AnInstanceDeletedDuringTheWaitEndsTheFetch) {
+TEST_F(Transfer, TheEndHandlerMayStartTheNextRequest) {
+  server.route("/first", "first");
+  server.route("/second", "second");
+  QByteArray second;
+  QObject::connect(&inet, &net::HttpTransfer::finished, [&](bool) {
+    if (inet.takeBody() == "first") inet.OpenURL(server.url("/second"));
+    else second = inet.takeBody();
+  });
+  ASSERT_TRUE(inet.OpenURL(server.url("/first")));
+  QElapsedTimer clock;
+  clock.start();
+  while (ends.size() < 2 && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(ends, (std::vector<bool>{true, true}));
+  EXPECT_EQ(server.requests(), (QList<QByteArray>{"/first", "/second"}));
+}
+
+TEST_F(Transfer, AnInstanceDeletedWhileARequestRunsEndsItQuietly) {
   HttpReply silent;
   silent.end = HttpReply::End::Silence;
   server.route("/silent", silent);
   auto* doomed = new net::HttpTransfer(5s);
+  bool ended = false;
+  QObject::connect(doomed, &net::HttpTransfer::finished, [&ended] { ended = true; });
+  EXPECT_TRUE(doomed->OpenURL(server.url("/silent")));
   QTimer::singleShot(100, [doomed] { delete doomed; });
-  EXPECT_FALSE(doomed->OpenURL(server.url("/silent")));
+  runFor(400);
+  EXPECT_FALSE(ended);
+}
+
+// The popup reads the states: each must come when its step really happens, so that "Retrieving
+// response..." stands while the server thinks.
+TEST_F(Transfer, StateSevenComesAsSoonAsTheRequestIsOutAndEightWithTheHeaders) {
+  HttpReply slow;
+  slow.delayMs = 800;
+  slow.body = "late";
+  server.route("/slow", slow);
+  ASSERT_TRUE(inet.OpenURL(server.url("/slow")));
+  runFor(400);
+  EXPECT_EQ(states, (States{1, 2, 3, 4, 5, 6, 7}));
+  waitForEnd();
+  EXPECT_EQ(states, kWholeRequest);
+}
+
+// Bodies past their bound end the request as a failure; an announced size past it ends it at once.
+struct BoundCase {
+  const char* name;
+  HttpReply reply;
+};
+
+class BodyBound : public Transfer, public testing::WithParamInterface<BoundCase> {};
+
+TEST_P(BodyBound, EndsTheRequestAsTooLarge) {
+  inet.setBodyLimit(256 * 1024);
+  server.route("/big", GetParam().reply);
+  EXPECT_FALSE(fetch(server.url("/big")));
+  EXPECT_EQ(inet.failure(), net::HttpTransfer::Failure::TooLarge);
+  EXPECT_EQ(states.back(), 11);
+  EXPECT_EQ(ends, std::vector<bool>{false});
+  EXPECT_TRUE(inet.ResponseInfo().contains("larger than"));
+  EXPECT_EQ(inet.takeBody(), QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BodyBound,
+    testing::Values(BoundCase{"Endless", with({}, [](HttpReply& r) { r.endless = true; })},
+                    BoundCase{"AnnouncedTooBig",
+                              with({}, [](HttpReply& r) {
+                                r.endless = true;
+                                r.announced = 1 << 30;
+                              })},
+                    BoundCase{"OneByteTooMany", with({}, [](HttpReply& r) { r.body = QByteArray(256 * 1024 + 1, 'b'); })}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Transfer, ABodyAtItsBoundArrives) {
+  inet.setBodyLimit(256 * 1024);
+  server.route("/exact", QByteArray(256 * 1024, 'b'));
+  EXPECT_EQ(fetch(server.url("/exact")), QByteArray(256 * 1024, 'b'));
+}
+
+TEST_F(Transfer, ABodyThatOnlyDripsTimesOut) {
+  // Qt's own time-out sees a byte now and then and never acts.
+  inet.setRequestTimeout(2000ms);
+  inet.setSlowestRate(1024, 400ms);
+  HttpReply drip;
+  drip.body = QByteArray(100000, 'd');
+  drip.pieceBytes = 1;
+  drip.pieceGapMs = 50;
+  server.route("/drip", drip);
+  EXPECT_FALSE(fetch(server.url("/drip")));
+  EXPECT_EQ(inet.failure(), net::HttpTransfer::Failure::TimedOut);
+  EXPECT_EQ(inet.ResponseCode(), QNetworkReply::TimeoutError);
+  EXPECT_EQ(states.back(), 11);
+}
+
+TEST_F(Transfer, ABodyThatKeepsItsPaceArrives) {
+  inet.setSlowestRate(1024, 400ms);
+  HttpReply steady;
+  steady.body = QByteArray(40000, 's');
+  steady.pieceBytes = 2000;
+  steady.pieceGapMs = 20;
+  server.route("/steady", steady);
+  EXPECT_EQ(fetch(server.url("/steady")), steady.body);
+}
+
+TEST_F(Transfer, ABodyGoesToItsDeviceAsItComes) {
+  HttpReply slow;
+  slow.body = QByteArray(300000, 'p');
+  slow.pieceBytes = 30000;
+  slow.pieceGapMs = 30;
+  server.route("/car.zip", slow);
+  QBuffer file;
+  file.open(QIODevice::WriteOnly);
+  inet.setBodyDevice(&file);
+  qint64 writtenAtFirstProgress = -1;
+  QObject::connect(&inet, &net::HttpTransfer::Progress, [&](qint64 received, qint64) {
+    if (writtenAtFirstProgress < 0 && received > 0 && received < slow.body.size()) writtenAtFirstProgress = file.size();
+  });
+  ASSERT_TRUE(inet.Execute(server.url("/car.zip"), "GET"));
+  waitForEnd();
+  EXPECT_EQ(ends, std::vector<bool>{true});
+  EXPECT_EQ(file.data(), slow.body);
+  EXPECT_GT(writtenAtFirstProgress, 0);
+  EXPECT_EQ(inet.GetChunk(1000), QByteArray());  // nothing held in memory
+  // The device served one request only.
+  server.route("/next", "next");
+  EXPECT_EQ(fetch(server.url("/next")), QByteArray("next"));
+  EXPECT_EQ(file.data(), slow.body);
 }
 
 }  // namespace

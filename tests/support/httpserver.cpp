@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 
 namespace testsupport {
 
@@ -35,6 +36,11 @@ void HttpServer::route(const QByteArray& path, const QByteArray& body) {
   HttpReply reply;
   reply.body = body;
   route(path, reply);
+}
+
+void HttpServer::stop() {
+  listener->close();
+  for (QTcpSocket* socket : findChildren<QTcpSocket*>()) socket->abort();
 }
 
 void HttpServer::accept() {
@@ -76,8 +82,17 @@ void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
   }
   QByteArray out = reply.statusLine + "\r\n";
   for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
-  if (reply.contentLength) out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+  if (reply.endless) {
+    if (reply.announced >= 0) out += "Content-Length: " + QByteArray::number(reply.announced) + "\r\n";
+  } else if (reply.contentLength) {
+    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+  }
   out += "Connection: close\r\n\r\n";
+  if (reply.endless) {
+    socket->write(out);
+    stream(socket, reply.body.isEmpty() ? QByteArray(64 * 1024, 'x') : reply.body);
+    return;
+  }
   const QByteArray body = reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter) : reply.body;
   if (reply.pieceBytes <= 0) {
     socket->write(out + body);
@@ -86,6 +101,21 @@ void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
   }
   socket->write(out);
   trickle(socket, body, 0, reply);
+}
+
+void HttpServer::stream(QTcpSocket* socket, const QByteArray& piece) {
+  // Keeps about a megabyte on its way; stops by itself after a gigabyte.
+  constexpr qint64 kMost = qint64(1) << 30;
+  auto sent = std::make_shared<qint64>(0);
+  auto topUp = [socket, piece, sent] {
+    while (socket->bytesToWrite() < (1 << 20) && *sent < kMost) {
+      socket->write(piece);
+      *sent += piece.size();
+    }
+    if (*sent >= kMost) socket->disconnectFromHost();
+  };
+  connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+  topUp();
 }
 
 void HttpServer::trickle(QPointer<QTcpSocket> socket, const QByteArray& body, qsizetype from, const HttpReply& reply) {

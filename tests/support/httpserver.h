@@ -28,6 +28,10 @@ struct HttpReply {
   // Sends the body in pieces of this many bytes, `pieceGapMs` apart: a slow transfer.
   qsizetype pieceBytes = 0;
   int pieceGapMs = 0;
+  // Sends the body over and over without end (until the client goes, or a gigabyte has gone):
+  // a server that never stops. No Content-Length unless `announced` gives one.
+  bool endless = false;
+  qint64 announced = -1;
   enum class End { Close, Reset, Silence };
   // Silence: reads the request and never answers; Reset: answers nothing and resets the
   // connection.
@@ -53,11 +57,15 @@ class HttpServer : public QObject {
   // The request targets received so far, in order, as the request line wrote them.
   const QList<QByteArray>& requests() const { return received; }
 
+  // Stops listening and drops every connection: the server is gone from then on.
+  void stop();
+
  private:
   void accept();
   void read(QTcpSocket* socket);
   void answer(QTcpSocket* socket, const HttpReply& reply);
   void trickle(QPointer<QTcpSocket> socket, const QByteArray& body, qsizetype from, const HttpReply& reply);
+  void stream(QTcpSocket* socket, const QByteArray& piece);
 
   QTcpServer* listener;
   QMap<QByteArray, HttpReply> routes;

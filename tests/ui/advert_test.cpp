@@ -15,6 +15,7 @@
 #include "screen.h"
 #include "net/httptransfer.h"
 #include "support/httpserver.h"
+#include "support/memory.h"
 #include "support/recorder.h"
 #include "support/tempdir.h"
 #include "ui/carster.h"
@@ -237,8 +238,14 @@ class AdvertTest : public QObject {
     QVERIFY(program.mnuviewads->isChecked());
     QVERIFY(!program.mnuviewads->isEnabled());
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
+    program.mnuviewads->trigger();  // disabled: nothing happens
+    QVERIFY(program.mnuviewads->isChecked());
+    QVERIFY(banner.isVisible());
 
-    program.mnuviewads_Click();
+    // Through the entry itself, as a user would once it is enabled: Qt sets the check mark
+    // before the handler runs, which must not set it back.
+    program.mnuviewads->setEnabled(true);
+    program.mnuviewads->trigger();
     QVERIFY(!program.mnuviewads->isChecked());
     QVERIFY(!banner.isVisible());
     program.move(program.pos() + QPoint(60, -30));
@@ -247,11 +254,10 @@ class AdvertTest : public QObject {
     const qsizetype fetched = ads.requests().size();
     QTRY_VERIFY(ads.requests().size() > fetched + 1);
 
-    program.mnuviewads_Click();
+    program.mnuviewads->trigger();
     QVERIFY(program.mnuviewads->isChecked());
     QVERIFY(banner.isVisible());
     QCOMPARE(banner.pos(), dockedUnder(program, banner));
-    QVERIFY(!program.mnuviewads->isEnabled());
   }
 
   void eachRotationStoresAndShowsThePicture() {
@@ -380,6 +386,96 @@ class AdvertTest : public QObject {
     QVERIFY(!fs::exists(bannerFile()));
     ads.route(kAdPath, kWide);
     QTRY_COMPARE(shown(banner), QSize(2, 1));
+  }
+
+  // A download window whose frame grows where it stands (a window manager putting its title
+  // bar around it after the first docking) has the banner docked under the frame it now has.
+  void theBannerFollowsTheDownloadWindowsFrameAsItIsPlaced() {
+    uitest::GamePrefix game;
+    HttpServer site;
+    serveSite(site);
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    program.show();
+    ui::advert& banner = *program.banner;
+    QPointer<ui::carster> download = ui::carster::loadsite(program, site.url());
+    QVERIFY(download);
+    QTRY_COMPARE(banner.pos(), dockedUnder(*download, banner));
+    const QPoint where = download->pos();
+    download->setFixedSize(download->width(), download->height() + 30);
+    QCOMPARE(download->pos(), where);
+    QTRY_COMPARE(banner.pos(), dockedUnder(*download, banner));
+    download->unload();
+  }
+
+  // The banner's server takes 4 s; the car site's index comes after 300 ms and is listed then.
+  void aSlowBannerNeverHoldsUpTheDownloadWindow() {
+    uitest::GamePrefix game;
+    HttpServer site;
+    serveSite(site);
+    HttpReply index;
+    index.body = "Elise\r\n" + site.url("/shot").toLatin1() + "\r\n" + site.url("/car.zip").toLatin1() + "\r\n";
+    index.delayMs = 300;
+    site.route("/pitwright/i.d", index);
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    program.show();
+    ui::advert& banner = *program.banner;
+    QTRY_COMPARE(shown(banner), QSize(2, 1));
+    HttpReply slowAd;
+    slowAd.body = kDot;
+    slowAd.delayMs = 4000;
+    ads.route(kAdPath, slowAd);
+    // The next rotation starts while the index is on its way.
+    banner.tmrload->start(50);
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<ui::carster> download = ui::carster::loadsite(program, site.url());
+    QVERIFY(download);
+    QTRY_COMPARE_WITH_TIMEOUT(download->lstCars->count(), 1, 1000);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(ads.requests().back(), kAdPath);
+    QVERIFY(banner.inet->statusCode() == 0);  // the banner still waits for its server
+    download->unload();
+  }
+
+  // A few kilobytes that say "2000 x 2000, 300 frames": decoded whole, gigabytes. The banner
+  // refuses it and keeps what it showed, and the program stays small.
+  void aPictureBombIsRefused() {
+    ui::advert banner;
+    banner.rotationInterval = 200ms;
+    QTRY_COMPARE(shown(banner), QSize(2, 1));
+    const QByteArray bomb = uitest::gifBomb(2000, 2000, 300);
+    QVERIFY(bomb.size() < 10000);
+    ads.route(kAdPath, bomb);
+    testsupport::resetPeakMemory();
+    const double before = testsupport::residentMegabytes();
+    StateLog log(banner);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(net::HttpTransfer::ResponseCompleted) >= 2, 5000);
+    QCOMPARE(QByteArray::fromStdString(readFile(bannerFile())), bomb);
+    QCOMPARE(shown(banner), QSize(2, 1));
+    QVERIFY2(testsupport::peakMegabytes() - before < 200, qPrintable(QString::number(testsupport::peakMegabytes())));
+
+    // Within the bounds, many frames are fine.
+    const QByteArray busy = uitest::gifBomb(300, 40, 200);
+    ads.route(kAdPath, busy);
+    QTRY_COMPARE(shown(banner), QSize(300, 40));
+    QCOMPARE(banner.AniGIFx->movie()->cacheMode(), QMovie::CacheNone);
+  }
+
+  // Past the banner's 1 MiB the fetch fails and the stored picture stays.
+  void aBannerPastItsBoundIsNotTaken() {
+    ui::advert banner;
+    banner.rotationInterval = 200ms;
+    QTRY_COMPARE(shown(banner), QSize(2, 1));
+    HttpReply endless;
+    endless.endless = true;
+    ads.route(kAdPath, endless);
+    StateLog log(banner);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(net::HttpTransfer::Error) >= 1, 5000);
+    QCOMPARE(banner.inet->failure(), net::HttpTransfer::Failure::TooLarge);
+    QCOMPARE(QByteArray::fromStdString(readFile(bannerFile())), kWide);
+    QCOMPARE(shown(banner), QSize(2, 1));
   }
 
   void aClickOpensTheClickAddress() {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "gameprefix.h"
+#include "sitewindow.h"
 #include "support/run.h"
 #include "ui/carster.h"
 #include "ui/main.h"
@@ -65,12 +66,14 @@ class CarSiteTest : public QObject {
     program.show();
     QPointer<ui::carster> window = ui::carster::loadsite(program, address);
     QVERIFY(window);
+    QVERIFY(uitest::settle(window));
     QCOMPARE(uitest::listed(window->lstCars), (QStringList{"Lotus Elise GT1", "Citro\u00ebn SM", "Jaguar XJ220"}));
     QVERIFY(window->cmdload->isEnabled());
     // The site's own screenshot, and the blank one that stands in where a car folder had none.
     QList<QSize> shown;
     for (int row = 0; row < window->lstCars->count(); ++row) {
       window->lstCars->setCurrentRow(row);
+      QVERIFY(uitest::settle(window));
       shown << window->imgcar->pixmap().size();
     }
     QCOMPARE(shown, (QList<QSize>{{2, 1}, {1, 1}, {1, 1}}));

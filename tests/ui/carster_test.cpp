@@ -14,6 +14,8 @@
 #include "modal.h"
 #include "net/httptransfer.h"
 #include "pictures.h"
+#include "sitewindow.h"
+#include "support/memory.h"
 #include "support/httpserver.h"
 #include "support/recorder.h"
 #include "support/tempdir.h"
@@ -32,6 +34,7 @@ using testsupport::HttpServer;
 using testsupport::readFile;
 using uitest::kGif;
 using uitest::png;
+using uitest::settle;
 
 QByteArray record(const QByteArray& name, const QString& screenshot, const QString& package) {
   return name + "\r\n" + screenshot.toLatin1() + "\r\n" + package.toLatin1() + "\r\n";
@@ -100,6 +103,7 @@ class CarsterTest : public QObject {
 
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     QVERIFY(window->isVisible());
     QVERIFY(!program.isVisible());
     QCOMPARE(window->windowTitle(), QString("Download Cars - Pitwright"));
@@ -139,9 +143,11 @@ class CarsterTest : public QObject {
 
     // Every selection fetches again: there is no cache.
     window->lstCars->setCurrentRow(1);
+    QVERIFY(settle(window));
     QCOMPARE(window->imgcar->pixmap().size(), QSize(4, 3));
     QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), png());
     window->lstCars->setCurrentRow(0);
+    QVERIFY(settle(window));
     QCOMPARE(window->imgcar->pixmap().size(), QSize(2, 1));
     QCOMPARE(site.requests().size(), 4);
     QCOMPARE(site.requests().back(), QByteArray("/shots/elise.gif"));
@@ -157,6 +163,7 @@ class CarsterTest : public QObject {
     ui::main program;
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     uitest::verifyCaptionsFit(window);
     uitest::verifyAccessibleNames(window);
     window->unload();
@@ -196,6 +203,14 @@ class CarsterTest : public QObject {
                                        << false << -1 << notSetUp;
     QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File missing") << QByteArray() << two << none << 0
                                         << false << -1 << notSetUp;
+    // An error page is never read as an index, whatever it holds.
+    QTest::newRow("500 page") << QByteArray("HTTP/1.1 500 Internal Server Error") << QByteArray()
+                              << QByteArray("<html>\r\n</html>\r\n") << none << 0 << false << -1 << noConnection;
+    QTest::newRow("500 whose page reads as an index")
+        << QByteArray("HTTP/1.1 500 Internal Server Error") << QByteArray() << two << none << 0 << false << -1
+        << noConnection;
+    QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden") << QByteArray() << two << none << 0 << false << -1
+                         << noConnection;
     QTest::newRow("200 whose header holds the three words")
         << ok << QByteArray("404 Not Found") << two << QStringList{"Elise", "Viper"} << 2 << true << 0 << none;
   }
@@ -215,6 +230,7 @@ class CarsterTest : public QObject {
 
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     QTEST(listed(window->lstCars), "cars");
     QTEST(window->lstimg->count(), "screenshots");
     QTEST(window->cmdload->isEnabled(), "loadEnabled");
@@ -243,8 +259,13 @@ class CarsterTest : public QObject {
                          << QStringList{ui::messages::kScreenshotMissing};
     QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File not found") << page << false << false << old
                                         << QStringList{ui::messages::kScreenshotMissing};
+    // One message, naming what happened.
     QTest::newRow("connection reset") << ok << kGif << true << false << old
-                                      << QStringList{ui::messages::kTransferError, ui::messages::kScreenshotFailed};
+                                      << QStringList{ui::messages::kTransferError};
+    QTest::newRow("500 with a picture") << QByteArray("HTTP/1.1 500 Internal Server Error") << kGif << false << false
+                                        << old << QStringList{ui::messages::kScreenshotFailed};
+    QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden") << kGif << false << false << old
+                         << QStringList{ui::messages::kScreenshotFailed};
   }
   void showsTheScreenshot() {
     QFETCH(QByteArray, statusLine);
@@ -264,11 +285,13 @@ class CarsterTest : public QObject {
     ui::main program;
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     QVERIFY(!window->imgcar->pixmap().isNull());
     testsupport::writeFile(screenshotFile(), "old picture");
 
     auto shown = uitest::answerMessageBoxes();
     window->lstCars->setCurrentRow(1);
+    QVERIFY(settle(window));
     QTEST(!window->imgcar->pixmap().isNull(), "shown");
     QTEST(QByteArray::fromStdString(readFile(screenshotFile())), "file");
     QCOMPARE(shown->size(), messages.size());
@@ -284,8 +307,10 @@ class CarsterTest : public QObject {
     ui::main program;
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     auto messages = uitest::answerMessageBoxes();
     window->lstCars->setCurrentRow(1);
+    QVERIFY(settle(window));
     QCOMPARE(*messages, QStringList{ui::messages::kScreenshotFailed});
     QVERIFY(window->imgcar->pixmap().isNull());
     QCOMPARE(site.requests().size(), 2);
@@ -305,9 +330,13 @@ class CarsterTest : public QObject {
     ui::main program;
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     auto messages = uitest::answerMessageBoxes();
-    QTimer::singleShot(100, window, [window] { window->lstCars->setCurrentRow(2); });
     window->lstCars->setCurrentRow(1);
+    QTRY_COMPARE(site.requests().size(), 3);  // the slow one is on its way
+    window->lstCars->setCurrentRow(2);
+    QVERIFY(settle(window));
+    QTest::qWait(1200);  // longer than the slow one would take
     QVERIFY(messages->isEmpty());
     QCOMPARE(window->imgcar->pixmap().size(), QSize(4, 3));
     QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), png());
@@ -322,14 +351,16 @@ class CarsterTest : public QObject {
     ui::main program;
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     HttpReply silent;
     silent.end = HttpReply::End::Silence;
     site.route("/pitwright/i.d", silent);
     window->inet->setRequestTimeout(300ms);
     auto messages = uitest::answerMessageBoxes();
     window->doprocess();
-    QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out",
-                                     ui::messages::kNoConnection}));
+    QVERIFY(settle(window));
+    // One message, and it says what happened.
+    QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));
     QVERIFY(!popupShown());
     window->unload();
   }
@@ -349,6 +380,7 @@ class CarsterTest : public QObject {
     program.show();
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     program.oldx = 300;
     program.oldy = 200;
     if (how == "Close") {
@@ -383,6 +415,7 @@ class CarsterTest : public QObject {
     program.show();
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     QVERIFY(window->Inet2->Execute(window->lstdl->item(0)->text(), "GET"));
     program.oldx = 300;
 
@@ -436,6 +469,7 @@ class CarsterTest : public QObject {
         }
       }
       QVERIFY(window);
+      QVERIFY(settle(window));
       QCOMPARE(window->lblURL->text(), menuSites.url(path));
       QCOMPARE(listed(window->lstCars), QStringList{"Car of " + path});
       QVERIFY(!program.isVisible());
@@ -447,13 +481,30 @@ class CarsterTest : public QObject {
              (QList<QByteArray>{site + "/pitwright/i.d", site + "/shot", site + "/pitwright/i.d", site + "/shot"}));
   }
 
+  void otherOpensTheTypedSite_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QByteArray>("indexPath");
+    // The trailing slash stays in the address; the server sees the path without the doubled one.
+    QTest::newRow("address with its scheme") << "http://127.0.0.1:PORT/" << "http://127.0.0.1:PORT/" << QByteArray("/pitwright/i.d");
+    // As people type addresses: the scheme is understood.
+    QTest::newRow("host and port alone") << "127.0.0.1:PORT" << "http://127.0.0.1:PORT" << QByteArray("/pitwright/i.d");
+    QTest::newRow("host with a path") << "127.0.0.1:PORT/cars" << "http://127.0.0.1:PORT/cars"
+                                      << QByteArray("/cars/pitwright/i.d");
+  }
   void otherOpensTheTypedSite() {
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    QFETCH(QByteArray, indexPath);
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    const QString port = QString::number(site.port());
+    typed.replace("PORT", port);
+    opened.replace("PORT", port);
+    site.route(indexPath, record("Elise", site.url("/shot"), site.url("/car.zip")));
     site.route("/shot", kGif);
     ui::main program;
     program.show();
-    const QString typed = site.url("/");
+    auto messages = uitest::answerMessageBoxes();
     auto answered = uitest::answerNextModal([typed](QWidget* modal) {
       auto* dialog = qobject_cast<QInputDialog*>(modal);
       if (!dialog) return;
@@ -467,10 +518,141 @@ class CarsterTest : public QObject {
       if (auto* found = qobject_cast<ui::carster*>(top); found && found->isVisible()) window = found;
     }
     QVERIFY(window);
-    // The trailing slash stays in the address; the server sees the path without the doubled one.
-    QCOMPARE(window->lblURL->text(), typed);
+    QVERIFY(settle(window));
+    QCOMPARE(window->lblURL->text(), opened);
     QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
-    QCOMPARE(site.requests().front(), QByteArray("/pitwright/i.d"));
+    QCOMPARE(site.requests().front(), indexPath);
+    QVERIFY(messages->isEmpty());
+    window->unload();
+  }
+
+  // While the server thinks, the popup says the program waits for its answer.
+  void thePopupStandsWhileTheServerThinks() {
+    HttpServer site;
+    HttpReply slow;
+    slow.delayMs = 1500;
+    slow.body = record("Elise", site.url("/shot"), site.url("/car.zip"));
+    site.route("/pitwright/i.d", slow);
+    site.route("/shot", kGif);
+    ui::main program;
+    QStringList seen;
+    auto sample = [&seen] {
+      for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == "cfo" && widget->isVisible()) {
+          seen << widget->findChild<QLabel*>("infomer")->text();
+          return;
+        }
+      }
+      seen << "hidden";
+    };
+    QTimer::singleShot(500, sample);
+    QTimer::singleShot(1000, sample);
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    QCOMPARE(seen, (QStringList{"Retrieving response...", "Retrieving response..."}));
+    QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
+    QVERIFY(!popupShown());
+    window->unload();
+  }
+
+  // An index that never ends stops at its bound, with the connection message; the program
+  // holds no more than that.
+  void anEndlessIndexStopsAtItsBound() {
+    HttpServer site;
+    HttpReply endless;
+    endless.endless = true;
+    QByteArray records;
+    for (int i = 0; i < 1000; ++i) records += record("Elise", site.url("/shot"), site.url("/car.zip"));
+    endless.body = records;
+    site.route("/pitwright/i.d", endless);
+    site.route("/shot", kGif);
+    ui::main program;
+    auto messages = uitest::answerMessageBoxes();
+    testsupport::resetPeakMemory();
+    const double before = testsupport::residentMegabytes();
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(settle(window, 60000));
+    QCOMPARE(*messages, QStringList{ui::messages::kNoConnection});
+    QCOMPARE(window->lstCars->count(), 0);
+    QVERIFY(!window->cmdload->isEnabled());
+    QVERIFY2(testsupport::peakMegabytes() - before < 200, qPrintable(QString::number(testsupport::peakMegabytes() - before)));
+    window->unload();
+  }
+
+  void anIndexThatOnlyDripsTimesOut() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    HttpReply drip;
+    drip.body = record("Viper", site.url("/shot"), site.url("/car.zip")).repeated(100);
+    drip.pieceBytes = 1;
+    drip.pieceGapMs = 50;
+    site.route("/pitwright/i.d", drip);
+    window->inet->setSlowestRate(1024, 500ms);
+    auto messages = uitest::answerMessageBoxes();
+    window->doprocess();
+    QVERIFY(settle(window));
+    QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));
+    QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
+    window->unload();
+  }
+
+  // The site's server goes away while the window is open: each failure is told once, as it is.
+  void theSiteStoppingMidSessionIsToldOnceEachTime() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")) +
+                                     record("Viper", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    site.stop();
+    auto messages = uitest::answerMessageBoxes();
+    window->lstCars->setCurrentRow(1);
+    QVERIFY(settle(window));
+    QCOMPARE(messages->size(), 1);
+    QVERIFY2(messages->front().startsWith(ui::messages::kTransferError), qPrintable(messages->front()));
+    QVERIFY2(messages->front().contains("refused", Qt::CaseInsensitive), qPrintable(messages->front()));
+
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTRY_COMPARE(messages->size(), 2);
+    QVERIFY2(messages->back().startsWith(ui::messages::kDownloadError), qPrintable(messages->back()));
+    QVERIFY2(messages->back().contains("refused", Qt::CaseInsensitive), qPrintable(messages->back()));
+    QTest::qWait(200);
+    QCOMPARE(messages->size(), 2);
+    // Back in the list, ready to try again.
+    QVERIFY(window->Frame1->isVisible());
+    QVERIFY(!window->Frame3->isVisible());
+    QVERIFY(window->cmdload->isEnabled());
+    QCOMPARE(window->lstCars->currentRow(), 1);
+    window->unload();
+  }
+
+  // After an index that ends inside a line no car is selected, and the list taking the focus
+  // (which makes its first row current) selects none either.
+  void theFocusSelectsNoCarAfterABrokenIndex() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")) + "Vip");
+    site.route("/shot", kGif);
+    ui::main program;
+    auto messages = uitest::answerMessageBoxes();
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    QCOMPARE(*messages, QStringList{ui::messages::kNoConnection});
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(window->lstCars, &focus);
+    QTest::qWait(200);
+    QVERIFY(window->lstCars->selectedItems().isEmpty());
+    QCOMPARE(site.requests(), QList<QByteArray>{"/pitwright/i.d"});
+    QCOMPARE(messages->size(), 1);
     window->unload();
   }
 
@@ -481,6 +663,7 @@ class CarsterTest : public QObject {
     ui::main program;
     QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
     QVERIFY(window);
+    QVERIFY(settle(window));
     testsupport::Recorder opener("xdg-open");
     QTest::mouseClick(window->lblURL, Qt::LeftButton);
     const auto call = opener.waitForCall();

@@ -14,6 +14,8 @@
 #include "gameprefix.h"
 #include "net/httptransfer.h"
 #include "pictures.h"
+#include "sitewindow.h"
+#include "support/memory.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "support/httpserver.h"
@@ -33,6 +35,7 @@ using testsupport::HttpReply;
 using testsupport::HttpServer;
 using testsupport::readFile;
 using testsupport::ZipEntry;
+using namespace std::chrono_literals;
 
 const fs::path kSource = PITWRIGHT_SOURCE_DIR;
 
@@ -155,7 +158,26 @@ class DownloadTest : public QObject {
                                      site.url(QString::fromLatin1(path)).toLatin1() + "\r\n");
     site.route("/shot.gif", uitest::kGif);
     site.route(path, package);
-    return ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    uitest::settle(window);
+    return window;
+  }
+
+  // Presses "Download and Install Car" and waits for the one message of a failed download; the
+  // window is then back in its list, ready to try again, with nothing of the package kept.
+  QString failedDownload(Game& game, const QPointer<ui::carster>& window) {
+    auto messages = uitest::answerMessageBoxes();
+    auto seen = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !messages->isEmpty(); }, kRoadTime)) return "no message";
+    QTest::qWait(100);
+    if (messages->size() != 1) return "more than one message: " + messages->join(" | ");
+    if (!window || !window->isVisible() || !window->Frame1->isVisible() || window->Frame3->isVisible() ||
+        !window->cmdload->isEnabled() || window->lstCars->currentRow() != 0 || window->stage() != ui::carster::Stage::Browsing) {
+      return "the list view did not come back";
+    }
+    if (seen->opened() != 0) return "the Add Car dialog opened";
+    return messages->front();
   }
 
  private slots:
@@ -225,14 +247,11 @@ class DownloadTest : public QObject {
     // The second package holds no car: the first one's car file must not be installed again.
     window = openSite(game.program, served(testsupport::makeZip({{"readme.txt", "no car in here"}})));
     QVERIFY(window);
-    auto second = answerAddCar(game.program, "ELI2");
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
-    QCOMPARE(second->opened(), 1);
-    QCOMPARE(second->carFileAtOpening, std::nullopt);
-    QCOMPARE(second->error, QString(ui::messages::kAddCarFailed));
+    QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("the package holds no car.viv"));
+    QVERIFY(!fs::exists(temp() / "car.viv"));
     QCOMPARE(game.installed("ELI2"), std::nullopt);
     QVERIFY(fs::is_regular_file(temp() / "readme.txt"));
+    window->unload();
   }
 
   void packages_data() {
@@ -265,18 +284,19 @@ class DownloadTest : public QObject {
     const auto before = outside();
     QPointer<ui::carster> window = openSite(game.program, served(package.toStdString()));
     QVERIFY(window);
-    auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
-
-    QCOMPARE(seen->opened(), 1);
-    QVERIFY(seen->closed);
     if (installs) {
+      auto seen = answerAddCar(game.program, "ELI1");
+      QTest::mouseClick(window->cmdload, Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+      QCOMPARE(seen->opened(), 1);
+      QVERIFY(seen->closed);
       QCOMPARE(seen->error, QString());
       QCOMPARE(game.installed("ELI1"), carFile());
     } else {
-      QCOMPARE(seen->error, QString(ui::messages::kAddCarFailed));
+      // Unpacked as a downloaded package is, and found without a car: said so, no dialog.
+      QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("the package holds no car.viv"));
       QCOMPARE(game.installed("ELI1"), std::nullopt);
+      window->unload();
     }
     QCOMPARE(outside(), before);
     QCOMPARE(readFile(temp() / "pitwrightzipa.zip"), package.toStdString());
@@ -318,9 +338,14 @@ class DownloadTest : public QObject {
       int bar;
     };
     QString atResponse;
+    QString sizeAtResponse;
+    int barAtResponse = -1;
     QList<Step> steps;
     connect(window->Inet2, &net::HttpTransfer::StateChanged, this, [&](int state) {
-      if (state == net::HttpTransfer::ResponseReceived) atResponse = window->Label5->text();
+      if (state != net::HttpTransfer::ResponseReceived) return;
+      atResponse = window->Label5->text();
+      sizeAtResponse = window->lblsize->text();
+      barAtResponse = window->picbar->width();
     });
     connect(window->Inet2, &net::HttpTransfer::Progress, this, [&](qint64 received, qint64) {
       if (received > 0) steps.append({received, window->Label5->text(), window->picbar->width()});
@@ -339,6 +364,11 @@ class DownloadTest : public QObject {
 
     const auto size = static_cast<qint64>(package.size());
     QCOMPARE(atResponse, sizeKnown ? "???" "/" + QString::number(size) + " Completed" : QString("???" "/ Completed"));
+    // With a size to go by the area says it downloads and the bar grows from empty; without
+    // one it says the progress is unknown and the bar stays full.
+    QCOMPARE(sizeAtResponse, sizeKnown ? QString("Downloading...")
+                                       : QString("Progress unknown! You will be informed when the download completes."));
+    QCOMPARE(barAtResponse, sizeKnown ? 0 : fullBar);
     QVERIFY2(steps.size() >= 3, "the package came in pieces");
     const auto amount = [](qint64 bytes) { return QString::number(bytes / 1024.0, 'f', 1) + " KB"; };
     for (const Step& step : steps) {
@@ -401,9 +431,9 @@ class DownloadTest : public QObject {
     }
   }
 
-  // The transfer ends while the close question waits: the car is unpacked and its dialog
-  // prepared, but shown only by the next Add Car command.
-  void completingUnderTheCloseQuestionLeavesTheDialogForLater() {
+  // The transfer ends while the close question waits: the user never confirmed, so the question
+  // goes and the installation goes on to the Add Car dialog.
+  void completingUnderTheCloseQuestionGoesOnToAddCar() {
     Game game;
     QVERIFY(game.loaded);
     HttpReply slow = served(testsupport::makeZip({{"car.viv", carFile()}}));
@@ -412,31 +442,28 @@ class DownloadTest : public QObject {
     QVERIFY(window);
     QTest::mouseClick(window->cmdload, Qt::LeftButton);
 
-    bool pendingWhileAsked = false;
-    auto asked = uitest::answerNextModal([&](QWidget* modal) {
+    bool questionWentByItself = false;
+    QString asked;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
       QPointer<QWidget> question(modal);
-      pendingWhileAsked = QTest::qWaitFor([&] { return !game.program.pendingAddCar.isNull(); }, kRoadTime);
-      // The question went with the window it belonged to.
-      if (question) uitest::clickButton(question, "&Yes");
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) asked = box->text();
+      questionWentByItself = QTest::qWaitFor([&] { return !question || !question->isVisible(); }, kRoadTime);
+      if (question && question->isVisible()) uitest::clickButton(question, "&Yes");
     });
     window->close();
-    QCOMPARE(*asked, 1);
-    QVERIFY(pendingWhileAsked);
-    QTRY_VERIFY(!window);
-    QVERIFY(game.program.isVisible());
-    QVERIFY(ui::carster::closing);
-
-    QPointer<ui::addcar> pending = game.program.pendingAddCar;
-    QVERIFY(pending);
-    QVERIFY(!pending->isVisible());
+    QCOMPARE(*answered, 1);
+    QCOMPARE(asked, QString(ui::messages::kStillDownloading));
+    QVERIFY(questionWentByItself);
+    QVERIFY(!ui::carster::closing);
     auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(game.program.Command1, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
     QCOMPARE(seen->opened(), 1);
     QCOMPARE(seen->carName, QString("Lotus Elise"));
     QVERIFY(seen->locked);
+    QVERIFY(seen->mainShown);
     QCOMPARE(seen->carFileAtOpening, carFile());
-    QVERIFY(!pending);
     QCOMPARE(game.installed("ELI1"), carFile());
+    QVERIFY(!game.program.pendingAddCar);
   }
 
   void closingWhileTheArchiverRunsWaitsForIt() {
@@ -470,26 +497,95 @@ class DownloadTest : public QObject {
     delete game.program.pendingAddCar;
   }
 
-  void aTransferErrorIsReportedAndTheProgressViewStays() {
+  void aTransferErrorIsReportedAndTheListComesBack() {
     Game game;
     QVERIFY(game.loaded);
     HttpReply reset;
     reset.end = HttpReply::End::Reset;
     QPointer<ui::carster> window = openSite(game.program, reset);
     QVERIFY(window);
-    auto messages = uitest::answerMessageBoxes();
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
-    QTRY_COMPARE(messages->size(), 1);
-    QCOMPARE(messages->front(), ui::messages::kDownloadError + QString::number(window->Inet2->ResponseCode()) + ":" +
-                                    window->Inet2->ResponseInfo());
+    const QString message = failedDownload(game, window);
+    QCOMPARE(message, ui::messages::kDownloadError + QString::number(window->Inet2->ResponseCode()) + ":" +
+                          window->Inet2->ResponseInfo());
     QVERIFY(window->Inet2->ResponseCode() != 0);
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->Frame1->isVisible());
-    QVERIFY(window->Frame3->isVisible());
-    QVERIFY(!window->cmdload->isEnabled());
+    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    auto asked = uitest::answerMessageBoxes();
+    window->unload();
+    QVERIFY(asked->isEmpty());  // no close question: nothing is downloading any more
+  }
+
+  // An answer that is no package: nothing is saved or unpacked, the list comes back with the car
+  // still selected, and the message gives the status line.
+  void anAnswerThatIsNoPackageIsRefused_data() {
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << QByteArray() << "HTTP/1.1 404 Not Found";
+    QTest::newRow("500") << QByteArray("HTTP/1.1 500 Internal Server Error") << QByteArray()
+                         << "HTTP/1.1 500 Internal Server Error";
+    QTest::newRow("redirect to a local file") << QByteArray("HTTP/1.1 302 Found") << QByteArray("file:///etc/hostname")
+                                              << "HTTP/1.1 302 Found";
+  }
+  void anAnswerThatIsNoPackageIsRefused() {
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QByteArray, location);
+    QFETCH(QString, message);
+    Game game;
+    QVERIFY(game.loaded);
+    HttpReply answer = served(testsupport::makeZip({{"car.viv", carFile()}}));
+    answer.statusLine = statusLine;
+    if (!location.isEmpty()) answer.headers.push_back({"Location", location});
+    QPointer<ui::carster> window = openSite(game.program, answer);
+    QVERIFY(window);
+    QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + message);
+    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    QVERIFY(!fs::exists(temp() / "EXEC.BAT"));
+    QVERIFY(!fs::exists(temp() / "car.viv"));
+    window->unload();
+  }
+
+  void aPackageAddressThatIsNoWebAddressIsRefused() {
+    Game game;
+    QVERIFY(game.loaded);
+    site.route("/pitwright/i.d", "Lotus Elise\r\n" + site.url("/shot.gif").toLatin1() + "\r\nfile:///etc/hostname\r\n");
+    site.route("/shot.gif", uitest::kGif);
+    QPointer<ui::carster> window = ui::carster::loadsite(game.program, site.url());
+    QVERIFY(uitest::settle(window));
+    const QString message = failedDownload(game, window);
+    QVERIFY2(message.startsWith(ui::messages::kDownloadError + QString("\"file:///etc/hostname\"")), qPrintable(message));
     QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
     window->unload();
-    QVERIFY(messages->size() == 1);  // no close question: nothing is downloading any more
+  }
+
+  // A package without end stops at its bound; it goes to its file as it comes, so the program
+  // never holds it.
+  void anEndlessPackageStopsAtItsBound() {
+    Game game;
+    QVERIFY(game.loaded);
+    HttpReply endless;
+    endless.endless = true;
+    QPointer<ui::carster> window = openSite(game.program, endless);
+    QVERIFY(window);
+    testsupport::resetPeakMemory();
+    const double before = testsupport::residentMegabytes();
+    QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("the package is larger than 256 MB"));
+    QVERIFY2(testsupport::peakMegabytes() - before < 100, qPrintable(QString::number(testsupport::peakMegabytes() - before)));
+    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    window->unload();
+  }
+
+  void aPackageThatOnlyDripsTimesOut() {
+    Game game;
+    QVERIFY(game.loaded);
+    HttpReply drip = served(testsupport::makeZip({{"car.viv", carFile()}}));
+    drip.pieceBytes = 1;
+    drip.pieceGapMs = 50;
+    QPointer<ui::carster> window = openSite(game.program, drip);
+    QVERIFY(window);
+    window->Inet2->setSlowestRate(1024, 500ms);
+    QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("4:Request timed out"));
+    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    window->unload();
   }
 
   void aPackageThatCannotBeSavedStops() {
@@ -498,16 +594,11 @@ class DownloadTest : public QObject {
     fs::create_directory(temp() / "pitwrightzipa.zip");
     QPointer<ui::carster> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
     QVERIFY(window);
-    auto messages = uitest::answerMessageBoxes();
-    auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(messages->size(), 1, kRoadTime);
-    QVERIFY2(messages->front().startsWith(ui::messages::kDownloadError + QString("the older ")), qPrintable(messages->front()));
-    QVERIFY(window->isVisible());
-    QVERIFY(window->Frame3->isVisible());
-    QCOMPARE(seen->opened(), 0);
+    const QString message = failedDownload(game, window);
+    QVERIFY2(message.startsWith(ui::messages::kDownloadError + QString("the older ")), qPrintable(message));
     QVERIFY(!fs::exists(temp() / "EXEC.BAT"));
     QVERIFY(!game.program.isVisible());
+    QVERIFY(fs::is_directory(temp() / "pitwrightzipa.zip"));
     window->unload();
   }
 
@@ -536,11 +627,13 @@ class DownloadTest : public QObject {
     for (int car = 0;; ++car) {
       QPointer<ui::carster> window = ui::carster::loadsite(game.program, address);
       QVERIFY(window);
+      QVERIFY(uitest::settle(window));
       if (car == window->lstCars->count()) {
         window->unload();
         break;
       }
       window->lstCars->setCurrentRow(car);
+      QVERIFY(uitest::settle(window));
       const QString package = window->lstdl->item(car)->text().mid(address.size() + 1);
       const QString code = QString("DEM%1").arg(car);
       std::shared_ptr<AddCarSeen> seen;

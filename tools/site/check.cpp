@@ -1,6 +1,7 @@
 #include "check.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -126,7 +127,16 @@ struct Fetched {
 };
 Fetched fetch(net::HttpTransfer& transfer, const std::string& address) {
   Fetched fetched;
-  fetched.body = transfer.OpenURL(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())));
+  // A command-line check has nothing else to do while it waits.
+  QEventLoop waiting;
+  bool ok = false;
+  const auto connection = QObject::connect(&transfer, &net::HttpTransfer::finished, &waiting, [&](bool done) {
+    ok = done;
+    waiting.quit();
+  });
+  if (transfer.OpenURL(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())))) waiting.exec();
+  QObject::disconnect(connection);
+  if (ok) fetched.body = transfer.takeBody();
   fetched.status = transfer.statusCode();
   if (!fetched.body) {
     fetched.failure = transfer.ResponseInfo().isEmpty() ? std::string("the address cannot be fetched")

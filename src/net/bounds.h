@@ -1,0 +1,23 @@
+#pragma once
+// How much the program takes from outside, in one place: every body a transfer receives stops at
+// its bound, and a transfer that stalls or only drips ends as a time-out. The README lists them.
+#include <chrono>
+#include <cstdint>
+
+namespace net::bounds {
+
+inline constexpr std::int64_t kMiB = std::int64_t(1) << 20;
+
+inline constexpr std::int64_t kSiteIndexBytes = 16 * kMiB;
+inline constexpr std::int64_t kScreenshotBytes = 16 * kMiB;
+inline constexpr std::int64_t kPackageBytes = 256 * kMiB;
+inline constexpr std::int64_t kAdvertBytes = 1 * kMiB;
+// The banner's picture: frames are decoded as they are shown, never all at once.
+inline constexpr int kAdvertFrames = 256;
+inline constexpr int kAdvertSide = 1024;
+
+// A body that brings less than this in a whole window, once it has started, has stalled.
+inline constexpr std::int64_t kSlowestBytes = 1024;
+inline constexpr std::chrono::milliseconds kSlowestWindow{30000};
+
+}  // namespace net::bounds
