@@ -90,7 +90,7 @@ void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
   out += "Connection: close\r\n\r\n";
   if (reply.endless) {
     socket->write(out);
-    stream(socket, reply.body.isEmpty() ? QByteArray(64 * 1024, 'x') : reply.body);
+    stream(socket, reply.body.isEmpty() ? QByteArray(1 << 20, 'x') : reply.body);
     return;
   }
   const QByteArray body = reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter) : reply.body;
@@ -104,11 +104,11 @@ void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
 }
 
 void HttpServer::stream(QTcpSocket* socket, const QByteArray& piece) {
-  // Keeps about a megabyte on its way; stops by itself after a gigabyte.
+  // Keeps a few megabytes on their way; stops by itself after a gigabyte.
   constexpr qint64 kMost = qint64(1) << 30;
   auto sent = std::make_shared<qint64>(0);
   auto topUp = [socket, piece, sent] {
-    while (socket->bytesToWrite() < (1 << 20) && *sent < kMost) {
+    while (socket->bytesToWrite() < (4 << 20) && *sent < kMost) {
       socket->write(piece);
       *sent += piece.size();
     }

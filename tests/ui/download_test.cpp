@@ -165,11 +165,11 @@ class DownloadTest : public QObject {
 
   // Presses "Download and Install Car" and waits for the one message of a failed download; the
   // window is then back in its list, ready to try again, with nothing of the package kept.
-  QString failedDownload(Game& game, const QPointer<ui::carster>& window) {
+  QString failedDownload(Game& game, const QPointer<ui::carster>& window, int ms = kRoadTime) {
     auto messages = uitest::answerMessageBoxes();
     auto seen = answerAddCar(game.program, "ELI1");
     QTest::mouseClick(window->cmdload, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !messages->isEmpty(); }, kRoadTime)) return "no message";
+    if (!QTest::qWaitFor([&] { return !messages->isEmpty(); }, ms)) return "no message";
     QTest::qWait(100);
     if (messages->size() != 1) return "more than one message: " + messages->join(" | ");
     if (!window || !window->isVisible() || !window->Frame1->isVisible() || window->Frame3->isVisible() ||
@@ -568,7 +568,9 @@ class DownloadTest : public QObject {
     QVERIFY(window);
     testsupport::resetPeakMemory();
     const double before = testsupport::residentMegabytes();
-    QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("the package is larger than 256 MB"));
+    // A quarter of a gigabyte through a debug build on a busy machine.
+    QCOMPARE(failedDownload(game, window, 150000),
+             ui::messages::kDownloadError + QString("the package is larger than 256 MB"));
     QVERIFY2(testsupport::peakMegabytes() - before < 100, qPrintable(QString::number(testsupport::peakMegabytes() - before)));
     QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
     window->unload();
