@@ -344,6 +344,7 @@ struct BoundCase {
   const char* name;
   HttpReply reply;
 };
+void PrintTo(const BoundCase& bound, std::ostream* out) { *out << bound.name; }
 
 class BodyBound : public Transfer, public testing::WithParamInterface<BoundCase> {};
 
