@@ -67,7 +67,7 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
     return result;
   }
   QFile package(QString::fromStdString(platform::fs::nativePath(temp + "\\" + net::kPackageFile).string()));
-  if (!package.open(QIODevice::WriteOnly)) return result;
+  if (!package.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return result;
   transfer.setBodyDevice(&package);
   QEventLoop loop;
   bool ok = false;
@@ -110,17 +110,20 @@ int main(int argc, char** argv) {
     const std::string folder = argv[3];
     if (!net::savePackage(folder, {}, reason)) return 1;
     QFile package(QString::fromStdString(platform::fs::nativePath(folder + "\\" + net::kPackageFile).string()));
-    if (!package.open(QIODevice::WriteOnly)) return 1;
+    if (!package.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
     transfer.setBodyDevice(&package);
     bool ok = false;
     QObject::connect(&transfer, &net::HttpTransfer::finished, [&](bool done) {
       ok = done;
       QCoreApplication::quit();
     });
+    QElapsedTimer clock;
+    clock.start();
     if (!transfer.Execute(QString::fromLocal8Bit(argv[2]), "GET")) return 1;
     QCoreApplication::exec();
     ok = ok && package.flush();
-    std::printf("%s, peak above idle %.1f MB\n", ok ? "fetched" : "failed", statusMegabytes("VmHWM:") - idle);
+    std::printf("%s in %.3f s, peak above idle %.1f MB\n", ok ? "fetched" : "failed", clock.nsecsElapsed() / 1e9,
+                statusMegabytes("VmHWM:") - idle);
     return ok ? 0 : 1;
   }
   const int megabytes = argc > 1 ? std::atoi(argv[1]) : 50;

@@ -162,12 +162,14 @@ bool HttpTransfer::readBody(QNetworkReply* from) {
     return false;
   }
   if (device) {
-    const QByteArray chunk = from->read(available);
-    if (device->write(chunk) != chunk.size()) {
+    // Through one buffer that lives as long as the instance: the body passes, nothing is kept.
+    if (passing.size() < available) passing.resize(available);
+    const qint64 got = std::max<qint64>(from->read(passing.data(), available), 0);
+    if (device->write(passing.constData(), got) != got) {
       fail(Failure::Unwritable, QNetworkReply::UnknownContentError, device->errorString());
       return false;
     }
-    received += chunk.size();
+    received += got;
     return true;
   }
   const qsizetype had = body.size();

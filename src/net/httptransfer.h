@@ -145,6 +145,7 @@ class HttpTransfer : public QObject {
   int status = 0;
   QByteArray reason;
   QByteArray body;
+  QByteArray passing;
   qsizetype taken = 0;
   Failure failedWith = Failure::None;
   int responseCode = 0;

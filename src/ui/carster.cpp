@@ -355,7 +355,7 @@ void carster::cmdload_Click() {
   package = new QFile(QString::fromStdString(
                           platform::fs::nativePath(packageFolder + "\\" + net::kPackageFile).string()),
                       this);
-  if (!package->open(QIODevice::WriteOnly)) {
+  if (!package->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return downloadFailed("the package file cannot be written: " + package->errorString(), true);
   }
   Inet2->setBodyDevice(package);
