@@ -115,6 +115,7 @@ class CarsterTest : public QObject {
     QCOMPARE(window->Picture2->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(window->lblURL->text(), site.url());
     QVERIFY(window->lblURL->font().underline());
+    QCOMPARE(window->Label3->text(), QString("Cars available at site for download :"));
 
     QCOMPARE(listed(window->lstCars), (QStringList{"Lotus Elise", QString::fromLatin1("Citro\xEBn SM")}));
     QCOMPARE(listed(window->lstimg), (QStringList{site.url("/shots/elise.gif"), site.url("/shots/sm.gif")}));
