@@ -343,8 +343,12 @@ void carster::install() {
     }
   }
   Frame3->hide();
-  unpack(temp);
+  const QString problem = unpack(temp);
   if (!self) return;
+  if (!problem.isNull()) {
+    MsgBox(this, messages::kDownloadError + problem);
+    return;
+  }
 
   hide();
   QPointer<addcar> dialog = new addcar(program);
@@ -364,12 +368,23 @@ void carster::install() {
   unload();
 }
 
-void carster::unpack(const std::string& temp) {
+QString carster::unpack(const std::string& temp) {
   // A close asked for while the archiver runs waits for the end of the installation.
   QPointer<carster> self(this);
   installing = true;
-  unpackPackage(temp);
+  QString problem;
+  {
+    QEventLoop waiting;
+    Unpacking unpacking;
+    connect(&unpacking, &Unpacking::finished, &waiting, [&](bool ok, const QString& message) {
+      if (!ok) problem = message.isNull() ? QString("") : message;
+      waiting.quit();
+    });
+    unpacking.start(temp);
+    waiting.exec();
+  }
   if (self) installing = false;
+  return problem;
 }
 
 void carster::placeBannerUnderMain() {

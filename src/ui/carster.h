@@ -85,7 +85,8 @@ class carster : public QWidget {
   // The package is in: saved, unpacked and handed to the Add Car dialog over the main window.
   void install();
   // Steps 5 to 9 of the installation, and the wait for the unpacking they start.
-  void unpack(const std::string& temp);
+  // Null once the car file is complete, else why not.
+  QString unpack(const std::string& temp);
   // The banner window is not built yet: its placement under the main window goes here.
   void placeBannerUnderMain();
 

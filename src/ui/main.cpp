@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -464,13 +465,26 @@ std::optional<QString> main::unpackDropped(const QString& shownPath, const std::
   QPointer<main> self(this);
   unpacking = true;
   setEnabled(false);
-  unpackPackage(temp);
+  bool complete = false;
+  QString problem;
+  {
+    QEventLoop waiting;
+    Unpacking unpacker;
+    connect(&unpacker, &Unpacking::finished, &waiting, [&](bool ok, const QString& message) {
+      complete = ok;
+      problem = message;
+      waiting.quit();
+    });
+    unpacker.start(temp);
+    waiting.exec();
+  }
   if (!self) return std::nullopt;
   setEnabled(true);
   unpacking = false;
   if (!isVisible()) return std::nullopt;  // the program was closed meanwhile
-  if (!std::filesystem::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(temp)))) {
-    CAllError(QString(messages::kPackageWithoutCar).arg(shownPath));
+  if (!complete) {
+    CAllError(problem == messages::kPackageHoldsNoCar ? QString(messages::kPackageWithoutCar).arg(shownPath)
+                                                       : messages::kDownloadError + problem);
     return std::nullopt;
   }
   // The package's own full name, or else its file name.

@@ -1,34 +1,82 @@
 #include "ui/unpacking.h"
 
-#include <QEventLoop>
-#include <QTimer>
-#include <chrono>
+#include <filesystem>
 
 #include "net/package.h"
 #include "platform/environment.h"
+#include "platform/filesystem.h"
 #include "ui/look.h"
+#include "ui/messages.h"
 
 namespace ui {
 
 namespace {
 
-// The longest an installation waits for the archiver before the Add Car dialog opens anyway.
+// The longest an installation waits for the archiver. Its bounds keep a real package far below.
 constexpr std::chrono::seconds kMostUnpackingTime{60};
 
 }  // namespace
 
-void unpackPackage(const std::string& temp) {
-  const auto run = net::startUnpacking(temp, platform::programFolder());
-  if (!run || run->finished()) return;
-  // The Add Car dialog must not read the car file before the archiver has written all of it.
-  QEventLoop waiting;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-    if (run->finished()) waiting.quit();
-  });
-  poll.start(kFastTimerMs);
-  QTimer::singleShot(kMostUnpackingTime, &waiting, &QEventLoop::quit);
-  waiting.exec();
+Unpacking::Unpacking(QObject* parent) : QObject(parent), limit_(kMostUnpackingTime) {
+  poll_.setInterval(kFastTimerMs);
+  connect(&poll_, &QTimer::timeout, this, &Unpacking::check);
+}
+
+Unpacking::~Unpacking() { stop(); }
+
+void Unpacking::start(const std::string& temp) {
+  stop();
+  temp_ = temp;
+  auto started = net::startUnpacking(temp, platform::programFolder());
+  if (!started.run) {
+    report(false, QString::fromStdString(started.problem));
+    return;
+  }
+  run_ = std::move(started.run);
+  deadline_ = std::chrono::steady_clock::now() + limit_;
+  poll_.start();
+}
+
+void Unpacking::stop() {
+  ++started_;  // a report already queued is dropped
+  poll_.stop();
+  if (run_) end();
+}
+
+void Unpacking::check() {
+  if (!run_) return;
+  if (run_->finished()) {
+    poll_.stop();
+    const std::string errors = run_->errorOutput();
+    run_.reset();
+    const std::string problem = net::unpackingProblem(temp_, errors);
+    const bool complete = problem.empty() &&
+                          std::filesystem::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(temp_)));
+    report(complete, complete ? QString() : problem.empty() ? QString(messages::kPackageHoldsNoCar)
+                                                            : QString::fromStdString(problem));
+    return;
+  }
+  if (std::chrono::steady_clock::now() < deadline_) return;
+  poll_.stop();
+  end();
+  report(false, messages::kUnpackingTimedOut);
+}
+
+void Unpacking::end() {
+  run_->stop();
+  // The runner reaps what it killed; its files go once nothing writes them any more.
+  run_->wait(std::chrono::seconds(5));
+  run_.reset();
+  net::removeUnpackedFiles(temp_);
+}
+
+void Unpacking::report(bool ok, const QString& message) {
+  // Always from the event loop: the caller of start() is not re-entered.
+  QMetaObject::invokeMethod(
+      this, [this, ok, message, current = started_] {
+        if (current == started_) emit finished(ok, message);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace ui

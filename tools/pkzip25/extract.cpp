@@ -180,6 +180,8 @@ const char* refusal(std::string_view stored, std::string_view name) {
   if (holdsControl(stored)) return "its name holds control characters";
   // On Windows "name:stream" writes into the file `name`.
   if (name.find(':') != std::string_view::npos) return "its name holds a colon";
+  // Windows refuses them in a name; elsewhere a wildcard would make the name a pattern.
+  if (name.find_first_of("*?\"<>|") != std::string_view::npos) return "its name holds a character Windows refuses";
   if (namesDevice(name)) return "it names a Windows device";
   return nullptr;
 }
@@ -254,7 +256,8 @@ class Unpacking {
       const la_ssize_t got = archive_read_data(reader_, buffer, sizeof buffer);
       if (got == 0) break;
       if (got < 0) {
-        err_ << "PKZIP25: cannot unpack " << shown(name) << ": " << errorOf(reader_) << "\n";
+        err_ << "PKZIP25: " << shown(name) << " cannot be read from the archive: " << errorOf(reader_)
+             << ". It is damaged; download it again.\n";
         outcome = NotWritten;
         break;
       }

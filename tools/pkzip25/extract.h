@@ -29,10 +29,10 @@ inline constexpr char kPartPrefix[] = "PKZIP25-PART-";
 
 // Unpacks a zip as PKZIP 2.5 does by default: each file entry into `folder` under its name alone
 // (the text after its last / or \), folder entries skipped, a file that exists there under that
-// name in any letter case kept. Names that are empty, "." or "..", carry a drive letter or
-// a colon, hold control characters or name a Windows device (CON, NUL, COM1...), and entries
-// other than plain files (links, devices) are skipped: nothing is written anywhere but into
-// `folder`, each file new, never through a link. A file that cannot be written in full is
+// name in any letter case kept. Names that are empty, "." or "..", carry a drive letter, a
+// colon or another character Windows refuses, hold control characters or name a Windows device
+// (CON, NUL, COM1...), and entries other than plain files (links, devices) are skipped: nothing
+// is written anywhere but into `folder`, each file new, never through a link. A file that cannot be written in full is
 // removed. Past kMostEntries entries or kMostUnpackedBytes unpacked, every file written is
 // removed and TooLarge returned. One line per file entry goes to `out`, what failed to `err`;
 // names are shown with control characters escaped.
