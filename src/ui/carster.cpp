@@ -346,7 +346,9 @@ void carster::install() {
   const QString problem = unpack(temp);
   if (!self) return;
   if (!problem.isNull()) {
+    // Nothing to install: no Add Car dialog, and the window goes as after an installation.
     MsgBox(this, messages::kDownloadError + problem);
+    if (self) unload();
     return;
   }
 

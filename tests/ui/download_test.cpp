@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <cmath>
@@ -90,6 +91,24 @@ struct AddCarSeen {
 
 // Reads the dialog as it opened, types `code` and presses "Add Car"; an empty code presses
 // "Cancel". A failed add is acknowledged and the dialog cancelled.
+// The text of the next message box, answered with OK; empty while none came (or when the next
+// modal window was another: an Add Car dialog, say).
+std::shared_ptr<QString> expectMessage() {
+  struct Answer {
+    std::shared_ptr<int> waiting;
+    QString text;
+  };
+  auto answer = std::make_shared<Answer>();
+  std::weak_ptr<Answer> weak = answer;
+  answer->waiting = uitest::answerNextModal([weak](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (const auto held = weak.lock(); held && box) held->text = box->text();
+    uitest::clickButton(modal, "OK");
+    modal->close();
+  });
+  return std::shared_ptr<QString>(answer, &answer->text);
+}
+
 std::shared_ptr<AddCarSeen> answerAddCar(ui::main& program, const QString& code) {
   auto seen = std::make_shared<AddCarSeen>();
   AddCarSeen* into = seen.get();
@@ -225,12 +244,11 @@ class DownloadTest : public QObject {
     // The second package holds no car: the first one's car file must not be installed again.
     window = openSite(game.program, served(testsupport::makeZip({{"readme.txt", "no car in here"}})));
     QVERIFY(window);
-    auto second = answerAddCar(game.program, "ELI2");
+    const auto told = expectMessage();
     QTest::mouseClick(window->cmdload, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
-    QCOMPARE(second->opened(), 1);
-    QCOMPARE(second->carFileAtOpening, std::nullopt);
-    QCOMPARE(second->error, QString(ui::messages::kAddCarFailed));
+    // Nothing usable was unpacked: the user is told, and no Add Car dialog opens.
+    QCOMPARE(*told, QString(ui::messages::kDownloadError) + ui::messages::kPackageHoldsNoCar);
     QCOMPARE(game.installed("ELI2"), std::nullopt);
     QVERIFY(fs::is_regular_file(temp() / "readme.txt"));
   }
@@ -265,17 +283,21 @@ class DownloadTest : public QObject {
     const auto before = outside();
     QPointer<ui::carster> window = openSite(game.program, served(package.toStdString()));
     QVERIFY(window);
-    auto seen = answerAddCar(game.program, "ELI1");
+    // A package without a usable car gets a message in place of the Add Car dialog.
+    auto seen = installs ? answerAddCar(game.program, "ELI1") : nullptr;
+    const auto told = installs ? std::make_shared<QString>() : expectMessage();
     QTest::mouseClick(window->cmdload, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
 
-    QCOMPARE(seen->opened(), 1);
-    QVERIFY(seen->closed);
     if (installs) {
+      QCOMPARE(seen->opened(), 1);
+      QVERIFY(seen->closed);
       QCOMPARE(seen->error, QString());
       QCOMPARE(game.installed("ELI1"), carFile());
     } else {
-      QCOMPARE(seen->error, QString(ui::messages::kAddCarFailed));
+      // What went wrong is told in the archiver's words, and no Add Car dialog opens.
+      QVERIFY2(told->startsWith(ui::messages::kDownloadError) && told->size() > QString(ui::messages::kDownloadError).size(),
+               qPrintable(*told));
       QCOMPARE(game.installed("ELI1"), std::nullopt);
     }
     QCOMPARE(outside(), before);
