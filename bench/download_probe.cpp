@@ -82,7 +82,7 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
   package.close();
   result.saved = clock.nsecsElapsed() / 1e9;
   const auto unpacking = net::startUnpacking(temp, PITWRIGHT_PKZIP25_DIR);
-  if (!unpacking || !unpacking->wait(300s)) return result;
+  if (!unpacking.run || !unpacking.run->wait(300s)) return result;
   result.unpacked = clock.nsecsElapsed() / 1e9;
   result.ok = fs::file_size(fs::path(temp) / "car.viv") > 0;
   return result;

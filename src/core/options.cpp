@@ -7,7 +7,7 @@
 
 namespace core {
 
-void SaveOptions(std::int16_t mode, const std::string& proxyAddress, const std::string& proxyPort,
+bool SaveOptions(std::int16_t mode, const std::string& proxyAddress, const std::string& proxyPort,
                  const std::string& screenTimeout, const std::string& downloadTimeout) {
   const std::pair<const char*, std::string> values[] = {
       {"xproxy", numberText(mode)},
@@ -16,7 +16,11 @@ void SaveOptions(std::int16_t mode, const std::string& proxyAddress, const std::
       {"xscreen", numberText(readNumber(screenTimeout))},
       {"xdlcars", numberText(readNumber(downloadTimeout))},
   };
-  for (const auto& [name, text] : values) platform::WriteRegValue(platform::HKEY_CURRENT_USER_ROOT, kOptionsKey, name, text);
+  bool saved = true;
+  for (const auto& [name, text] : values) {
+    saved = platform::WriteRegValue(platform::HKEY_CURRENT_USER_ROOT, kOptionsKey, name, text) && saved;
+  }
+  return saved;
 }
 
 }  // namespace core

@@ -1,5 +1,10 @@
 #include "net/package.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "extract.h"
+#include "platform/ascii.h"
 #include "platform/filesystem.h"
 
 namespace net {
@@ -7,6 +12,7 @@ namespace net {
 namespace {
 
 namespace fs = platform::fs;
+using platform::ascii::equalIgnoringCase;
 
 std::string inTemp(const std::string& temp, const std::string& name) { return temp + "\\" + name; }
 
@@ -42,24 +48,111 @@ std::vector<std::string> extractionScript(const std::string& temp) {
   return {"ECHO OFF", "CD " + temp, std::string("pkzip25 -extract ") + kPackageFile, "PAUSE"};
 }
 
-std::optional<platform::ScriptRun> startUnpacking(const std::string& temp, const std::string& programFolder) {
-  if (temp.empty()) return std::nullopt;
-  // A failed unpacking must find no car file of an earlier download in its place.
-  removeEveryCase(temp, "CAR.VIV");
-  // The archiver keeps a file that is there already: an older package's name must not stay.
-  removeEveryCase(temp, "ID.TXT");
-  // The script's "pkzip25" finds .COM before .EXE, and .BAT or .CMD without the archiver: an
-  // earlier package may have left any of them, and none may run in the archiver's place.
-  for (const char* archiver : {"PKZIP25.COM", kArchiver, "PKZIP25.BAT", "PKZIP25.CMD"}) removeEveryCase(temp, archiver);
-  fs::copyToNewFile(programFolder + "\\" + kArchiver, inTemp(temp, kArchiver));
+namespace {
 
-  removeEveryCase(temp, kScript);
+// A name fit for a folder pattern: no wildcard, no separator.
+bool isPlainName(std::string_view name) { return name.find_first_of("*?\\/:") == std::string_view::npos; }
+
+// Every name the script's "pkzip25" could run: cmd tries each extension of PATHEXT (.COM, .EXE,
+// .BAT and .CMD by default) in the current folder before the path.
+std::vector<std::string> archiverNames() {
+  std::vector<std::string> names;
+  for (const char* extension : {".COM", ".EXE", ".BAT", ".CMD"}) names.push_back(std::string("PKZIP25") + extension);
+#ifdef _WIN32
+  const char* pathext = std::getenv("PATHEXT");
+  std::string_view extensions = pathext ? pathext : "";
+  while (!extensions.empty()) {
+    const auto end = extensions.find(';');
+    const std::string_view extension = extensions.substr(0, end);
+    if (extension.size() > 1 && extension.front() == '.' && isPlainName(extension)) {
+      names.push_back("PKZIP25" + std::string(extension));
+    }
+    if (end == std::string_view::npos) break;
+    extensions.remove_prefix(end + 1);
+  }
+#endif
+  return names;
+}
+
+// The first entry of `pattern` in `temp` that is there, as a path text.
+std::optional<std::string> remaining(const std::string& temp, const std::string& pattern) {
+  const auto found = fs::listFolder(inTemp(temp, pattern), fs::Normal | fs::Hidden | fs::System | fs::Directory);
+  if (!found || found->empty()) return std::nullopt;
+  return inTemp(temp, found->front());
+}
+
+void removeParts(const std::string& temp) { removeEveryCase(temp, std::string(pkzip25::kPartPrefix) + "*"); }
+
+}  // namespace
+
+UnpackingStart startUnpacking(const std::string& temp, const std::string& programFolder) {
+  if (temp.empty()) return {std::nullopt, "there is no temporary folder to unpack the package in"};
+  // What may not be there when the script runs: an older car or id file would be installed in
+  // place of the package's own (the archiver keeps files that exist), and any program of these
+  // names would run in the archiver's place.
+  std::vector<std::string> cleared = {"CAR.VIV", "ID.TXT", kScript};
+  for (auto& name : archiverNames()) cleared.push_back(std::move(name));
+  for (const auto& name : cleared) removeEveryCase(temp, name);
+  removeParts(temp);
+  for (const auto& name : cleared) {
+    if (const auto left = remaining(temp, name)) {
+      return {std::nullopt, "the older " + *left + " cannot be removed; remove it and try again"};
+    }
+  }
+
+  const std::string archiver = programFolder + "\\" + kArchiver;
+  if (!fs::copyToNewFile(archiver, inTemp(temp, kArchiver))) {
+    return {std::nullopt, "the archiver " + archiver + " cannot be copied to " + temp + "; check that it is there"};
+  }
   std::string script;
   for (const auto& line : extractionScript(temp)) script += line + "\r\n";
-  // A script that cannot be written leaves an older one in its place, which must not run.
   std::error_code error;
-  if (!fs::createFile(inTemp(temp, kScript), script, error)) return std::nullopt;
-  return platform::runScript(inTemp(temp, "exec.bat"), temp);
+  if (!fs::createFile(inTemp(temp, kScript), script, error)) {
+    return {std::nullopt, "the extraction script cannot be written in " + temp + " (" + error.message() + ")"};
+  }
+  const std::vector<platform::ScriptProgram> programs = {{"pkzip25", fs::nativePath(archiver).string()}};
+  auto run = platform::runScript(inTemp(temp, "exec.bat"), temp, programs);
+  if (!run) return {std::nullopt, "the extraction script in " + temp + " cannot be started"};
+  return {std::move(run), {}};
+}
+
+std::string unpackingProblem(const std::string& temp, const std::string& errorOutput) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(fs::nativePath(unpackedCarFile(temp)), error)) return {};
+  std::string_view text = errorOutput;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.starts_with("PKZIP25: ")) line.remove_prefix(9);
+    if (!line.empty()) {
+      // The archiver escapes names; a line cut short is still one line.
+      std::string shown;
+      for (char c : line.substr(0, 400)) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+      return shown;
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return {};
+}
+
+void removeUnpackedFiles(const std::string& temp) {
+  const auto listing = pkzip25::listFile(fs::nativePath(inTemp(temp, kPackageFile)));
+  for (const auto& name : listing.names) {
+    const bool installs = equalIgnoringCase(name, kPackageFile) || equalIgnoringCase(name, kScript) ||
+                          equalIgnoringCase(name, kArchiver);
+    if (isPlainName(name) && !installs) removeEveryCase(temp, name);
+  }
+  removeParts(temp);
+  removeEveryCase(temp, "CAR.VIV");
+  removeEveryCase(temp, "ID.TXT");
+}
+
+void removeInstallFiles(const std::string& temp) {
+  if (temp.empty()) return;
+  removeUnpackedFiles(temp);
+  for (const char* name : {kPackageFile, kScript, kArchiver}) removeEveryCase(temp, name);
 }
 
 std::string unpackedCarFile(const std::string& temp) { return inTemp(temp, "car.viv"); }

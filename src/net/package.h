@@ -23,11 +23,32 @@ bool savePackage(const std::string& temp, std::string_view body, std::string& re
 // The extraction script's four lines.
 std::vector<std::string> extractionScript(const std::string& temp);
 
-// Removes the car file and the archiver of an earlier download, copies the archiver from
-// `programFolder`, writes the extraction script and starts it, in that order. A step that fails
-// is skipped; without the archiver the script unpacks nothing. Empty when the script could not be
-// written or started. Waiting on the result tells when the car file is complete.
-std::optional<platform::ScriptRun> startUnpacking(const std::string& temp, const std::string& programFolder);
+// The started unpacking, or why it was not started.
+struct UnpackingStart {
+  std::optional<platform::ScriptRun> run;
+  std::string problem;  // without a run: a short reason, for "Error while downloading  -- "
+};
+
+// Removes from `temp` the car file, the id file and every file the script could run as the
+// archiver, left by an earlier download or planted there; copies the archiver from
+// `programFolder`; writes the extraction script and starts it. Nothing runs when any of those
+// names remains in `temp` (the problem names it), the archiver cannot be copied or the script
+// written. Outside Windows the runner runs the archiver of `programFolder` itself, never a file
+// it finds in `temp`, so a temporary folder mounted noexec does not matter. Waiting on the run
+// tells when the car file is complete.
+UnpackingStart startUnpacking(const std::string& temp, const std::string& programFolder);
+
+// Why the ended unpacking gave no car file, from the archiver's error output: its first message,
+// without the "PKZIP25: " it starts with. Empty when the car file is there or nothing was said.
+std::string unpackingProblem(const std::string& temp, const std::string& errorOutput);
+
+// Removes what the unpacking of the package in `temp` wrote or may have written: the files the
+// package holds, by the names the archiver gives them, its half-written files, the car file and
+// the id file. The package itself stays.
+void removeUnpackedFiles(const std::string& temp);
+// Removes every file of an installation from `temp`, once the car is added or the Add Car dialog
+// cancelled: the unpacked files, the package, the extraction script and the archiver's copy.
+void removeInstallFiles(const std::string& temp);
 
 // The car file the unpacking yields, as the Add Car dialog is given it.
 std::string unpackedCarFile(const std::string& temp);

@@ -6,16 +6,33 @@
 #include <filesystem>
 
 #include "platform/environment.h"
+#include "platform/filesystem.h"
 
 namespace platform {
 
+
+namespace {
+
+// The program writes and runs fixed names in the temporary folder: a folder that someone else
+// owns or may write to (a shared, sticky /tmp included) could hold their files under those names.
+bool isPrivateFolder(const std::string& folder) {
+  struct stat info;
+  return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+         (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace
+
 std::string tempFolder() {
-  if (const char* temp = std::getenv("TEMP"); temp && *temp) return temp;
+  for (const char* variable : {"TEMP", "TMP"}) {
+    if (const char* temp = std::getenv(variable); temp && *temp) {
+      if (isPrivateFolder(fs::nativePath(temp).string())) return temp;
+    }
+  }
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   const std::string folder = runtime && *runtime ? std::string(runtime) + "/pitwright"
                                                  : "/tmp/pitwright-" + std::to_string(::geteuid());
-  // The program writes fixed names here, so a folder or link that someone else planted at this
-  // name must not be used. A failed mkdir is fine: the check below decides.
+  // A failed mkdir is fine: the check below decides.
   ::mkdir(folder.c_str(), 0700);
   struct stat info;
   if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||

@@ -63,9 +63,21 @@ std::optional<std::vector<std::string>> readLines(const std::string& path) {
 }
 
 std::optional<std::string> readFirstLine(const std::string& path) {
-  const auto lines = readLines(path);
-  if (!lines || lines->empty()) return std::nullopt;
-  return lines->front();
+  // Only the first line is used: a huge file (a package's id.txt) is not read past its first
+  // 4 KB, where a longer line is cut.
+  constexpr std::size_t kMostFirstLine = 4096;
+  const auto native = nativePath(path);
+  std::error_code error;
+  if (std::filesystem::is_directory(native, error)) return std::nullopt;
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(kMostFirstLine, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const auto lines = splitLines(bytes);
+  if (lines.empty()) return std::nullopt;
+  return lines.front();
 }
 
 bool writeLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -3,10 +3,12 @@
 // batch script (runScript), nothing here goes through a shell or cmd command line, so no text
 // can change what is run.
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -36,7 +38,7 @@ std::string wineProgram();
 #endif
 
 // A script started by runScript, to learn when it has ended. Copies share the one run; the run
-// goes on when every copy is gone.
+// goes on when every copy is gone, until stop().
 class ScriptRun {
  public:
   struct State;  // each platform's own
@@ -47,17 +49,36 @@ class ScriptRun {
   // Blocks until the script has ended or `timeout` has passed; true when it has ended.
   // A window keeps painting by waiting in short slices between its events.
   bool wait(std::chrono::milliseconds timeout) const;
+  // Ends the script and the programs it runs, with what they started, at once; no further line
+  // runs. finished() is true once they are gone.
+  void stop() const;
+  // The start of what the script's programs wrote to their error output (at most
+  // kMostErrorOutput bytes), with the runner's (or cmd's) own reports.
+  std::string errorOutput() const;
 
  private:
   std::shared_ptr<State> state_;
 };
 
+inline constexpr std::size_t kMostErrorOutput = 4096;
+
+// A program the script names that is run from where the program put it, never searched for in
+// the script's folder: `name` as the script writes it (matched without regard to case, with or
+// without cmd's extensions) and the absolute native `path` of the file to run.
+struct ScriptProgram {
+  std::string name;
+  std::string path;
+};
+
 // Runs a batch script hidden, with a PAUSE in it returning at once, and without waiting.
 // On Windows through the command interpreter (`cmd.exe /c`) with standard input from NUL; it
-// starts in `workingFolder`, since a CD in the script does not change the drive. Elsewhere our
-// own runner does what cmd would with ECHO, CD, PAUSE and program lines (found in the current
-// folder with cmd's extensions, without regard to case), starting in `workingFolder` too.
+// starts in `workingFolder`, since a CD in the script does not change the drive, and `programs`
+// are left to cmd's search. Elsewhere our own runner does what cmd would with ECHO, CD, PAUSE and
+// program lines (a name of `programs` run from its path, any other found in the current folder
+// with cmd's extensions, without regard to case), starting in `workingFolder` too; each program
+// runs in a process group of its own, which stop() ends.
 // Empty when the script could not be started.
-std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder);
+std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder,
+                                   const std::vector<ScriptProgram>& programs = {});
 
 }  // namespace platform

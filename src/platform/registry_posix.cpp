@@ -116,12 +116,11 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
     if (!file || !path || !name || !text) return false;
     // The server holds the hive in memory and saves it over ours.
     if (winehive::serverRunning(winePrefix())) return false;
-    const auto hive = readHive(*file);
-    if (!hive) return false;
     // The program passes the ANSI bytes without their NUL: REG_SZ data with no terminator.
     const winehive::Value stored{winehive::kRegSz, winehive::utf16leBytes(*text)};
-    const auto updated = winehive::setValue(*hive, *path, *name, stored, std::chrono::system_clock::now());
-    return updated && platform::fs::writeAtomically(*file, *updated);
+    return winehive::saveHive(*file, [&](const std::string& hive) {
+      return winehive::setValue(hive, *path, *name, stored, std::chrono::system_clock::now());
+    });
   } catch (...) {
     return false;
   }

@@ -1,12 +1,15 @@
 // The extraction script outside Windows: a small runner of ours does what cmd would with the
-// lines it holds. It runs on a thread of its own and starts each program from an argument vector
-// with posix_spawn, so no shell ever reads a line, and the program's own current folder never
-// changes.
+// lines it holds. It runs on a thread of its own and starts each program from an argument vector,
+// so no shell ever reads a line, and the program's own current folder never changes. Each program
+// gets a process group of its own, which stopping the run ends, and dies with the runner.
 #include <fcntl.h>
-#include <spawn.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -28,6 +31,14 @@ struct ScriptRun::State {
   std::mutex mutex;
   std::condition_variable ended;
   bool done = false;
+  bool stopped = false;
+  pid_t group = 0;  // the running program's process group, 0 between programs
+  std::string errors;
+
+  void addErrors(std::string_view text) {
+    std::lock_guard lock(mutex);
+    errors.append(text.substr(0, kMostErrorOutput - std::min(errors.size(), kMostErrorOutput)));
+  }
 };
 
 bool ScriptRun::finished() const {
@@ -38,6 +49,17 @@ bool ScriptRun::finished() const {
 bool ScriptRun::wait(std::chrono::milliseconds timeout) const {
   std::unique_lock lock(state_->mutex);
   return state_->ended.wait_for(lock, timeout, [this] { return state_->done; });
+}
+
+void ScriptRun::stop() const {
+  std::lock_guard lock(state_->mutex);
+  state_->stopped = true;
+  if (state_->group > 0) ::kill(-state_->group, SIGKILL);
+}
+
+std::string ScriptRun::errorOutput() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->errors;
 }
 
 namespace {
@@ -116,25 +138,35 @@ std::vector<std::string> splitArguments(std::string_view rest) {
   }
 }
 
-void report(const std::string& message) {
-  const std::string line = message + "\n";
-  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
-}
-
 class Runner {
  public:
-  Runner(stdfs::path folder, std::vector<std::string> environment)
-      : folder_(std::move(folder)), environment_(std::move(environment)) {}
+  Runner(stdfs::path folder, std::vector<std::string> environment, std::vector<ScriptProgram> programs,
+         std::shared_ptr<ScriptRun::State> state)
+      : folder_(std::move(folder)),
+        environment_(std::move(environment)),
+        programs_(std::move(programs)),
+        state_(std::move(state)) {}
 
   void run(std::vector<std::string> lines) {
     lines_ = std::move(lines);
-    for (next_ = 0; next_ < lines_.size() && !exited_;) {
+    for (next_ = 0; next_ < lines_.size() && !exited_ && !stopped();) {
       const std::string line = lines_[next_++];
       command(line);
     }
   }
 
  private:
+  bool stopped() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->stopped;
+  }
+
+  void report(const std::string& message) {
+    const std::string line = message + "\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+    state_->addErrors(line);
+  }
+
   void command(std::string_view line) {
     line = trim(line);
     while (!line.empty() && (line.front() == '@' || isBlank(line.front()))) line.remove_prefix(1);
@@ -195,8 +227,20 @@ class Runner {
     return std::nullopt;
   }
 
+  // The path of a program of `programs_` the name stands for.
+  std::optional<stdfs::path> known(const std::string& name) const {
+    for (const auto& program : programs_) {
+      if (equalIgnoringCase(name, program.name)) return stdfs::path(program.path);
+      for (const auto extension : kExtensions) {
+        if (equalIgnoringCase(name, program.name + std::string(extension))) return stdfs::path(program.path);
+      }
+    }
+    return std::nullopt;
+  }
+
   void program(const std::string& name, std::vector<std::string> arguments) {
-    const auto file = find(name);
+    auto file = known(name);
+    if (!file) file = find(name);
     if (!file) {
       return report("'" + name + "' is not recognized as an internal or external command,\n"
                     "operable program or batch file.");
@@ -214,26 +258,102 @@ class Runner {
   }
 
   void spawn(const stdfs::path& file, std::vector<std::string>& arguments) {
+    // Everything the child needs is made before fork: after it, with other threads about, only
+    // async-signal-safe calls are allowed.
     std::vector<char*> argv, envp;
     for (auto& argument : arguments) argv.push_back(argument.data());
     for (auto& variable : environment_) envp.push_back(variable.data());
     argv.push_back(nullptr);
     envp.push_back(nullptr);
+    const std::string path = file.string();
+    const std::string folder = folder_.string();
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
-    pid_t child = 0;
-    const int error = ::posix_spawn(&child, file.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return report("'" + arguments.front() + "' could not be run: " + std::strerror(error));
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int errors[2], failure[2];
+    if (input < 0 || ::pipe2(errors, O_CLOEXEC) != 0) {
+      if (input >= 0) ::close(input);
+      return report("'" + arguments.front() + "' could not be run: " + std::strerror(errno));
+    }
+    if (::pipe2(failure, O_CLOEXEC) != 0) {
+      ::close(input), ::close(errors[0]), ::close(errors[1]);
+      return report("'" + arguments.front() + "' could not be run: " + std::strerror(errno));
+    }
+    const pid_t runner = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::setpgid(0, 0);
+      // Ends with the program, however the program ends.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != runner) ::_exit(127);
+      ::dup2(input, STDIN_FILENO);
+      ::dup2(errors[1], STDERR_FILENO);
+      int error = 0;
+      if (::chdir(folder.c_str()) == 0) ::execve(path.c_str(), argv.data(), envp.data());
+      error = errno;
+      [[maybe_unused]] const auto written = ::write(failure[1], &error, sizeof error);
+      ::_exit(127);
+    }
+    ::close(input);
+    ::close(errors[1]);
+    ::close(failure[1]);
+    if (child < 0) {
+      ::close(errors[0]), ::close(failure[0]);
+      return report("'" + arguments.front() + "' could not be run: " + std::strerror(errno));
+    }
+    // Set on both sides, so that a stop right after fork finds the group there.
+    ::setpgid(child, child);
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->group = child;
+      if (state_->stopped) ::kill(-child, SIGKILL);
+    }
+    int error = 0;
+    ssize_t got;
+    while ((got = ::read(failure[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(failure[0]);
+    collect(errors[0], child);
+    ::close(errors[0]);
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->group = 0;
+    }
+    if (got > 0) report("'" + arguments.front() + "' could not be run: " + std::strerror(error));
+  }
+
+  // Keeps the start of the child's error output until it has ended. What it started may hold the
+  // pipe open longer; the child's end is the end.
+  void collect(int errors, pid_t child) {
+    char buffer[4096];
+    for (bool exited = false; !exited;) {
+      pollfd ready{errors, POLLIN, 0};
+      const int polled = ::poll(&ready, 1, 50);
+      if (polled > 0) {
+        const ssize_t got = ::read(errors, buffer, sizeof buffer);
+        if (got > 0) {
+          state_->addErrors(std::string_view(buffer, static_cast<std::size_t>(got)));
+          continue;
+        }
+        if (got == 0) {
+          while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+          }
+          return;
+        }
+      }
+      const pid_t ended = ::waitpid(child, nullptr, WNOHANG);
+      exited = ended == child || (ended < 0 && errno != EINTR);
+    }
+    ::fcntl(errors, F_SETFL, O_NONBLOCK);
+    ssize_t got;
+    while ((got = ::read(errors, buffer, sizeof buffer)) > 0) {
+      state_->addErrors(std::string_view(buffer, static_cast<std::size_t>(got)));
     }
   }
 
   stdfs::path folder_;
   std::vector<std::string> environment_;
+  std::vector<ScriptProgram> programs_;
+  std::shared_ptr<ScriptRun::State> state_;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   bool exited_ = false;
@@ -241,7 +361,8 @@ class Runner {
 
 }  // namespace
 
-std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder) {
+std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder,
+                                   const std::vector<ScriptProgram>& programs) {
   const stdfs::path folder = fs::nativePath(workingFolder);
   std::error_code error;
   if (!stdfs::is_directory(folder, error)) return std::nullopt;
@@ -253,7 +374,8 @@ std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::str
 
   auto state = std::make_shared<ScriptRun::State>();
   try {
-    std::thread([state, runner = Runner(folder, std::move(environment)), lines = std::move(*lines)]() mutable {
+    std::thread([state, runner = Runner(folder, std::move(environment), programs, state),
+                 lines = std::move(*lines)]() mutable {
       runner.run(std::move(lines));
       {
         std::lock_guard lock(state->mutex);

@@ -2,7 +2,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/process.h"
 #include "platform/wintext.h"
@@ -10,11 +13,17 @@
 namespace platform {
 
 struct ScriptRun::State {
-  explicit State(HANDLE process) : process(process) {}
-  ~State() { CloseHandle(process); }
+  State(HANDLE process, HANDLE job) : process(process), job(job) {}
+  ~State() {
+    CloseHandle(process);
+    if (job) CloseHandle(job);
+  }
   State(const State&) = delete;
   State& operator=(const State&) = delete;
   HANDLE process;
+  HANDLE job;  // cmd and every program it starts
+  std::mutex mutex;
+  std::string errors;  // the start of cmd's error output, which its programs share
 };
 
 bool ScriptRun::finished() const { return WaitForSingleObject(state_->process, 0) == WAIT_OBJECT_0; }
@@ -24,7 +33,22 @@ bool ScriptRun::wait(std::chrono::milliseconds timeout) const {
   return WaitForSingleObject(state_->process, static_cast<DWORD>(bounded)) == WAIT_OBJECT_0;
 }
 
-std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder) {
+void ScriptRun::stop() const {
+  if (state_->job) {
+    TerminateJobObject(state_->job, 1);
+  } else {
+    TerminateProcess(state_->process, 1);
+  }
+  WaitForSingleObject(state_->process, 5000);
+}
+
+std::string ScriptRun::errorOutput() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->errors;
+}
+
+std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder,
+                                   const std::vector<ScriptProgram>&) {
   // The interpreter from the system folder, not whatever a search would find first.
   wchar_t system[MAX_PATH];
   const UINT length = GetSystemDirectoryW(system, MAX_PATH);
@@ -44,19 +68,53 @@ std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::str
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_HIDE;
+  // Error output into a pipe, of which a thread keeps the start; it ends when every program that
+  // holds the pipe has.
+  HANDLE errorsRead = nullptr, errorsWrite = nullptr;
+  if (!CreatePipe(&errorsRead, &errorsWrite, &inheritable, 0)) errorsRead = errorsWrite = nullptr;
+  if (errorsRead) SetHandleInformation(errorsRead, HANDLE_FLAG_INHERIT, 0);
   startup.hStdInput = nul;
   startup.hStdOutput = nul;
-  startup.hStdError = nul;
+  startup.hStdError = errorsWrite ? errorsWrite : nul;
   PROCESS_INFORMATION process{};
   const std::wstring folder = win::widen(workingFolder);
   const BOOL started = CreateProcessW(interpreter.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      CREATE_NO_WINDOW, nullptr, folder.empty() ? nullptr : folder.c_str(),
-                                      &startup, &process);
+                                      CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+                                      folder.empty() ? nullptr : folder.c_str(), &startup, &process);
   CloseHandle(nul);
-  if (!started) return std::nullopt;
+  if (errorsWrite) CloseHandle(errorsWrite);
+  if (!started) {
+    if (errorsRead) CloseHandle(errorsRead);
+    return std::nullopt;
+  }
+  // In a job before it runs a line, so that stopping it ends what it started too; a job that
+  // cannot be had leaves stop() to end cmd alone.
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job && !AssignProcessToJobObject(job, process.hProcess)) {
+    CloseHandle(job);
+    job = nullptr;
+  }
+  ResumeThread(process.hThread);
   CloseHandle(process.hThread);
+  auto state = std::make_shared<ScriptRun::State>(process.hProcess, job);
+  if (errorsRead) {
+    try {
+      std::thread([state, errorsRead] {
+        char buffer[4096];
+        DWORD got = 0;
+        while (ReadFile(errorsRead, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+          std::lock_guard lock(state->mutex);
+          const std::size_t room = kMostErrorOutput - std::min(state->errors.size(), kMostErrorOutput);
+          state->errors.append(buffer, std::min<std::size_t>(got, room));
+        }
+        CloseHandle(errorsRead);
+      }).detach();
+    } catch (const std::system_error&) {
+      CloseHandle(errorsRead);
+    }
+  }
   // The interpreter ends after the script's PAUSE has read end of input from NUL.
-  return ScriptRun(std::make_shared<ScriptRun::State>(process.hProcess));
+  return ScriptRun(std::move(state));
 }
 
 }  // namespace platform

@@ -4,14 +4,18 @@
 #include <cstdio>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <random>
 #endif
 
 namespace platform::winehive {
@@ -648,18 +652,111 @@ std::vector<std::filesystem::path> serverSocketPaths(const std::filesystem::path
   return sockets;
 }
 
-bool serverRunning(const std::filesystem::path& prefix) {
-  for (const std::filesystem::path& socketPath : serverSocketPaths(prefix)) {
-    const std::string path = socketPath.string();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) continue;
+namespace {
+
+// Whether a server answers on the socket at `socketPath`: 1 yes, 0 no (no socket there, or one
+// a dead server left), -1 when it cannot be told. The socket is reached through its open folder,
+// so that the address stays short however long the folder's path is (a long TMPDIR).
+int answers(const std::filesystem::path& socketPath) {
+  const int folder = ::open(socketPath.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
+  const std::string name = socketPath.filename().string();
+  struct stat info {};
+  if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    const int error = errno;
+    ::close(folder);
+    return error == ENOENT ? 0 : -1;
+  }
+  const std::string path = "/proc/self/fd/" + std::to_string(folder) + "/" + name;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  int result = -1;
+  if (path.size() < sizeof address.sun_path) {
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) continue;
-    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    if (answered) return true;
+    if (fd >= 0) {
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        result = 1;
+      } else if (errno == ECONNREFUSED) {
+        result = 0;
+      }
+      ::close(fd);
+    }
+  }
+  ::close(folder);
+  return result;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+std::optional<std::string> readAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+bool serverRunning(const std::filesystem::path& prefix) {
+  for (const std::filesystem::path& socketPath : serverSocketPaths(prefix)) {
+    if (answers(socketPath) != 0) return true;
+  }
+  return false;
+}
+
+bool saveHive(const std::filesystem::path& file, const std::function<std::optional<std::string>(const std::string&)>& change) {
+  namespace fs = std::filesystem;
+  // A hive that is a link (a prefix set up by hand, or shared) is written where it points: the
+  // link stays, and with it the user's setup.
+  std::error_code error;
+  const fs::path target = fs::canonical(file, error);
+  if (error) return false;
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    struct stat before {};
+    if (::stat(target.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || (before.st_mode & S_IWUSR) == 0) return false;
+    const auto hive = readAll(target);
+    if (!hive) return false;
+    const auto updated = change(*hive);
+    if (!updated) return false;
+
+    fs::path temporary = target;
+    temporary += ".~pw" + std::to_string(random() % 1000000000000ull);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool written = writeAll(fd, *updated);
+    written = ::fchmod(fd, before.st_mode & 07777) == 0 && written;
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    struct stat now {};
+    const bool unchanged = ::stat(target.c_str(), &now) == 0 && sameFile(before, now);
+    if (!written || !unchanged || ::rename(temporary.c_str(), target.c_str()) != 0) {
+      ::unlink(temporary.c_str());
+      if (written && !unchanged) continue;  // someone else saved meanwhile: once more from their text
+      return false;
+    }
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
+    return true;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,8 +69,16 @@ std::string utf8FromUtf16(std::u16string_view text);
 // that the file <prefix>/wineserver names. Empty when the prefix cannot be examined.
 std::vector<std::filesystem::path> serverSocketPaths(const std::filesystem::path& prefix);
 
-// Someone answers on one of those sockets. A socket file left by a dead server does not count.
+// Someone answers on one of those sockets, or one is there and cannot be tried: the hive must
+// not be written then. A socket file left by a dead server does not count.
 bool serverRunning(const std::filesystem::path& prefix);
+
+// Replaces the hive `file` with change(its text), never seen half written: a new file beside it
+// (beside the target, when `file` is a link, which stays) is renamed over it. Should the hive
+// change meanwhile (its size or time), the save starts over once from the new text. False when
+// change() gives nothing, the hive is read-only or not a file, or it cannot be written.
+bool saveHive(const std::filesystem::path& file,
+              const std::function<std::optional<std::string>(const std::string&)>& change);
 #endif
 
 }  // namespace platform::winehive

@@ -454,8 +454,11 @@ void carster::install() {
     delete program.pendingAddCar;
     program.pendingAddCar = dialog;
   } else {
+    const std::string temp = packageFolder;
     dialog->exec();
     delete dialog;
+    // Added or cancelled, the car's files have served: TEMP does not grow with every download.
+    net::removeInstallFiles(temp);
     if (!self) return;
   }
   now = Stage::Browsing;

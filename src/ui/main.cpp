@@ -353,10 +353,12 @@ void main::Command1_Click() {
     CAllError(messages::kMaxCars);
     return;
   }
+  const bool downloaded = pendingAddCar;
   QPointer<addcar> dialog = pendingAddCar ? pendingAddCar.data() : new addcar(*this);
   pendingAddCar.clear();
   dialog->exec();
   delete dialog;
+  if (downloaded) net::removeInstallFiles(platform::tempFolder());
 }
 
 void main::Command2_Click() {
@@ -471,10 +473,8 @@ void main::droppedUnpacked(bool ok, const QString& message, const QString& shown
   if (!isVisible()) return;  // the program was closed meanwhile
   const std::string car = net::unpackedCarFile(temp);
   if (!ok) {
-    if (!std::filesystem::is_regular_file(platform::fs::nativePath(car))) {
-      return CAllError(QString(messages::kPackageWithoutCar).arg(shownPath));
-    }
-    return CAllError(QString(messages::kPackageNotSaved).arg(shownPath, message));
+    return CAllError(message == messages::kPackageHoldsNoCar ? QString(messages::kPackageWithoutCar).arg(shownPath)
+                                                             : messages::kDownloadError + message);
   }
   // The package's own full name, or else its file name.
   const auto name = core::readCarName(net::unpackedIdFile(temp));
@@ -482,6 +482,7 @@ void main::droppedUnpacked(bool ok, const QString& message, const QString& shown
   dialog->prefill(name && !name->empty() ? qs(*name) : QFileInfo(shownPath).completeBaseName(), qs(car));
   dialog->exec();
   delete dialog;
+  net::removeInstallFiles(temp);
 }
 
 void main::loadsite(const QString& site) { carster::loadsite(*this, site); }

@@ -50,5 +50,13 @@ inline constexpr const char* kScreenshotFailed = "Request Timed Out";
 // Followed by the failure's number, ":" and its text, or by why the package could not be saved.
 inline constexpr const char* kDownloadError = "Error while downloading  -- ";
 inline constexpr const char* kStillDownloading = "Still downloading, are you sure you want to cancel?";
+// After kDownloadError: the archiver did not end in its time, or ended without a car file or a word.
+inline constexpr const char* kUnpackingTimedOut = "the package could not be unpacked in time";
+inline constexpr const char* kPackageHoldsNoCar = "the package holds no car.viv";
+
+// The Options dialog's OK, when a setting could not be stored.
+inline constexpr const char* kOptionsNotSaved =
+    "The settings could not be saved in the registry. If the game or another program of its Wine prefix is "
+    "running, close it and press OK again.";
 
 }  // namespace ui::messages

@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "ui/messages.h"
 
 namespace ui {
 
@@ -130,8 +131,12 @@ void settings::cmdOK_Click() {
   } else if (Option3->isChecked()) {
     mode = 3;
   }
-  core::SaveOptions(mode, Text1->text().toStdString(), Text2->text().toStdString(), Text4->text().toStdString(),
-                    Text5->text().toStdString());
+  if (!core::SaveOptions(mode, Text1->text().toStdString(), Text2->text().toStdString(),
+                         Text4->text().toStdString(), Text5->text().toStdString())) {
+    // The dialog stays, so that OK can be pressed again once the cause is gone.
+    MsgBox(this, messages::kOptionsNotSaved);
+    return;
+  }
   accept();
 }
 

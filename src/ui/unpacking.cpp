@@ -1,71 +1,82 @@
 #include "ui/unpacking.h"
 
-#include <QTimer>
-#include <chrono>
 #include <filesystem>
-#include <optional>
 
 #include "net/package.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "ui/look.h"
+#include "ui/messages.h"
 
 namespace ui {
 
 namespace {
 
-// The longest an installation waits for the archiver.
+// The longest an installation waits for the archiver. Its bounds keep a real package far below.
 constexpr std::chrono::seconds kMostUnpackingTime{60};
 
 }  // namespace
 
-struct Unpacking::Run {
-  std::string temp;
-  std::optional<platform::ScriptRun> script;
-  std::chrono::steady_clock::time_point started;
-};
-
-Unpacking::Unpacking(QObject* parent) : QObject(parent), ticker(new QTimer(this)) {
-  ticker->setInterval(kFastTimerMs);
-  connect(ticker, &QTimer::timeout, this, &Unpacking::poll);
+Unpacking::Unpacking(QObject* parent) : QObject(parent), limit_(kMostUnpackingTime) {
+  poll_.setInterval(kFastTimerMs);
+  connect(&poll_, &QTimer::timeout, this, &Unpacking::check);
 }
 
 Unpacking::~Unpacking() { stop(); }
 
 void Unpacking::start(const std::string& temp) {
   stop();
-  running = std::make_unique<Run>();
-  running->temp = temp;
-  running->script = net::startUnpacking(temp, platform::programFolder());
-  running->started = std::chrono::steady_clock::now();
-  // Even a script that could not start is told from the first tick, never from in here.
-  ticker->start();
+  temp_ = temp;
+  auto started = net::startUnpacking(temp, platform::programFolder());
+  if (!started.run) {
+    report(false, QString::fromStdString(started.problem));
+    return;
+  }
+  run_ = std::move(started.run);
+  deadline_ = std::chrono::steady_clock::now() + limit_;
+  poll_.start();
 }
 
 void Unpacking::stop() {
-  ticker->stop();
-  running.reset();
+  ++started_;  // a report already queued is dropped
+  poll_.stop();
+  if (run_) end();
 }
 
-void Unpacking::poll() {
-  if (!running) return ticker->stop();
-  if (!running->script) return end(false, "the extraction script could not be started");
-  if (!running->script->finished()) {
-    if (std::chrono::steady_clock::now() - running->started > kMostUnpackingTime) {
-      end(false, "the package could not be unpacked in time");
-    }
+void Unpacking::check() {
+  if (!run_) return;
+  if (run_->finished()) {
+    poll_.stop();
+    const std::string errors = run_->errorOutput();
+    run_.reset();
+    const std::string problem = net::unpackingProblem(temp_, errors);
+    const bool complete = problem.empty() &&
+                          std::filesystem::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(temp_)));
+    report(complete, complete ? QString() : problem.empty() ? QString(messages::kPackageHoldsNoCar)
+                                                            : QString::fromStdString(problem));
     return;
   }
-  const std::string car = net::unpackedCarFile(running->temp);
-  if (!std::filesystem::is_regular_file(platform::fs::nativePath(car))) {
-    return end(false, "the package holds no car.viv");
-  }
-  end(true, {});
+  if (std::chrono::steady_clock::now() < deadline_) return;
+  poll_.stop();
+  end();
+  report(false, messages::kUnpackingTimedOut);
 }
 
-void Unpacking::end(bool ok, const QString& message) {
-  stop();
-  emit finished(ok, message);
+void Unpacking::end() {
+  run_->stop();
+  // The runner reaps what it killed; its files go once nothing writes them any more.
+  run_->wait(std::chrono::seconds(5));
+  run_.reset();
+  net::removeUnpackedFiles(temp_);
+}
+
+void Unpacking::report(bool ok, const QString& message) {
+  // Always from the event loop: the caller of start() is not re-entered.
+  QMetaObject::invokeMethod(
+      this, [this, ok, message, current = started_] {
+        if (current == started_) emit finished(ok, message);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace ui

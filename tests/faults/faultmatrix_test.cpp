@@ -82,9 +82,10 @@ class Immutable {
 // A tmpfs of a few pages over a folder: a full disk for whatever is written there.
 class SmallDisk {
  public:
-  explicit SmallDisk(const fs::path& folder, std::uintmax_t bytes = 16 * 1024) : folder_(folder) {
+  explicit SmallDisk(const fs::path& folder, std::uintmax_t bytes = 16 * 1024, unsigned long flags = 0)
+      : folder_(folder) {
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-    ok_ = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+    ok_ = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | flags, options.c_str()) == 0;
   }
   ~SmallDisk() {
     if (ok_) ::umount2(folder_.c_str(), MNT_DETACH);
@@ -113,10 +114,12 @@ struct Scene {
     if (!immutable.back()->ok()) skip = "the file system does not take the immutable attribute";
   }
   // TEMP on a disk of `bytes`, empty.
-  void makeTempSmall(std::uintmax_t bytes = 16 * 1024) {
-    disk = std::make_unique<SmallDisk>(temp(), bytes);
+  void makeTempSmall(std::uintmax_t bytes = 16 * 1024, unsigned long flags = 0) {
+    disk = std::make_unique<SmallDisk>(temp(), bytes, flags);
     if (!disk->ok()) skip = "a tmpfs cannot be mounted here (it needs root, or CAP_SYS_ADMIN)";
   }
+  // TEMP where nothing may be run, as /tmp is often mounted.
+  void makeTempNoExec() { makeTempSmall(std::uintmax_t{64} << 20, MS_NOEXEC); }
 };
 
 enum class Command { AddCar, RemoveCar, AddGroup, SetActiveGroup, StartupGroupsFile, SavePackage, Unpack };
@@ -168,7 +171,7 @@ const char* failureMessage(Command command) {
     case Command::StartupGroupsFile: return messages::kGroupListFailed;
     // Says why; the row gives a part of the reason.
     case Command::SavePackage: return "";
-    // The program checks for the car file once the archiver is done, whatever went wrong before.
+    // Without the archiver's own words: no car file came out.
     case Command::Unpack: return messages::kPackageWithoutCar;
   }
   return "";
@@ -198,8 +201,13 @@ std::string run(Command command, const Scene& scene) {
       break;
     }
     case Command::Unpack: {
-      const auto run = net::startUnpacking(tempText(scene), kArchiver.parent_path().string());
-      if (run && !run->wait(std::chrono::seconds(50))) return "the unpacking did not end";
+      const auto started = net::startUnpacking(tempText(scene), kArchiver.parent_path().string());
+      if (!started.run) return started.problem;
+      if (!started.run->wait(std::chrono::seconds(50))) return "the unpacking did not end";
+      // The archiver's own words, when it gave any.
+      if (auto problem = net::unpackingProblem(tempText(scene), started.run->errorOutput()); !problem.empty()) {
+        return problem;
+      }
       ok = fs::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(tempText(scene))));
       break;
     }
@@ -441,13 +449,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scene& s) { testsupport::writeFile(s.temp() / net::kPackageFile / "inside.txt", "kept"); }, 0,
                   false, kUnchanged, "cannot be replaced"},
         // Unpack
+        // Nothing runs without the archiver's copy: cmd would search for "pkzip25" elsewhere.
         FaultCase{"Unpack_FileSizeLimit_archiver_copy_cut_off", Command::Unpack, placePackage, 16 * 1024, false,
-                  [](Snapshot& l) {
-                    unpacked(l);
-                    l.erase("temp/PKZIP25.EXE");
-                    l.erase("temp/car.viv");
-                    l.erase("temp/id.txt");
-                  }},
+                  kUnchanged, "PKZIP25.EXE cannot be copied"},
         FaultCase{"Unpack_FileSizeLimit_car_file_cut_off", Command::Unpack,
                   [](Scene& s) {
                     placePackage(s);
@@ -457,19 +461,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Snapshot& l) {
                     unpacked(l);
                     l.erase("temp/car.viv");
-                  }},
+                  },
+                  "cannot write car.viv: File too large"},
         FaultCase{"Unpack_FullTemp_archiver_does_not_fit", Command::Unpack,
                   [](Scene& s) {
                     s.makeTempSmall(kPackage.size() + 32 * 1024);
                     placePackage(s);
                   },
-                  0, false,
-                  [](Snapshot& l) {
-                    unpacked(l);
-                    l.erase("temp/PKZIP25.EXE");
-                    l.erase("temp/car.viv");
-                    l.erase("temp/id.txt");
-                  }},
+                  0, false, kUnchanged, "PKZIP25.EXE cannot be copied"},
         FaultCase{"Unpack_FullTemp_car_does_not_fit", Command::Unpack,
                   [](Scene& s) {
                     s.makeTempSmall(kPackage.size() + fs::file_size(kArchiver) + 64 * 1024);
@@ -479,13 +478,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Snapshot& l) {
                     unpacked(l);
                     l.erase("temp/car.viv");
-                  }},
+                  },
+                  "cannot write car.viv: No space left on device"},
         FaultCase{"Unpack_ReadOnly_TEMP", Command::Unpack,
                   [](Scene& s) {
                     placePackage(s);
                     s.makeImmutable(s.temp());
                   },
-                  0, false, kUnchanged},
+                  0, false, kUnchanged, "PKZIP25.EXE cannot be copied"},
         FaultCase{"Unpack_ReadOnly_package_file", Command::Unpack,
                   [](Scene& s) {
                     placePackage(s);
@@ -498,10 +498,25 @@ INSTANTIATE_TEST_SUITE_P(
                     testsupport::writeFile(s.temp() / net::kScript, kStaleScript);
                     s.makeImmutable(s.temp() / net::kScript);
                   },
-                  0, false,
-                  [](Snapshot& l) {
-                    l["temp/PKZIP25.EXE"] = testsupport::readFile(kArchiver);
-                  }},
+                  0, false, kUnchanged, "EXEC.BAT cannot be removed"},
+        // Left by another user of a shared TEMP, or an earlier package: it would run in the
+        // archiver's place.
+        FaultCase{"Unpack_ReadOnly_planted_PKZIP25_COM", Command::Unpack,
+                  [](Scene& s) {
+                    placePackage(s);
+                    testsupport::writeFile(s.temp() / "PKZIP25.COM", "#!/bin/sh\ntouch planted-ran\n");
+                    fs::permissions(s.temp() / "PKZIP25.COM", fs::perms::owner_all);
+                    s.makeImmutable(s.temp() / "PKZIP25.COM");
+                  },
+                  0, false, kUnchanged, "PKZIP25.COM cannot be removed"},
+        // It would be installed in place of the package's car.
+        FaultCase{"Unpack_ReadOnly_old_car_viv", Command::Unpack,
+                  [](Scene& s) {
+                    placePackage(s);
+                    testsupport::writeFile(s.temp() / "car.viv", "old car");
+                    s.makeImmutable(s.temp() / "car.viv");
+                  },
+                  0, false, kUnchanged, "car.viv cannot be removed"},
         FaultCase{"Unpack_OtherCase_old_CAR_VIV_and_exec_bat", Command::Unpack,
                   [](Scene& s) {
                     placePackage(s);
@@ -521,17 +536,37 @@ INSTANTIATE_TEST_SUITE_P(
                     unpacked(l);
                     l.erase("temp/car.viv");
                     l.erase("temp/id.txt");
-                  }},
+                  },
+                  "cannot open pitwrightzipa.zip"},
         FaultCase{"Unpack_FolderForFile_car_viv_is_a_folder", Command::Unpack,
                   [](Scene& s) {
                     placePackage(s);
                     testsupport::writeFile(s.temp() / "car.viv" / "inside.txt", "kept");
                   },
-                  0, false,
+                  0, false, kUnchanged, "car.viv cannot be removed"},
+        FaultCase{"Unpack_NoExec_TEMP", Command::Unpack,
+                  [](Scene& s) {
+                    s.makeTempNoExec();
+                    placePackage(s);
+                  },
+                  0, true, unpacked},
+        FaultCase{"Unpack_TooLarge_car_past_256_MiB", Command::Unpack,
+                  [](Scene& s) { testsupport::writeZerosZip(s.temp() / net::kPackageFile, "car.viv", 300 << 20); }, 0,
+                  false,
                   [](Snapshot& l) {
                     unpacked(l);
-                    l["temp/car.viv"] = "/";
-                  }}),
+                    l.erase("temp/car.viv");
+                    l.erase("temp/id.txt");
+                  },
+                  "more than 256 MiB"},
+        FaultCase{"Unpack_NotAZip_package", Command::Unpack,
+                  [](Scene& s) { testsupport::writeFile(s.temp() / net::kPackageFile, "<html>404</html>"); }, 0, false,
+                  [](Snapshot& l) {
+                    unpacked(l);
+                    l.erase("temp/car.viv");
+                    l.erase("temp/id.txt");
+                  },
+                  "pitwrightzipa.zip cannot be read"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 #endif
 

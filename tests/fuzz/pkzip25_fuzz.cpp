@@ -1,6 +1,7 @@
-// The archiver's unpacking of any zip a car site may serve, into a scratch folder. Nothing may be
-// written anywhere else: not beside the folder, not through the link it holds, not into the
-// working folder. The target checks that after every input.
+// The archiver's unpacking of any zip a car site may serve, into a scratch folder, with its bounds
+// on. Nothing may be written anywhere else: not beside the folder, not through the link it holds,
+// not into the working folder. The target checks that after every input, and lists the archive's
+// directory as well.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scratch.reset();
   std::ostringstream out, err;
   pkzip25::extractMemory(data, size, scratch.inside, out, err);
+  scratch.check();
+  // The directory listing the site check and the clean-up read: it writes nothing at all.
+  const auto listing = pkzip25::listMemory(data, size);
+  if (listing.readable && listing.names.size() > listing.entries) std::abort();
   scratch.check();
   return 0;
 }

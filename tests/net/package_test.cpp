@@ -3,14 +3,17 @@
 #include "net/package.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
 #include "platform/filesystem.h"
+#include "platform/process.h"
 #include "support/snapshot.h"
 #include "support/tempdir.h"
 #include "support/zip.h"
@@ -31,10 +34,20 @@ class PackageTest : public testing::Test {
   void install(const std::string& package, const std::string& programFolder = kArchiver.parent_path().string()) {
     std::string reason;
     ASSERT_TRUE(net::savePackage(tempText, package, reason)) << reason;
-    const auto run = net::startUnpacking(tempText, programFolder);
-    ASSERT_TRUE(run);
-    ASSERT_TRUE(run->wait(std::chrono::seconds(30))) << "the unpacking did not end";
-    EXPECT_TRUE(run->finished());
+    const auto started = net::startUnpacking(tempText, programFolder);
+    ASSERT_TRUE(started.run) << started.problem;
+    ASSERT_TRUE(started.run->wait(std::chrono::seconds(30))) << "the unpacking did not end";
+    EXPECT_TRUE(started.run->finished());
+    errors = started.run->errorOutput();
+  }
+
+  // Starts the unpacking where it must not run; gives the problem it reports.
+  std::string refused(const std::string& package) {
+    std::string reason;
+    EXPECT_TRUE(net::savePackage(tempText, package, reason)) << reason;
+    const auto started = net::startUnpacking(tempText, kArchiver.parent_path().string());
+    EXPECT_FALSE(started.run);
+    return started.problem;
   }
 
   std::optional<std::string> carFile() const { return platform::fs::readBytes(net::unpackedCarFile(tempText)); }
@@ -52,6 +65,7 @@ class PackageTest : public testing::Test {
   testsupport::TempDir root;
   fs::path temp = root.path() / "temp";
   std::string tempText = temp.string();
+  std::string errors;  // the archiver's error output
 };
 
 struct WorkingCase {
@@ -134,11 +148,177 @@ TEST_F(PackageTest, LinksInTheTemporaryFolderAreNotWrittenThrough) {
   for (const auto& name : testsupport::entryNames(temp)) EXPECT_FALSE(fs::is_symlink(temp / name)) << name;
 }
 
+// Without the archiver nothing runs, and the user hears why.
 TEST_F(PackageTest, WithoutTheArchiverNothingIsUnpacked) {
   testsupport::TempDir emptyProgramFolder;
-  install(testsupport::makeZip({{"car.viv", "VIV"}}), emptyProgramFolder.path().string());
+  std::string reason;
+  ASSERT_TRUE(net::savePackage(tempText, testsupport::makeZip({{"car.viv", "VIV"}}), reason));
+  const auto started = net::startUnpacking(tempText, emptyProgramFolder.path().string());
+  EXPECT_FALSE(started.run);
+  EXPECT_NE(started.problem.find("PKZIP25.EXE cannot be copied"), std::string::npos) << started.problem;
   EXPECT_EQ(carFile(), std::nullopt);
-  EXPECT_EQ(testsupport::entryNames(temp), (std::vector<std::string>{"EXEC.BAT", "pitwrightzipa.zip"}));
+  EXPECT_EQ(testsupport::entryNames(temp), (std::vector<std::string>{"pitwrightzipa.zip"}));
+}
+
+struct LeftoverCase {
+  const char* name;
+  const char* file;  // left in TEMP, read-only, so that it cannot be removed
+};
+
+void PrintTo(const LeftoverCase& row, std::ostream* out) { *out << row.name; }
+
+class PackageLeftover : public PackageTest, public testing::WithParamInterface<LeftoverCase> {};
+
+// A file the script could run in the archiver's place, or an old car the Add Car dialog would
+// install, stops the installation with its name when it cannot be removed; nothing runs.
+TEST_P(PackageLeftover, UnremovableFileStopsTheUnpackingAndIsNamed) {
+  const fs::path left = temp / GetParam().file;
+  testsupport::writeFile(left, "#!/bin/sh\ntouch ran\n");
+  fs::permissions(left, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::others_read);
+
+  const std::string problem = refused(testsupport::makeZip({{"car.viv", "new"}}));
+
+  EXPECT_NE(problem.find(tempText + "\\" + GetParam().file), std::string::npos) << problem;
+  EXPECT_NE(problem.find("cannot be removed"), std::string::npos) << problem;
+  std::vector<std::string> expected = {GetParam().file, "pitwrightzipa.zip"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(testsupport::entryNames(temp), expected);
+  EXPECT_FALSE(fs::exists(temp / "ran"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, PackageLeftover,
+                         testing::Values(LeftoverCase{"ReadOnlyPkzip25Com", "PKZIP25.COM"},
+                                         LeftoverCase{"ReadOnlyLowerCaseBat", "pkzip25.bat"},
+                                         LeftoverCase{"ReadOnlyCmd", "Pkzip25.Cmd"},
+                                         LeftoverCase{"ReadOnlyOldCar", "car.viv"},
+                                         LeftoverCase{"ReadOnlyOldId", "ID.TXT"},
+                                         LeftoverCase{"ReadOnlyOldScript", "exec.bat"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The archiver of the program's folder runs, never a file that turns up in TEMP as "pkzip25":
+// here one slipped in after the check, as another user or program could on a shared folder.
+TEST_F(PackageTest, ArchiverRunsFromTheProgramsFolder) {
+  std::string reason;
+  ASSERT_TRUE(net::savePackage(tempText, testsupport::makeZip({{"car.viv", "VIV"}}), reason));
+  // A program folder whose archiver is a copy of the real one under the same name.
+  testsupport::TempDir programs;
+  fs::copy_file(kArchiver, programs.path() / "PKZIP25.EXE");
+  const auto started = net::startUnpacking(tempText, programs.path().string());
+  ASSERT_TRUE(started.run) << started.problem;
+  ASSERT_TRUE(started.run->wait(std::chrono::seconds(30)));
+  EXPECT_EQ(carFile(), "VIV");
+
+  // The copy in TEMP replaced by a planted program: still the program folder's archiver runs.
+  fs::remove(temp / "car.viv");
+  fs::remove(temp / "PKZIP25.EXE");
+  testsupport::writeFile(temp / "PKZIP25.EXE", "#!/bin/sh\ntouch planted-ran\n");
+  fs::permissions(temp / "PKZIP25.EXE", fs::perms::owner_all);
+  fs::remove(temp / "EXEC.BAT");
+  const std::vector<std::string> lines = net::extractionScript(tempText);
+  std::string script;
+  for (const auto& line : lines) script += line + "\r\n";
+  testsupport::writeFile(temp / "EXEC.BAT", script);
+  const auto run = platform::runScript((temp / "EXEC.BAT").string(), tempText,
+                                       {{"pkzip25", (programs.path() / "PKZIP25.EXE").string()}});
+  ASSERT_TRUE(run);
+  ASSERT_TRUE(run->wait(std::chrono::seconds(30)));
+  EXPECT_FALSE(fs::exists(temp / "planted-ran"));
+  EXPECT_EQ(carFile(), "VIV");
+}
+
+// A TEMP mounted noexec, as /tmp often is: the archiver still runs (from the program's folder).
+TEST_F(PackageTest, NoExecTempStillUnpacks) {
+  if (::mount("tmpfs", temp.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=8m,mode=0700") != 0) {
+    GTEST_SKIP() << "a tmpfs cannot be mounted here (it needs root, or CAP_SYS_ADMIN)";
+  }
+  install(testsupport::makeZip({{"car.viv", "VIV"}, {"id.txt", "Lotus Elise\r\n"}}));
+  EXPECT_EQ(carFile(), "VIV");
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(fs::status(temp / "PKZIP25.EXE").permissions(), fs::status(kArchiver).permissions());
+  ::umount2(temp.c_str(), MNT_DETACH);
+}
+
+struct ProblemCase {
+  const char* name;
+  std::function<std::string(const fs::path& temp)> package;  // gives the package's bytes
+  const char* says;                                           // part of the problem shown
+  std::vector<std::string> left;                              // TEMP afterwards
+};
+
+void PrintTo(const ProblemCase& row, std::ostream* out) { *out << row.name; }
+
+class PackageProblem : public PackageTest, public testing::WithParamInterface<ProblemCase> {};
+
+// What goes wrong in the archiver reaches the user in its own words; no car file is there.
+TEST_P(PackageProblem, ArchiversMessageIsTheProblem) {
+  install(GetParam().package(temp));
+  EXPECT_EQ(carFile(), std::nullopt);
+  const std::string problem = net::unpackingProblem(tempText, errors);
+  EXPECT_NE(problem.find(GetParam().says), std::string::npos) << problem;
+  EXPECT_FALSE(problem.starts_with("PKZIP25")) << problem;
+  EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+  EXPECT_EQ(testsupport::entryNames(temp), GetParam().left);
+}
+
+const std::vector<std::string> kInstallFiles = {"EXEC.BAT", "PKZIP25.EXE", "pitwrightzipa.zip"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, PackageProblem,
+    testing::Values(
+        ProblemCase{"NotAZip", [](const fs::path&) { return std::string("<html>404 Not Found</html>"); },
+                    "pitwrightzipa.zip cannot be read", kInstallFiles},
+        // A byte of the car's data changed on the way.
+        ProblemCase{"Corrupt",
+                    [](const fs::path&) {
+                      std::string car;
+                      for (int i = 0; car.size() < 20000; ++i) car += std::to_string(i * 7919 % 104729) + ",";
+                      std::string zip = testsupport::makeZip({{"car.viv", car}});
+                      zip[zip.size() / 3] = static_cast<char>(zip[zip.size() / 3] ^ 0x55);
+                      return zip;
+                    },
+                    "car.viv cannot be read", kInstallFiles},
+        ProblemCase{"Encrypted",
+                    [](const fs::path&) { return testsupport::patchZip(testsupport::makeZip({{"car.viv", "V"}}), 1); },
+                    "encrypted", kInstallFiles},
+        // 2 GiB of id.txt in a package of 2 MB: refused whole, nothing of it read.
+        ProblemCase{"HugeIdFile",
+                    [](const fs::path& temp) {
+                      testsupport::writeZerosZip(temp.parent_path() / "big.zip", "id.txt", std::uint64_t{2} << 30);
+                      return testsupport::readFile(temp.parent_path() / "big.zip");
+                    },
+                    "more than 256 MiB", kInstallFiles},
+        ProblemCase{"TooManyEntries",
+                    [](const fs::path&) {
+                      std::vector<ZipEntry> entries;
+                      for (int i = 0; i < 5000; ++i) entries.push_back({"f" + std::to_string(i), "x"});
+                      entries.push_back({"car.viv", "VIV"});
+                      return testsupport::makeZip(entries);
+                    },
+                    "more than 1000 entries", kInstallFiles}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PackageTest, NoCarAndNoWordIsNoProblemText) {
+  install(testsupport::makeZip({{"readme.txt", "no car"}}));
+  EXPECT_EQ(net::unpackingProblem(tempText, errors), "");
+  EXPECT_EQ(carFile(), std::nullopt);
+}
+
+// Once the car is added or the dialog cancelled, TEMP keeps nothing of the installation; files
+// that were there before stay.
+TEST_F(PackageTest, InstallFilesAreRemovedAfterwards) {
+  testsupport::writeFile(temp / "someone-elses.txt", "keep");
+  install(testsupport::makeZip({{"Skyline/car.viv", "VIV"},
+                                {"id.txt", "Nissan Skyline\r\n"},
+                                {"Readme.TXT", "read me"},
+                                {"*", "star"},
+                                {"dash.fsh", "paint"}}));
+  ASSERT_EQ(carFile(), "VIV");
+  ASSERT_TRUE(fs::exists(temp / "dash.fsh"));
+  testsupport::writeFile(temp / "PKZIP25-PART-7", "left by a stopped archiver");
+
+  net::removeInstallFiles(tempText);
+
+  EXPECT_EQ(testsupport::entryNames(temp), std::vector<std::string>{"someone-elses.txt"});
 }
 
 struct SaveFailure {

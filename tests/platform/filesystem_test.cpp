@@ -12,8 +12,12 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <thread>
 #endif
 
 namespace {
@@ -541,5 +545,44 @@ TEST(FileSystemBytes, RoundTripReplacingTheContent) {
   ASSERT_TRUE(fs::writeBytes(text, ""));
   EXPECT_EQ(fs::readBytes(text), "");
 }
+
+#ifndef _WIN32
+// The first line is all a caller uses: a huge file (a package's id.txt of gigabytes) is read no
+// further than its first 4 KB. A pipe shows how much was taken: its writer can put in only what
+// is read out, plus the pipe's own buffer, before the reader closes it.
+TEST(FileSystemReadFirstLine, ReadsNoFurtherThanTheStartOfAHugeFile) {
+  TempDir temp;
+  const auto pipe = temp.path() / "id.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  constexpr std::size_t kOffered = 64 << 20;
+  std::size_t taken = 0;
+  std::thread writer([&] {
+    const int fd = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    const std::string head = "Lotus Elise\r\n";
+    const std::string chunk(4096, 'x');
+    [[maybe_unused]] const auto wrote = ::write(fd, head.data(), head.size());
+    while (taken < kOffered) {
+      const ssize_t written = ::write(fd, chunk.data(), chunk.size());
+      if (written <= 0) break;  // the reader has closed its end
+      taken += static_cast<std::size_t>(written);
+    }
+    ::close(fd);
+  });
+  std::signal(SIGPIPE, SIG_IGN);
+
+  const auto line = fs::readFirstLine(pipe.string());
+  writer.join();
+
+  EXPECT_EQ(line, "Lotus Elise");
+  EXPECT_LT(taken, std::size_t{1} << 20) << "the whole file was read for its first line";
+}
+
+TEST(FileSystemReadFirstLine, LongFirstLineIsCutAtFourKilobytes) {
+  TempDir temp;
+  writeFile(temp.path() / "id.txt", std::string(10000, 'n') + "\r\nsecond\r\n");
+  EXPECT_EQ(fs::readFirstLine((temp.path() / "id.txt").string()), std::string(4096, 'n'));
+}
+#endif
 
 }  // namespace

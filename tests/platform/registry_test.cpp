@@ -14,12 +14,14 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
 
+#include "platform/scopedenv.h"
 #include "platform/winehive.h"
 #include "platform/wineprefix.h"
 #include "support/gamefolder.h"
@@ -526,6 +528,95 @@ TEST_F(RegistryPrefix, AServerOfAnotherPrefixDoesNotStopTheWrite) {
   fs::create_directories(other);
   FakeWineServer server(platform::winehive::serverSocketPaths(other).front());
   ASSERT_TRUE(server.listening());
+  EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+}
+
+// A prefix whose user.reg links to a file kept elsewhere (a shared or hand-made setup): the file
+// pointed to is written, in its own folder, and the link stays.
+TEST_F(RegistryPrefix, HiveThatIsALinkIsWrittenWhereItPoints) {
+  const fs::path kept = temp_.path() / "kept";
+  fs::create_directories(kept);
+  fs::copy_file(fixture("wine8-prefix/user.reg"), kept / "user.reg");
+  fs::permissions(kept / "user.reg", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("../kept/user.reg", prefix_ / "user.reg");
+
+  ASSERT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+
+  EXPECT_TRUE(fs::is_symlink(prefix_ / "user.reg"));
+  EXPECT_EQ(fs::read_symlink(prefix_ / "user.reg"), "../kept/user.reg");
+  EXPECT_NE(testsupport::readFile(kept / "user.reg").find("\"xproxy\"=hex(1):31,00\n"), std::string::npos);
+  EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy"), "1");
+  EXPECT_EQ(fs::status(kept / "user.reg").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(testsupport::entryNames(kept), std::vector<std::string>{"user.reg"});
+  EXPECT_EQ(testsupport::entryNames(prefix_), std::vector<std::string>{"user.reg"});
+}
+
+// Another program saving the hive while ours is written: ours starts over from their text, so
+// that neither change is lost.
+TEST_F(RegistryPrefix, ChangeDuringTheSaveIsKept) {
+  copyFixture("wine8-prefix/user.reg", "user.reg");
+  const fs::path hive = prefix_ / "user.reg";
+  int calls = 0;
+  const bool saved = platform::winehive::saveHive(hive, [&](const std::string& text) {
+    if (++calls == 1) testsupport::writeFile(hive, text + "\n[Software\\\\Other] 1700000000\n\"v\"=\"w\"\n");
+    return platform::winehive::setValue(text, {u"Software", u"Mine"}, u"x",
+                                        {platform::winehive::kRegSz, platform::winehive::utf16leBytes(u"1")},
+                                        std::chrono::system_clock::now());
+  });
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(calls, 2);
+  const std::string text = testsupport::readFile(hive);
+  EXPECT_NE(text.find("[Software\\\\Other]"), std::string::npos);
+  EXPECT_NE(text.find("[Software\\\\Mine]"), std::string::npos);
+  EXPECT_EQ(testsupport::entryNames(prefix_), std::vector<std::string>{"user.reg"});
+
+  // A hive that changes at every try is left as the other program wrote it.
+  const bool again = platform::winehive::saveHive(hive, [&](const std::string& current) {
+    testsupport::writeFile(hive, current + "\n");
+    return std::optional<std::string>(current + "ours\n");
+  });
+  EXPECT_FALSE(again);
+  EXPECT_EQ(testsupport::readFile(hive).find("ours"), std::string::npos);
+  EXPECT_EQ(testsupport::entryNames(prefix_), std::vector<std::string>{"user.reg"});
+}
+
+// A long TMPDIR puts the server's socket past what a socket address holds; it is reached all the
+// same, and the hive is not written under a live server.
+TEST_F(RegistryPrefix, ServerBehindALongTmpdirIsFound) {
+  copyFixture("wine8-prefix/user.reg", "user.reg");
+  const std::string original = testsupport::readFile(prefix_ / "user.reg");
+  const std::string random = "wine-pwlong" + std::to_string(std::random_device{}() % 1000000);
+  testsupport::writeFile(prefix_ / "wineserver", random);
+  fs::path tmpdir = temp_.path();
+  while (tmpdir.string().size() < 160) tmpdir /= "a-rather-long-folder-name";
+  platformtest::ScopedEnv useTmpdir{"TMPDIR", tmpdir.string()};
+  fs::path socketPath;
+  for (const auto& path : platform::winehive::serverSocketPaths(prefix_)) {
+    if (path.string().starts_with(tmpdir.string())) socketPath = path;
+  }
+  ASSERT_FALSE(socketPath.empty());
+  ASSERT_GE(socketPath.string().size(), sizeof(sockaddr_un::sun_path));
+  fs::create_directories(socketPath.parent_path());
+
+  // Bound through the open folder, as no address holds the whole path.
+  const int folder = ::open(socketPath.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string shortPath = "/proc/self/fd/" + std::to_string(folder) + "/socket";
+  std::strncpy(address.sun_path, shortPath.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+  ASSERT_EQ(::listen(server, 4), 0);
+  ::close(folder);
+
+  EXPECT_TRUE(platform::winehive::serverRunning(prefix_));
+  EXPECT_FALSE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+  EXPECT_EQ(testsupport::readFile(prefix_ / "user.reg"), original);
+
+  ::close(server);  // a dead server leaves its socket file behind
+  EXPECT_FALSE(platform::winehive::serverRunning(prefix_));
   EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <thread>
+
 // Windows runs scripts through cmd.exe; tests/windows checks that under Wine.
 #ifndef _WIN32
 #include "platform/scopedenv.h"
@@ -152,6 +155,77 @@ TEST_F(ScriptTest, HandleWaitsForTheScriptsEnd) {
   testsupport::writeFile(release, "");
   EXPECT_TRUE(copy.wait(20s));
   EXPECT_TRUE(run->finished());
+}
+
+// A program of the runner's list runs from its own path: a file of that name in the folder the
+// script works in, whatever its extension, is never run in its place.
+TEST_F(ScriptTest, ListedProgramRunsFromItsPathNeverFromTheFolder) {
+  addProgram("PKZIP25.COM", "planted com");
+  addProgram("PKZIP25.EXE", "planted exe");
+  const fs::path own = root.path() / "program" / "PKZIP25.EXE";
+  testsupport::writeFile(own, "#!/bin/sh\n{ echo own; pwd; printf '%s\\n' \"$@\"; } > '" + record.string() + "'\n");
+  fs::permissions(own, fs::perms::owner_all);
+  testsupport::writeFile(temp / "EXEC.BAT", "ECHO OFF\r\nCD " + temp.string() + "\r\nPkzip25.exe -extract x.zip\r\n");
+
+  const auto run = platform::runScript((temp / "EXEC.BAT").string(), start.string(), {{"pkzip25", own.string()}});
+  ASSERT_TRUE(run);
+  ASSERT_TRUE(run->wait(30s));
+  EXPECT_EQ(recorded(), (std::vector<std::string>{"own", fs::canonical(temp).string(), "-extract", "x.zip"}));
+}
+
+// What the programs say on their error output is kept, its start only; the runner's own
+// reports join it.
+TEST_F(ScriptTest, ErrorOutputIsKeptBounded) {
+  testsupport::writeFile(temp / "PKZIP25.EXE",
+                         "#!/bin/sh\necho 'PKZIP25: first words' >&2\nhead -c 100000 /dev/zero | tr '\\0' x >&2\n");
+  fs::permissions(temp / "PKZIP25.EXE", fs::perms::owner_all);
+  testsupport::writeFile(temp / "EXEC.BAT", "nothere\r\nCD " + temp.string() + "\r\npkzip25 -extract\r\n");
+  testing::internal::CaptureStderr();
+  const auto run = platform::runScript((temp / "EXEC.BAT").string(), start.string());
+  ASSERT_TRUE(run);
+  ASSERT_TRUE(run->wait(30s));
+  testing::internal::GetCapturedStderr();
+
+  const std::string errors = run->errorOutput();
+  EXPECT_EQ(errors.size(), platform::kMostErrorOutput);
+  EXPECT_TRUE(errors.starts_with("'nothere' is not recognized")) << errors.substr(0, 200);
+  EXPECT_NE(errors.find("\nPKZIP25: first words\nxxx"), std::string::npos) << errors.substr(0, 200);
+}
+
+// Whether a process is gone: a zombie no one reaps counts as gone.
+bool gone(pid_t pid) {
+  const std::string stat = testsupport::readFile("/proc/" + std::to_string(pid) + "/stat");
+  if (stat.empty()) return true;
+  const auto state = stat.find(") ");
+  return state != std::string::npos && stat[state + 2] == 'Z';
+}
+
+// Stopping the run ends its program at once, and what that program started; no line after it runs.
+TEST_F(ScriptTest, StopEndsTheProgramAndWhatItStarted) {
+  const fs::path pids = root.path() / "pids";
+  testsupport::writeFile(temp / "PKZIP25.EXE", "#!/bin/sh\nsleep 300 &\necho $$ $! > '" + pids.string() +
+                                                   ".part'\nmv '" + pids.string() + ".part' '" + pids.string() +
+                                                   "'\nwait\n");
+  fs::permissions(temp / "PKZIP25.EXE", fs::perms::owner_all);
+  addProgram("NEXT.EXE", "after");
+  testsupport::writeFile(temp / "EXEC.BAT", "CD " + temp.string() + "\r\npkzip25 -extract\r\nnext\r\n");
+  const auto run = platform::runScript((temp / "EXEC.BAT").string(), start.string());
+  ASSERT_TRUE(run);
+  for (int i = 0; i < 3000 && !fs::exists(pids); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(fs::exists(pids)) << "the program did not start";
+  pid_t shell = 0, sleeper = 0;
+  std::istringstream(testsupport::readFile(pids)) >> shell >> sleeper;
+  ASSERT_GT(shell, 0);
+  ASSERT_GT(sleeper, 0);
+  EXPECT_FALSE(run->finished());
+
+  run->stop();
+
+  EXPECT_TRUE(run->wait(10s));
+  for (int i = 0; i < 1000 && !(gone(shell) && gone(sleeper)); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_TRUE(gone(shell));
+  EXPECT_TRUE(gone(sleeper)) << "what the program started runs on";
+  EXPECT_EQ(recorded(), std::vector<std::string>{});
 }
 
 TEST_F(ScriptTest, ScriptThatCannotStartIsReported) {

@@ -222,6 +222,25 @@ TEST_F(ServedSite, FailingScreenshotsAndPackagesAreNamed) {
   }
 }
 
+// The check unpacks nothing: it reads each package's directory, with the archiver's bounds, so a
+// bomb served as a package is named rather than unpacked.
+TEST_F(ServedSite, PackagesPastTheArchiversBoundsAreNamed) {
+  std::vector<testsupport::ZipEntry> entries;
+  for (int i = 0; i < 1500; ++i) entries.push_back({"f" + std::to_string(i), "x"});
+  entries.push_back({"car.viv", "VIV"});
+  testsupport::writeFile(site() / "cars" / "NSX1.zip", testsupport::makeZip(entries));
+  testsupport::writeZerosZip(site() / "cars" / "f50.zip", "car.viv", std::uint64_t{1} << 30);
+  const auto result = check(base);
+  EXPECT_EQ(result.status, 1);
+  for (const std::string& fault :
+       {"car 1, \"Acura NSX\": its package " + base +
+            "/cars/NSX1.zip cannot be installed: it holds more than 1000 entries",
+        "car 2, \"Ferrari F50\": its package " + base + "/cars/f50.zip cannot be installed: it unpacks to more than 256 MiB",
+        std::string("2 faults")}) {
+    EXPECT_NE(result.out.find(fault), std::string::npos) << fault << "\nin:\n" << result.out;
+  }
+}
+
 TEST_F(ServedSite, ASiteWithoutIndexIsNotSetUp) {
   fs::remove(site() / "pitwright" / "i.d");
   const auto result = check(base);

@@ -2,6 +2,14 @@
 // whose surroundings are listed before and after.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <algorithm>
 #include <sstream>
 
 #include "extract.h"
@@ -122,6 +130,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Skipping: exec.bat (a file of that name exists)",
                     "Skipping: PITWRIGHTZIPA.ZIP (a file of that name exists)",
                     "Skipping: Car.Viv (a file of that name exists)", "Extracting: readme.txt"}},
+        // A name a terminal would act on, or one Windows opens as a device in any folder.
+        UnpackCase{"ControlCharactersAndDeviceNamesSkipped",
+                   {{"bad\nname.txt", "1"},
+                    {"cr\rname.txt", "2"},
+                    {"esc\x1b[2Jclear.txt", "3"},
+                    {"CON", "5"},
+                    {"nul.txt", "6"},
+                    {"Com1.viv", "7"},
+                    {"cars/lpt9", "8"},
+                    {"aux .txt", "9"},
+                    {"CONOUT$", "a"},
+                    {"star*.viv", "b"},
+                    {"what?.txt", "c"},
+                    {"console.txt", "kept"},
+                    {"com10", "kept"}},
+                   {},
+                   {{"console.txt", "kept"}, {"com10", "kept"}},
+                   {"Skipping: bad\\x0Aname.txt (its name holds control characters)",
+                    "Skipping: cr\\x0Dname.txt (its name holds control characters)",
+                    "Skipping: esc\\x1B[2Jclear.txt (its name holds control characters)",
+                    "Skipping: CON (it names a Windows device)", "Skipping: nul.txt (it names a Windows device)",
+                    "Skipping: Com1.viv (it names a Windows device)", "Skipping: cars/lpt9 (it names a Windows device)",
+                    "Skipping: aux .txt (it names a Windows device)", "Skipping: CONOUT$ (it names a Windows device)",
+                    "Skipping: star*.viv (its name holds a character Windows refuses)",
+                    "Skipping: what?.txt (its name holds a character Windows refuses)",
+                    "Extracting: console.txt", "Extracting: com10"}},
         UnpackCase{"FirstOfTwoEqualNamesWins",
                    {{"a/car.viv", "first"}, {"b/CAR.VIV", "second"}},
                    {},
@@ -214,6 +248,125 @@ TEST_F(ArchiverTest, InMemoryUnpackingMatchesTheProgram) {
 
   const std::string broken = "PK\x03\x04 not really";
   EXPECT_EQ(pkzip25::extractMemory(broken.data(), broken.size(), temp, out, err), pkzip25::Failed);
+}
+
+// The archiver's file size limit, for a test that must not fill the disk should the archiver
+// write on; a file past it fails to be written rather than ending the archiver.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+
+constexpr std::uint64_t kMiB = 1 << 20;
+
+// A package of a few MB holding a 16 GiB car.viv: the archiver stops at 256 MiB and removes it.
+TEST_F(ArchiverTest, HugeCarStopsAtTheSizeBoundAndNothingStays) {
+  testsupport::writeZerosZip(temp / "pitwrightzipa.zip", "car.viv", 16 * 1024 * kMiB);
+  ASSERT_LT(fs::file_size(temp / "pitwrightzipa.zip"), 32 * kMiB);
+  const auto before = around();
+
+  testsupport::ProcessResult result;
+  {
+    const FileSizeLimit limit(300 * kMiB);
+    result = extract();
+  }
+
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.err.find("more than 256 MiB"), std::string::npos) << result.err;
+  EXPECT_EQ(testsupport::entryNames(temp), std::vector<std::string>{"pitwrightzipa.zip"});
+  EXPECT_EQ(around(), before);
+}
+
+TEST_F(ArchiverTest, HundredThousandEntriesStopAtTheEntryBound) {
+  std::vector<ZipEntry> entries;
+  for (int i = 0; i < 100000; ++i) entries.push_back({"f" + std::to_string(i), "x"});
+  writeArchive(testsupport::makeZip(entries));
+
+  const auto result = extract();
+
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.err.find("more than 1000 entries"), std::string::npos) << result.err;
+  EXPECT_EQ(testsupport::entryNames(temp), std::vector<std::string>{"pitwrightzipa.zip"});
+}
+
+// Up to the bounds everything is unpacked.
+TEST_F(ArchiverTest, PackageAtTheBoundsIsUnpacked) {
+  std::vector<ZipEntry> entries;
+  for (int i = 0; i < 999; ++i) entries.push_back({"f" + std::to_string(i), "x"});
+  writeArchive(testsupport::makeZip(entries));
+  const auto result = extract();
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(testsupport::entryNames(temp).size(), 1000u);
+}
+
+// Whoever looks while the archiver writes (the Add Car dialog, a copy) never finds car.viv short.
+TEST_F(ArchiverTest, HalfWrittenFileNeverHasItsName) {
+  constexpr std::uint64_t kSize = 192 * kMiB;
+  testsupport::writeZerosZip(temp / "pitwrightzipa.zip", "car.viv", kSize);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, temp.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string program = kArchiver.string(), option = "-extract", archive = "pitwrightzipa.zip";
+  char* argv[] = {program.data(), option.data(), archive.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+
+  std::uintmax_t shortest = kSize;
+  bool sawPart = false;
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    std::error_code error;
+    if (const auto size = fs::file_size(temp / "car.viv", error); !error) shortest = std::min(shortest, size);
+    for (const auto& name : testsupport::entryNames(temp)) sawPart = sawPart || name.starts_with("PKZIP25-PART-");
+  }
+
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(fs::file_size(temp / "car.viv"), kSize);
+  EXPECT_EQ(shortest, kSize) << "car.viv was seen half written";
+  EXPECT_TRUE(sawPart) << "the file was never seen being written";
+  EXPECT_EQ(testsupport::entryNames(temp), (std::vector<std::string>{"car.viv", "pitwrightzipa.zip"}));
+}
+
+// What the site tool and the program's clean-up read: the zip's directory, nothing unpacked.
+TEST_F(ArchiverTest, ListingReadsTheDirectoryAlone) {
+  testsupport::writeZerosZip(temp / "bomb.zip", "CAR.VIV", 16 * 1024 * kMiB);
+  const auto bomb = pkzip25::listFile(temp / "bomb.zip");
+  EXPECT_TRUE(bomb.readable) << bomb.error;
+  EXPECT_EQ(bomb.names, std::vector<std::string>{"CAR.VIV"});
+  EXPECT_EQ(bomb.unpackedSize, 16 * 1024 * kMiB);
+  EXPECT_TRUE(bomb.tooLarge());
+
+  const auto zip = testsupport::makeZip({{"Nissan/", "", ZipEntry::Folder},
+                                         {"Nissan/car.viv", "VIV"},
+                                         {"../readme.txt", "R"},
+                                         {"link", "/etc", ZipEntry::Link},
+                                         {"nul.txt", "device"},
+                                         {"CAR.VIV", "second"}});
+  const auto listing = pkzip25::listMemory(zip.data(), zip.size());
+  EXPECT_TRUE(listing.readable);
+  EXPECT_EQ(listing.entries, 6u);
+  EXPECT_EQ(listing.names, (std::vector<std::string>{"car.viv", "readme.txt"}));
+  EXPECT_EQ(listing.unpackedSize, 10u);
+  EXPECT_FALSE(listing.tooLarge());
+  EXPECT_EQ(testsupport::entryNames(temp), std::vector<std::string>{"bomb.zip"});
+
+  const std::string notZip = "<html>404</html>";
+  EXPECT_FALSE(pkzip25::listMemory(notZip.data(), notZip.size()).readable);
 }
 
 }  // namespace

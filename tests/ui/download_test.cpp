@@ -225,13 +225,8 @@ class DownloadTest : public QObject {
                  QPoint(static_cast<int>(std::lround(frame.left() - (bannerWidth - frame.width()) / 2.0)),
                         frame.top() + frame.height()));
 
-    // What the installation leaves in TEMP.
-    QCOMPARE(readFile(temp() / "pitwrightzipa.zip"), package);
-    QCOMPARE(QString::fromStdString(readFile(temp() / "EXEC.BAT")), script(temp()));
-    QCOMPARE(readFile(temp() / "PKZIP25.EXE"), readFile(fs::path(platform::programFolder()) / "PKZIP25.EXE"));
-    QCOMPARE(testsupport::entryNames(temp()),
-             (std::vector<std::string>{"EXEC.BAT", "PKZIP25.EXE", "car.viv", "pitwrighta.gif", "pitwrightzipa.zip",
-                                       "readme.txt"}));
+    // The installation's files are gone from TEMP once the car is in; the screenshot stays.
+    QCOMPARE(testsupport::entryNames(temp()), (std::vector<std::string>{"pitwrighta.gif"}));
     QCOMPARE(site.requests().back(), QByteArray("/car.zip"));
   }
 
@@ -247,7 +242,7 @@ class DownloadTest : public QObject {
     // The second package holds no car: the first one's car file must not be installed again.
     window = openSite(game.program, served(testsupport::makeZip({{"readme.txt", "no car in here"}})));
     QVERIFY(window);
-    QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("the package holds no car.viv"));
+    QCOMPARE(failedDownload(game, window), QString(ui::messages::kDownloadError) + ui::messages::kPackageHoldsNoCar);
     QVERIFY(!fs::exists(temp() / "car.viv"));
     QCOMPARE(game.installed("ELI2"), std::nullopt);
     QVERIFY(fs::is_regular_file(temp() / "readme.txt"));
@@ -293,14 +288,22 @@ class DownloadTest : public QObject {
       QCOMPARE(seen->error, QString());
       QCOMPARE(game.installed("ELI1"), carFile());
     } else {
-      // Unpacked as a downloaded package is, and found without a car: said so, no dialog.
-      QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("the package holds no car.viv"));
+      // Unpacked as a downloaded package is, and refused in the archiver's words: no dialog.
+      const QString told = failedDownload(game, window);
+      QVERIFY2(told.startsWith(ui::messages::kDownloadError) && told.size() > QString(ui::messages::kDownloadError).size(),
+               qPrintable(told));
       QCOMPARE(game.installed("ELI1"), std::nullopt);
       window->unload();
     }
     QCOMPARE(outside(), before);
-    QCOMPARE(readFile(temp() / "pitwrightzipa.zip"), package.toStdString());
-    QCOMPARE(QString::fromStdString(readFile(temp() / "EXEC.BAT")), script(temp()));
+    if (installs) {
+      QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+      QVERIFY(!fs::exists(temp() / "EXEC.BAT"));
+      QVERIFY(!fs::exists(temp() / "car.viv"));
+    } else {
+      QCOMPARE(readFile(temp() / "pitwrightzipa.zip"), package.toStdString());
+      QCOMPARE(QString::fromStdString(readFile(temp() / "EXEC.BAT")), script(temp()));
+    }
     for (const auto& name : testsupport::entryNames(temp())) QVERIFY2(!fs::is_symlink(temp() / name), name.c_str());
   }
 

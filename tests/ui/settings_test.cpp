@@ -5,12 +5,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "support/utf16.h"
 #include "ui/look.h"
+#include "platform/winehive.h"
 #include "ui/main.h"
+#include "ui/messages.h"
 #include "ui/settings.h"
 
 namespace {
@@ -169,6 +176,55 @@ class SettingsTest : public QObject {
     QCOMPARE(dialog.Text1->text(), QString("px.lan"));
     QCOMPARE(dialog.Text4->text(), screen);
     QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
+  }
+
+  // A save Wine's registry refuses is told, and the dialog stays for another OK.
+  void refusedSaveShowsAMessage_data() {
+    QTest::addColumn<bool>("serverRuns");
+    QTest::newRow("read-only user.reg") << false;
+    QTest::newRow("the prefix's wine server runs") << true;
+  }
+  void refusedSaveShowsAMessage() {
+    QFETCH(bool, serverRuns);
+    namespace fs = std::filesystem;
+    const fs::path hive = game->prefix / "user.reg";
+    const std::string before = testsupport::readFile(hive);
+    int server = -1;
+    fs::path socketPath;
+    std::vector<fs::path> created;  // innermost first
+    if (serverRuns) {
+      socketPath = platform::winehive::serverSocketPaths(game->prefix).front();
+      for (fs::path folder = socketPath.parent_path(); !fs::exists(folder); folder = folder.parent_path())
+        created.push_back(folder);
+      fs::create_directories(socketPath.parent_path());
+      // Wine refuses a server folder that others may enter.
+      for (const fs::path& folder : created) fs::permissions(folder, fs::perms::owner_all);
+      server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+      QVERIFY(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(server, 4) == 0);
+    } else {
+      fs::permissions(hive, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    ui::settings dialog(*program);
+    dialog.show();
+    dialog.Option2->click();
+    QString text;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      text = box->text();
+      uitest::clickButton(box, "OK");
+    });
+    dialog.cmdOK->click();
+    if (server >= 0) ::close(server);
+    if (serverRuns) fs::remove(socketPath);
+    for (const fs::path& folder : created) fs::remove(folder);
+    QCOMPARE(*answered, 1);
+    QCOMPARE(text, QString(ui::messages::kOptionsNotSaved));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(testsupport::readFile(hive), before);
   }
 
   void cancelAndCloseBoxStoreNothing_data() {

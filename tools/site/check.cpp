@@ -145,23 +145,26 @@ Fetched fetch(net::HttpTransfer& transfer, const std::string& address) {
   return fetched;
 }
 
+// From the zip's directory alone, with the archiver's bounds: nothing is unpacked.
 bool holdsCarFile(const QByteArray& package, std::string& failure) {
-  QTemporaryDir folder;
-  if (!folder.isValid()) {
-    failure = "no temporary folder to unpack it in";
+  const auto listing = pkzip25::listMemory(package.constData(), static_cast<std::size_t>(package.size()));
+  if (!listing.readable) {
+    failure = package.startsWith("PK") ? "it cannot be read (" + listing.error + ")" : "it is not a zip archive";
     return false;
   }
-  const fs::path into = folder.path().toStdString();
-  std::ostringstream ignored;
-  pkzip25::extractMemory(package.constData(), static_cast<std::size_t>(package.size()), into, ignored, ignored);
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(into, error)) {
-    if (QString::fromStdString(entry.path().filename().string()).compare("car.viv", Qt::CaseInsensitive) == 0) {
-      return true;
-    }
+  if (listing.entries > pkzip25::kMostEntries) {
+    failure = "it holds more than " + std::to_string(pkzip25::kMostEntries) + " entries, which the archiver refuses";
+    return false;
   }
-  failure = package.startsWith("PK") ? "it holds no car.viv (the archiver unpacks each file by its name alone)"
-                                     : "it is not a zip archive";
+  if (listing.unpackedSize > pkzip25::kMostUnpackedBytes) {
+    failure = "it unpacks to more than " + std::to_string(pkzip25::kMostUnpackedBytes >> 20) +
+              " MiB, which the archiver refuses";
+    return false;
+  }
+  for (const auto& name : listing.names) {
+    if (QString::fromStdString(name).compare("car.viv", Qt::CaseInsensitive) == 0) return true;
+  }
+  failure = "it holds no car.viv (the archiver unpacks each file by its name alone)";
   return false;
 }
 
