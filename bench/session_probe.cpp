@@ -116,7 +116,12 @@ bool minimise(pid_t pid) {
     window = mainWindowOf(x, root, pid);
     if (!window) std::this_thread::sleep_for(100ms);
   }
-  if (window) {
+  const xcb_atom_t wmState = atom(x, "WM_STATE");
+  auto iconic = [&] {
+    const auto state = property(x, window, wmState, wmState);
+    return !state.empty() && state[0] == 3;
+  };
+  for (int request = 0; window && request < 3 && !iconic(); ++request) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -126,9 +131,12 @@ bool minimise(pid_t pid) {
     xcb_send_event(x, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(x);
+    for (int wait = 0; wait < 20 && !iconic(); ++wait) std::this_thread::sleep_for(100ms);
   }
+  // The window manager's word that the window is minimised, not only our request.
+  const bool done = window && iconic();
   xcb_disconnect(x);
-  return window != 0;
+  return done;
 }
 
 // Starts the program and waits for its "shown <ns>" line; the milliseconds from just before the
@@ -171,7 +179,11 @@ std::pair<double, long long> cpuOver(pid_t pid, int seconds) {
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   const Cpu after = cpuOf(pid);
   const double wall = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - from).count();
-  return {100.0 * static_cast<double>(after.ns - before.ns) / wall, after.ticks - before.ticks};
+  // A thread that ended meanwhile takes its nanoseconds along; the ticks of the process keep them.
+  const long long ticks = after.ticks - before.ticks;
+  const double ns = after.ns >= before.ns ? static_cast<double>(after.ns - before.ns)
+                                          : 1e9 * static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  return {100.0 * ns / wall, ticks};
 }
 
 bool runOnce(Program& program, int shownSeconds, int minimisedSeconds) {

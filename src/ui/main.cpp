@@ -558,12 +558,7 @@ void main::moveLogo(std::int64_t ticks) {
   sgnstop->move({px(bouncex), px(bouncey)});
 }
 
-void main::Timer2_Timer() {
-  auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
-  bounceStep(bouncedir, bouncex, bouncey, twips(picss->width()), twips(picss->height()), twips(sgnstop->width()),
-             twips(sgnstop->height()));
-  sgnstop->move({px(bouncex), px(bouncey)});
-}
+void main::Timer2_Timer() { moveLogo(1); }
 
 void main::Timer3_Timer() {
   const float now = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000;
