@@ -17,6 +17,7 @@
 #include "gameprefix.h"
 #include "modal.h"
 #include "platform/config.h"
+#include "platform/scopedenv.h"
 #include "platform/wineprefix.h"
 #include "support/gamefolder.h"
 #include "support/recorder.h"
@@ -310,7 +311,8 @@ class MainTest : public QObject {
                                                         std::string(opener == "fails" ? "exit 3\n" : "exit 0\n"));
       fs::permissions(bin.path() / "xdg-open", fs::perms::owner_all);
     }
-    qputenv("PATH", QByteArray::fromStdString(bin.path().string()) + (opener == "none" ? "" : ":" + path));
+    // Put back however the test ends, so that a failure here does not spill into the next rows.
+    platformtest::ScopedEnv searched("PATH", bin.path().string() + (opener == "none" ? "" : ":" + path.toStdString()));
     ui::main window;
     QVERIFY(window.Form_Load());
     window.show();
@@ -340,7 +342,6 @@ class MainTest : public QObject {
       QVERIFY(text.contains("could not be opened"));
       QVERIFY(selectable);
     }
-    qputenv("PATH", path);
     if (opener != "none") QCOMPARE(readFile(bin.path() / "asked"), address + "\n");
   }
 
