@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/environment.h"
 #include "platform/wineprefix.h"
@@ -53,7 +54,8 @@ int main(int argc, char* argv[]) {
 #else
   QApplication app(argc, argv);
 #endif
-  if (options.isSet(prefix)) platform::setWinePrefix(options.value(prefix).toStdString());
+  // Held absolute: Wine takes no other, and the folder we were started in means nothing later.
+  if (options.isSet(prefix)) platform::setWinePrefix(std::filesystem::absolute(options.value(prefix).toStdString()));
 
   ui::applyLook(app);
   ui::main window;

@@ -1,25 +1,28 @@
 #include "platform/config.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <vector>
 
 #include "platform/environment.h"
+#include "platform/filesystem.h"
 
 namespace platform {
 
 namespace {
+
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n");
   return text.substr(first, last - first + 1);
 }
-}  // namespace
 
-Config loadConfig(const std::string& path) {
-  Config config;
-  const std::map<std::string, std::string Config::*> keys = {
+const std::map<std::string, std::string Config::*>& keys() {
+  static const std::map<std::string, std::string Config::*> known = {
       {"carsite1", &Config::carsite1},         {"carsite1name", &Config::carsite1name},
       {"carsite2", &Config::carsite2},         {"carsite3", &Config::carsite3},
       {"carsite3name", &Config::carsite3name}, {"carsite4", &Config::carsite4},
@@ -27,27 +30,88 @@ Config loadConfig(const std::string& path) {
       {"racingsite", &Config::racingsite},     {"localserver", &Config::localserver},
       {"localservername", &Config::localservername},
       {"adaddress", &Config::adaddress},       {"authormail", &Config::authormail},
-      {"wine", &Config::wine},
+      {"wine", &Config::wine},                 {"prefix", &Config::prefix},
   };
-  std::ifstream in(path, std::ios::binary);
+  return known;
+}
+
+// The key a line sets, or empty for comments, sections and malformed lines.
+std::string keyOf(const std::string& rawLine) {
+  const std::string line = trimmed(rawLine);
+  if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') return {};
+  const auto equals = line.find('=');
+  return equals == std::string::npos ? std::string() : trimmed(line.substr(0, equals));
+}
+
+Config& inForce() {
+  static Config loaded = [] {
+    const char* named = std::getenv("PITWRIGHT_CONFIG");
+    Config program = loadConfig(named && *named ? std::string(named) : programFolder() + "/pitwright.ini");
+    const std::string user = userConfigPath();
+    return user.empty() ? program : loadConfig(user, program);
+  }();
+  return loaded;
+}
+
+}  // namespace
+
+Config loadConfig(const std::string& path, Config config) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
-    line = trimmed(line);
-    if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') continue;
-    const auto equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    const auto key = keys.find(trimmed(line.substr(0, equals)));
-    if (key != keys.end()) config.*(key->second) = trimmed(line.substr(equals + 1));
+    const auto key = keys().find(keyOf(line));
+    if (key != keys().end()) config.*(key->second) = trimmed(line.substr(line.find('=') + 1));
   }
   return config;
 }
 
-const Config& config() {
-  static const Config loaded = [] {
-    if (const char* named = std::getenv("PITWRIGHT_CONFIG"); named && *named) return loadConfig(named);
-    return loadConfig(programFolder() + "/pitwright.ini");
-  }();
-  return loaded;
+const Config& config() { return inForce(); }
+
+std::string userConfigPath() {
+#ifdef _WIN32
+  const char* appData = std::getenv("APPDATA");
+  if (!appData || !*appData) return {};
+  return (std::filesystem::path(appData) / "Pitwright" / "pitwright.ini").string();
+#else
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    base = std::filesystem::path(home) / ".config";
+  } else {
+    return {};
+  }
+  return (base / "pitwright" / "pitwright.ini").string();
+#endif
+}
+
+bool writeUserSetting(const std::string& key, const std::string& value) {
+  const auto member = keys().find(key);
+  const std::string path = userConfigPath();
+  if (member == keys().end() || path.empty() || value.find_first_of("\r\n") != std::string::npos) return false;
+  const std::filesystem::path file(path);
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  // The first line of the key takes the value; later ones would override it, so they go.
+  bool set = false;
+  std::string text;
+  for (const std::string& line : lines) {
+    if (keyOf(line) != key) {
+      text += line + "\n";
+    } else if (!set) {
+      text += key + "=" + value + "\n";
+      set = true;
+    }
+  }
+  if (!set) text += key + "=" + value + "\n";
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (!fs::writeAtomically(file, text)) return false;
+  inForce().*(member->second) = value;
+  return true;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// The built-in web addresses and site names. A pitwright.ini beside the program, or the file
-// named by PITWRIGHT_CONFIG, overrides any of them with lines `key=value`.
+// The built-in web addresses, site names and the player's settings. A pitwright.ini beside the
+// program (or the file named by PITWRIGHT_CONFIG) overrides any of them with lines `key=value`,
+// and the player's own file (userConfigPath) overrides that one.
 #include <string>
 
 namespace platform {
@@ -22,15 +23,25 @@ struct Config {
   std::string authormail = "pitwright@hollowfen.net";
   // The Wine program that runs the game on Linux; PITWRIGHT_WINE overrides it.
   std::string wine = "wine";
+  // The Wine prefix the player chose when none was found (Linux); --prefix and WINEPREFIX win.
+  std::string prefix;
 
   // The tool store is a page of car site 3.
   std::string toolstore() const { return carsite3 + "/toolstore"; }
 };
 
-// The configuration in force, read once on first use.
+// The configuration in force, read once on first use: the program's file, then the player's.
 const Config& config();
 
-// Reads `path` over the built-in values; unknown keys and malformed lines are passed over.
-Config loadConfig(const std::string& path);
+// Reads `path` over `base`; unknown keys and malformed lines are passed over.
+Config loadConfig(const std::string& path, Config base = {});
+
+// The player's own settings file: $XDG_CONFIG_HOME/pitwright/pitwright.ini (~/.config when
+// unset), %APPDATA%\Pitwright\pitwright.ini on Windows. Empty when there is no home to put it in.
+std::string userConfigPath();
+
+// Sets `key` to `value` in the player's file, keeping every other line, and in the settings in
+// force. False when the file could not be written.
+bool writeUserSetting(const std::string& key, const std::string& value);
 
 }  // namespace platform

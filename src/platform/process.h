@@ -16,6 +16,25 @@ namespace platform {
 // False only when the opener itself could not be started.
 bool openAddress(const std::string& address);
 
+// An address handed to the opener as openAddress does, followed until the opener has said
+// whether it took it: on POSIX by xdg-open's exit status, which comes when it has ended (it may
+// wait for a browser it started); on Windows at once.
+class AddressOpening {
+ public:
+  enum class Outcome { Pending, Opened, Failed };
+  AddressOpening(Outcome known, int report) : known_(known), report_(report) {}
+  ~AddressOpening();
+  AddressOpening(const AddressOpening&) = delete;
+  AddressOpening& operator=(const AddressOpening&) = delete;
+  // Never blocks; Pending until the opener has ended.
+  Outcome outcome();
+
+ private:
+  Outcome known_;
+  int report_;  // POSIX: the pipe the opener's exit status comes through, -1 once read
+};
+std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address);
+
 // How starting the game went; true when it started. `program` names what was missing or
 // could not be started: the game's program (its native path) or the Wine program.
 struct GameStart {

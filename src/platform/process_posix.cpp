@@ -96,6 +96,66 @@ std::vector<std::string> currentEnvironment() {
 
 }  // namespace
 
+AddressOpening::~AddressOpening() {
+  if (report_ >= 0) ::close(report_);
+}
+
+AddressOpening::Outcome AddressOpening::outcome() {
+  if (report_ < 0) return known_;
+  unsigned char status = 0;
+  const ssize_t got = ::read(report_, &status, 1);
+  if (got < 0 && (errno == EAGAIN || errno == EINTR)) return Outcome::Pending;
+  // No byte: the watcher died before it could tell; nothing says the address failed.
+  known_ = got == 1 && status != 0 ? Outcome::Failed : Outcome::Opened;
+  ::close(report_);
+  report_ = -1;
+  return known_;
+}
+
+std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address) {
+  using Outcome = AddressOpening::Outcome;
+  const std::string program = findProgram("xdg-open");
+  if (program.empty()) return std::make_unique<AddressOpening>(Outcome::Failed, -1);
+  std::vector<std::string> arguments{program, address};
+  std::vector<std::string> environment = currentEnvironment();
+  std::vector<char*> argv, envp;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  for (auto& variable : environment) envp.push_back(variable.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return std::make_unique<AddressOpening>(Outcome::Failed, -1);
+  // A watcher, adopted by init once the middle child has gone, waits for the opener and writes
+  // its exit status; nobody here ever waits for either of them.
+  const pid_t middle = ::fork();
+  if (middle == 0) {
+    ::close(report[0]);
+    if (::fork() != 0) ::_exit(0);
+    const pid_t opener = ::fork();
+    if (opener == 0) {
+      ::setsid();
+      ::execve(argv[0], argv.data(), envp.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    while (opener > 0 && ::waitpid(opener, &status, 0) < 0 && errno == EINTR) {
+    }
+    const unsigned char code = opener < 0 ? 127 : WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+    [[maybe_unused]] const auto written = ::write(report[1], &code, 1);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  if (middle < 0) {
+    ::close(report[0]);
+    return std::make_unique<AddressOpening>(Outcome::Failed, -1);
+  }
+  while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  ::fcntl(report[0], F_SETFL, ::fcntl(report[0], F_GETFL) | O_NONBLOCK);
+  return std::make_unique<AddressOpening>(Outcome::Pending, report[0]);
+}
+
 bool openAddress(const std::string& address) {
   return startDetached({"xdg-open", address}, currentEnvironment());
 }
@@ -114,7 +174,10 @@ GameStart startGame(const std::string& exePath) {
   if (findProgram(wine).empty()) return {GameStart::WineMissing, wine};
   auto environment = currentEnvironment();
   std::erase_if(environment, [](const std::string& variable) { return variable.starts_with("WINEPREFIX="); });
-  environment.push_back("WINEPREFIX=" + winePrefix().string());
+  // Wine refuses a relative prefix; --prefix may have been typed as one.
+  std::filesystem::path prefix = std::filesystem::absolute(winePrefix(), error);
+  if (error) prefix = winePrefix();
+  environment.push_back("WINEPREFIX=" + prefix.lexically_normal().string());
   const bool started = startDetached({wine, program.string()}, std::move(environment));
   return {started ? GameStart::Started : GameStart::Failed, wine};
 }

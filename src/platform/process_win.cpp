@@ -13,6 +13,15 @@ bool openAddress(const std::string& address) {
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
+AddressOpening::~AddressOpening() = default;
+
+AddressOpening::Outcome AddressOpening::outcome() { return known_; }
+
+std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address) {
+  using Outcome = AddressOpening::Outcome;
+  return std::make_unique<AddressOpening>(openAddress(address) ? Outcome::Opened : Outcome::Failed, -1);
+}
+
 GameStart startGame(const std::string& exePath) {
   const std::wstring application = win::widen(exePath);
   // The quotes keep a path with spaces one argument for the game's own command-line parsing.

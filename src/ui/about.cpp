@@ -13,6 +13,7 @@
 #include "platform/environment.h"
 #include "platform/process.h"
 #include "ui/controls.h"
+#include "ui/links.h"
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/pictures.h"
@@ -157,9 +158,9 @@ void about::mouseMoveEvent(QMouseEvent* event) {
 
 void about::Command1_Click() { accept(); }
 
-void about::Label9_Click() { platform::openAddress(platform::config().toolstore()); }
+void about::Label9_Click() { openLink(this, platform::config().toolstore()); }
 
-void about::Label4_Click() { platform::openAddress("mailto:" + platform::config().authormail); }
+void about::Label4_Click() { openLink(this, "mailto:" + platform::config().authormail); }
 
 void about::Image1_MouseDown(Qt::KeyboardModifiers shift) {
   const auto held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

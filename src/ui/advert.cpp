@@ -15,6 +15,7 @@
 #include "platform/filesystem.h"
 #include "platform/process.h"
 #include "ui/controls.h"
+#include "ui/links.h"
 #include "ui/look.h"
 
 namespace ui {
@@ -86,6 +87,49 @@ void advert::paintEvent(QPaintEvent* event) {
 void advert::placeUnder(const QWidget* window) {
   const QRect frame = window->frameGeometry();
   move(frame.left(), frame.top() + frame.height());
+  follow(window);
+}
+
+void advert::follow(const QWidget* window) {
+  if (owner == window) return;
+  if (owner) const_cast<QWidget*>(owner.data())->removeEventFilter(this);
+  owner = window;
+  const_cast<QWidget*>(window)->installEventFilter(this);
+  showIfWanted();
+}
+
+bool advert::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == owner && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                           event->type() == QEvent::WindowStateChange)) {
+    showIfWanted();
+  }
+  return false;
+}
+
+void advert::setWanted(bool wanted) {
+  managed = true;
+  wantedShown = wanted;
+  showIfWanted();
+}
+
+void advert::showIfWanted() {
+  if (unloaded || !managed) return;
+  const bool ownerSeen = !owner || (owner->isVisible() && !owner->isMinimized());
+  setVisible(wantedShown && hasPicture && ownerSeen);
+}
+
+void advert::showEvent(QShowEvent* event) {
+  QFrame::showEvent(event);
+  pauseUnlessSeen();
+}
+
+void advert::hideEvent(QHideEvent* event) {
+  QFrame::hideEvent(event);
+  pauseUnlessSeen();
+}
+
+void advert::pauseUnlessSeen() {
+  if (movie) movie->setPaused(!isVisible());
 }
 
 void advert::dock(const QWidget* window, int& x, int& y) {
@@ -96,6 +140,7 @@ void advert::dock(const QWidget* window, int& x, int& y) {
   frame = window->frameGeometry();
   x = frame.left();
   y = frame.top();
+  follow(window);
 }
 
 void advert::unload() {
@@ -128,7 +173,7 @@ void advert::inet_StateChanged(int state) {
   AniGIFx_Load(net::tempFilePath(kBannerFile));
 }
 
-void advert::AniGIFx_Click() { platform::openAddress(clickAddress()); }
+void advert::AniGIFx_Click() { openLink(this, clickAddress()); }
 
 namespace {
 
@@ -168,6 +213,12 @@ void advert::AniGIFx_Load(const std::string& path) {
   next->start();
   delete movie;
   movie = next;
+  pauseUnlessSeen();
+  // Until a first picture came, there is nothing to show but an empty box.
+  if (!hasPicture) {
+    hasPicture = true;
+    showIfWanted();
+  }
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QFrame>
+#include <QPointer>
 
 class QMovie;
 class QTimer;
@@ -31,6 +32,12 @@ class advert : public QFrame {
   // stood at its last docking, centres the banner under it and remembers where it stands.
   void dock(const QWidget* window, int& x, int& y);
 
+  // Whether the banner is wanted on screen: startup wants it, the Advertisements entry toggles it.
+  // It shows only once it has a picture, and only while the window it sits under is on screen
+  // (neither hidden nor minimised); it then stands where the docking left it.
+  void setWanted(bool wanted);
+  bool wanted() const { return wantedShown; }
+
   // Shutdown's last step for the banner: its fetch ends, and it is deleted later, since a
   // signal of its own may still be on its way down the stack.
   void unload();
@@ -44,6 +51,9 @@ class advert : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void createControls();
@@ -57,8 +67,21 @@ class advert : public QFrame {
   // read as a picture leaves the current one on screen.
   void AniGIFx_Load(const std::string& path);
 
+  // The window the banner sits under is the one that last placed or docked it; its being
+  // minimised, hidden or shown again hides or shows the banner.
+  void follow(const QWidget* window);
+  void showIfWanted();
+  // Frames go on only while someone can see them.
+  void pauseUnlessSeen();
+
   QMovie* movie = nullptr;
   bool unloaded = false;
+  // Startup's setWanted hands the banner's visibility to the rules above; until then it is
+  // shown and hidden as any window.
+  bool managed = false;
+  bool wantedShown = false;
+  bool hasPicture = false;
+  QPointer<const QWidget> owner;
 };
 
 }  // namespace ui

@@ -19,6 +19,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <utility>
+
 #include "core/cars.h"
 #include "core/groups.h"
 #include "net/httptransfer.h"
@@ -38,6 +40,7 @@
 #include "ui/controls.h"
 #include "ui/errx.h"
 #include "ui/helpx.h"
+#include "ui/links.h"
 #include "ui/logo.h"
 #include "ui/look.h"
 #include "ui/messages.h"
@@ -272,7 +275,6 @@ void main::connectEvents() {
   connect(mnuoptions, &QAction::triggered, this, &main::mnuoptions_Click);
   connect(Timer2, &QTimer::timeout, this, &main::Timer2_Timer);
   connect(Timer3, &QTimer::timeout, this, &main::Timer3_Timer);
-  Timer3->start();
 
   auto site = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { loadsite(qs(address)); });
@@ -312,10 +314,11 @@ bool main::Form_Load() {
   }
   banner = new advert;
   banner->placeUnder(this);
-  banner->show();
-  Timer1->start();
-  // In step with Timer1, so that one wake-up serves both.
-  Timer2->start();
+  banner->setWanted(true);
+  // Timer1 and Timer2 (in step, so that one wake-up serves both) run while the window is seen.
+  ticking = true;
+  logoSince = logoClock();
+  tickWhileSeen();
 
   if (!findGamePrefix()) return false;
   NFSHSDir = platform::GetNFSHSDir();
@@ -346,7 +349,7 @@ void main::lstCars_Click() {
   txtcarname->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
 }
 
-void main::navto(const std::string& url) { platform::openAddress(url); }
+void main::navto(const std::string& url) { openLink(this, url); }
 
 void main::Command1_Click() {
   if (lstCars->count() >= core::kMaxCars) {
@@ -385,13 +388,19 @@ void main::Command7_Click() {
 }
 
 void main::Command3_Click() {
-  setWindowState(windowState() | Qt::WindowMinimized);
+  // Minimised only once the game runs: a failed start leaves the window where the player can
+  // read why.
   const platform::GameStart started = platform::startGame(NFSHSDir + "nfshs.exe");
-  if (started) return;
+  if (started) {
+    setWindowState(windowState() | Qt::WindowMinimized);
+    return;
+  }
   const char* reason = started.outcome == platform::GameStart::GameMissing   ? messages::kGameMissing
                        : started.outcome == platform::GameStart::WineMissing ? messages::kWineMissing
                                                                              : messages::kGameStartFailed;
-  CAllError(QString(messages::kGameNotStarted) + "\n" + QString(reason).arg(qs(started.program)));
+  QString why = QString(reason).arg(qs(started.program));
+  if (started.outcome == platform::GameStart::WineMissing) why = why.arg(shownFromHome(platform::userConfigPath()));
+  CAllError(QString(messages::kGameNotStarted) + "\n" + why);
 }
 
 void main::mnudlother_Click() {
@@ -503,12 +512,60 @@ void main::mnuoptions_Click() {
   dialog.exec();
 }
 
-void main::Timer2_Timer() {
+bool main::seen() const { return isVisible() && !isMinimized(); }
+
+void main::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) tickWhileSeen();
+}
+
+void main::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  tickWhileSeen();
+}
+
+void main::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  tickWhileSeen();
+}
+
+void main::tickWhileSeen() {
+  if (!ticking) return;
+  const auto now = logoClock();
+  if (!seen()) {
+    if (!Timer2->isActive()) return;
+    // From here the logo's ticks are counted by the clock and made up when it is seen again.
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    logoSince = now;
+    logoRemainder = {};
+    return;
+  }
+  if (Timer2->isActive()) return;
+  if (!std::exchange(everSeen, true)) logoSince = now;
+  // Ticks at the pace the timer keeps while it runs.
+  const std::chrono::steady_clock::duration tick = std::chrono::milliseconds(Timer2->interval());
+  const auto away = now - logoSince + logoRemainder;
+  const auto ticks = away / tick;
+  logoRemainder = away - ticks * tick;
+  if (ticks > 0) moveLogo(ticks);
+  if (away >= std::chrono::milliseconds(Timer3->interval())) Timer3_Timer();
+  Timer1->start();
+  Timer2->start();
+  Timer3->start();
+}
+
+void main::moveLogo(std::int64_t ticks) {
   auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
-  bounceStep(bouncedir, bouncex, bouncey, twips(picss->width()), twips(picss->height()), twips(sgnstop->width()),
-             twips(sgnstop->height()));
+  const float areaWidth = twips(picss->width()), areaHeight = twips(picss->height());
+  const float signWidth = twips(sgnstop->width()), signHeight = twips(sgnstop->height());
+  for (std::int64_t tick = 0; tick < ticks; ++tick)
+    bounceStep(bouncedir, bouncex, bouncey, areaWidth, areaHeight, signWidth, signHeight);
   sgnstop->move({px(bouncex), px(bouncey)});
 }
+
+void main::Timer2_Timer() { moveLogo(1); }
 
 void main::Timer3_Timer() {
   const float now = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000;
@@ -525,7 +582,7 @@ void main::Timer1_Timer() {
 }
 
 void main::mnuviewads_Click() {
-  if (banner) banner->setVisible(mnuviewads->isChecked());
+  if (banner) banner->setWanted(mnuviewads->isChecked());
 }
 
 void main::Form_Unload() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -54,6 +56,9 @@ class main : public QMainWindow {
   int oldy = 0;
   // The advertisement banner, from startup until shutdown.
   QPointer<advert> banner;
+
+  // The clock the logo's ticks are counted by while nobody sees the window; tests set it.
+  std::function<std::chrono::steady_clock::time_point()> logoClock = [] { return std::chrono::steady_clock::now(); };
 
   // The Advertisements entry: shows or hides the banner as the entry's check mark says. The
   // entry stays disabled, so only a test reaches it.
@@ -114,6 +119,9 @@ class main : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -146,6 +154,14 @@ class main : public QMainWindow {
   void unpackDropped(const QString& shownPath, const std::string& package);
   void droppedUnpacked(bool ok, const QString& message, const QString& shownPath, const std::string& temp);
 
+  // Whether the window can be seen: shown and not minimised.
+  bool seen() const;
+  // The timers of the logo and the docking run only while the window is seen; the logo's ticks
+  // missed meanwhile are made up from the clock when it comes back.
+  void tickWhileSeen();
+  // Moves the logo `ticks` steps and puts the sign where the last one leaves it.
+  void moveLogo(std::int64_t ticks);
+
   // Asks the download window to open a car site.
   void loadsite(const QString& site);
 
@@ -154,6 +170,12 @@ class main : public QMainWindow {
   std::int16_t bouncex = 0;
   std::int16_t bouncey = 0;
   bool unpacking = false;
+  // Startup has started the timers; from then on they follow whether the window is seen.
+  bool ticking = false;
+  // Time before the window was first seen is not made up: the sign starts where it stands.
+  bool everSeen = false;
+  std::chrono::steady_clock::time_point logoSince;
+  std::chrono::steady_clock::duration logoRemainder{};
 };
 
 }  // namespace ui

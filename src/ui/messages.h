@@ -6,11 +6,19 @@ namespace ui::messages {
 inline constexpr const char* kNotInstalled = "NFS:HS is not installed on your computer.";
 // Its second line on Linux, after a search for the game's Wine prefix (%1: the places searched).
 inline constexpr const char* kNotInstalledSearched = "Searched %1; name the game's Wine prefix with --prefix.";
+// When no prefix holds the game (%1: the places searched); the player may choose its folder.
+inline constexpr const char* kNoPrefixFound =
+    "NFS:HS was not found in a Wine prefix. Searched %1.\n\n"
+    "Choose the folder of the Wine prefix the game is installed in? Pitwright remembers it for the next start.";
+// A chosen folder without the game (%1: the folder).
+inline constexpr const char* kNotAGamePrefix =
+    "%1 is not a Wine prefix that NFS:HS is installed in: its system.reg holds no key of the game.\n\n"
+    "Choose the folder of the Wine prefix the game is installed in, the one holding system.reg and drive_c.";
 inline constexpr const char* kGameNotStarted = "Unable to load NFS:HS.";
 // The second line under kGameNotStarted, by what went wrong; %1 is the program concerned.
 inline constexpr const char* kGameMissing = "The game's program %1 was not found.";
 inline constexpr const char* kWineMissing =
-    "The Wine program \"%1\" was not found. Name the one to use with wine= in pitwright.ini, "
+    "The Wine program \"%1\" was not found. Name the one to use with wine= in %2, "
     "or with the PITWRIGHT_WINE environment variable.";
 inline constexpr const char* kGameStartFailed = "%1 could not be started.";
 inline constexpr const char* kMaxCars =
@@ -37,6 +45,11 @@ inline constexpr const char* kPackageNotSaved = "The car package %1 cannot be un
 inline constexpr const char* kPackageWithoutCar =
     "The car package %1 holds no car.viv, so there is no car to install. Check that it is a car package for "
     "NFS:HS, or unpack it yourself and drop its .viv file.";
+
+// A web or mail address nothing would open (%1: the address).
+inline constexpr const char* kLinkNotOpened =
+    "This address could not be opened: no web browser or mail program took it.\n\n%1\n\n"
+    "Copy it from here to open it yourself. On Linux, addresses are opened with xdg-open (Debian: xdg-utils).";
 
 // Car sites.
 inline constexpr const char* kNoConnection =

@@ -1,27 +1,29 @@
 #include "ui/prefixes.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/config.h"
+#include "platform/prefixsearch.h"
+#include "platform/registry.h"
 #include "platform/wineprefix.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 
 namespace ui {
 
-namespace {
-
-// A folder below the home folder is shown as the player knows it, from ~.
-QString shownFolder(const std::filesystem::path& folder) {
-  const QString text = QString::fromStdString(folder.string());
+QString shownFromHome(const std::filesystem::path& path) {
+  const QString text = QDir::toNativeSeparators(QString::fromStdString(path.string()));
+#ifndef _WIN32
   const QString home = QDir::homePath();
   if (home != "/" && text.startsWith(home + "/")) return "~" + text.mid(home.size());
+#endif
   return text;
 }
-
-}  // namespace
 
 prefixes::prefixes(std::vector<platform::FoundPrefix> found) : ButtonDialog(nullptr), found(std::move(found)) {
   setObjectName("prefixes");
@@ -64,7 +66,7 @@ void prefixes::connectEvents() {
 
 void prefixes::Form_Load() {
   for (const platform::FoundPrefix& prefix : found) {
-    auto* item = new QListWidgetItem(shownFolder(prefix.prefix) + "\n      " + QString::fromStdString(prefix.installPath));
+    auto* item = new QListWidgetItem(shownFromHome(prefix.prefix) + "\n      " + QString::fromStdString(prefix.installPath));
     item->setToolTip(QString::fromStdString(prefix.prefix.string()));
     lstPrefixes->addItem(item);
   }
@@ -85,13 +87,55 @@ void prefixes::cmdOK_Click() {
 
 void prefixes::cmdCancel_Click() { done(Rejected); }
 
+std::optional<QString> openFolderDialog(QWidget* parent, const QString& caption) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, caption, QDir::homePath());
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+#ifndef _WIN32
+namespace {
+
+bool holdsTheGame(const std::filesystem::path& prefix) { return !platform::GetNFSHSDir(prefix).empty(); }
+
+// A player started from the desktop's menu cannot give --prefix: the folder is asked for instead,
+// until it holds the game or the player gives up. The choice is kept for the next start.
+bool askForPrefixFolder() {
+  QString text = QString(messages::kNoPrefixFound).arg(QString::fromStdString(platform::searchedPlaces()));
+  for (;;) {
+    QMessageBox box(QMessageBox::Question, "Pitwright", text, QMessageBox::Cancel);
+    QPushButton* choose = box.addButton("Choose Folder...", QMessageBox::AcceptRole);
+    box.setDefaultButton(choose);
+    box.exec();
+    if (box.clickedButton() != choose) return false;
+    const std::optional<QString> folder = choosePrefixFolder(nullptr, "Choose the Wine Prefix of NFS:HS");
+    if (!folder) return false;
+    const std::filesystem::path prefix = std::filesystem::absolute(folder->toStdString());
+    if (!holdsTheGame(prefix)) {
+      text = QString(messages::kNotAGamePrefix).arg(shownFromHome(prefix));
+      continue;
+    }
+    platform::setWinePrefix(prefix);
+    // Not being able to remember it costs only the question next time.
+    platform::writeUserSetting("prefix", prefix.string());
+    return true;
+  }
+}
+
+}  // namespace
+#endif
+
 bool findGamePrefix() {
 #ifdef _WIN32
   return true;
 #else
   if (platform::winePrefixGiven()) return true;
+  if (const std::string remembered = platform::config().prefix; !remembered.empty() && holdsTheGame(remembered)) {
+    platform::setWinePrefix(remembered);
+    return true;
+  }
   const std::vector<platform::FoundPrefix> found = platform::findGamePrefixes();
-  if (found.empty()) return true;  // the game's lookup then reports it missing
+  if (found.empty()) return askForPrefixFolder();
   if (found.size() == 1) {
     platform::setWinePrefix(found.front().prefix);
     return true;

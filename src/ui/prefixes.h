@@ -1,6 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include <QString>
 
 #include "platform/prefixsearch.h"
 #include "ui/controls.h"
@@ -38,9 +42,20 @@ class prefixes : public ButtonDialog {
   std::vector<platform::FoundPrefix> found;
 };
 
-// Where no prefix was named (POSIX): finds the game's prefixes and works on the one found, or on
-// the one the player picks among several. False when the player cancelled.
+// Where no prefix was named (POSIX): works on the prefix the player chose at an earlier start
+// (`prefix=` of the player's settings file) while it still holds the game; else finds the game's
+// prefixes and works on the one found, or on the one the player picks among several. Where none
+// is found, offers to choose the prefix's folder, which is remembered for the next start. False
+// when the player cancelled.
 bool findGamePrefix();
+
+// Asks for a folder; nothing when the player cancelled. Tests answer in its place.
+using FolderDialog = std::function<std::optional<QString>(QWidget* parent, const QString& caption)>;
+std::optional<QString> openFolderDialog(QWidget* parent, const QString& caption);
+inline FolderDialog choosePrefixFolder = openFolderDialog;
+
+// A path below the home folder as the player knows it, from ~; others whole.
+QString shownFromHome(const std::filesystem::path& path);
 
 // What the player is told when the game is not found, with the places searched where they were.
 QString notInstalledMessage();

@@ -20,7 +20,7 @@ Fields fields(const platform::Config& config) {
           {"racingsite", config.racingsite},     {"localserver", config.localserver},
           {"localservername", config.localservername},
           {"adaddress", config.adaddress},       {"authormail", config.authormail},
-          {"wine", config.wine}};
+          {"wine", config.wine},                 {"prefix", config.prefix}};
 }
 
 Fields defaultsWith(const Fields& overrides) {
@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"EmptyValue", "carsite4=\n", {{"carsite4", ""}}},
         IniCase{"WineRunner", "wine=/opt/lutris/runners/wine/bin/wine\n",
                 {{"wine", "/opt/lutris/runners/wine/bin/wine"}}},
+        IniCase{"RememberedPrefix", "prefix=/home/player/Games/nfs\n", {{"prefix", "/home/player/Games/nfs"}}},
         IniCase{"EmptyFile", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -67,13 +68,64 @@ TEST(ConfigLoadMissing, GivesTheBuiltInValues) {
   EXPECT_EQ(fields(platform::loadConfig((temp.path() / "missing.ini").string())), defaultsWith({}));
 }
 
+#ifndef _WIN32
+TEST(UserConfigPath, FollowsXdgConfigHomeElseHome) {
+  {
+    platformtest::ScopedEnv xdg{"XDG_CONFIG_HOME", std::string("/xdg/config")};
+    EXPECT_EQ(platform::userConfigPath(), "/xdg/config/pitwright/pitwright.ini");
+  }
+  platformtest::ScopedEnv xdg{"XDG_CONFIG_HOME", std::nullopt};
+  platformtest::ScopedEnv home{"HOME", std::string("/home/player")};
+  EXPECT_EQ(platform::userConfigPath(), "/home/player/.config/pitwright/pitwright.ini");
+}
+
+// config() reads once per process; nothing else in this program asks for it. The program's
+// file (here the one PITWRIGHT_CONFIG names) comes first, the player's own file wins over it.
+TEST(ConfigInForce, TheUsersFileWinsOverTheProgramsAndTakesWrites) {
+  testsupport::TempDir temp;
+  testsupport::writeFile(temp.path() / "test.ini",
+                         "carsite3=http://127.0.0.1:8003\nracingsite=http://127.0.0.1:8004\nwine=/usr/bin/wine\n");
+  const auto user = temp.path() / "config" / "pitwright" / "pitwright.ini";
+  testsupport::writeFile(user, "; mine\r\nracingsite=http://127.0.0.1:9004\r\nprefix=/old\r\ngamesite=x\r\nprefix=/older\r\n");
+  platformtest::ScopedEnv named{"PITWRIGHT_CONFIG", (temp.path() / "test.ini").string()};
+  platformtest::ScopedEnv xdg{"XDG_CONFIG_HOME", (temp.path() / "config").string()};
+  EXPECT_EQ(fields(platform::config()),
+            defaultsWith({{"carsite3", "http://127.0.0.1:8003"},
+                          {"racingsite", "http://127.0.0.1:9004"},
+                          {"wine", "/usr/bin/wine"},
+                          {"gamesite", "x"},
+                          {"prefix", "/older"}}));
+
+  // A write keeps the other lines and leaves one line for the key, in force at once.
+  ASSERT_TRUE(platform::writeUserSetting("prefix", "/home/player/nfs prefix"));
+  EXPECT_EQ(testsupport::readFile(user),
+            "; mine\r\nracingsite=http://127.0.0.1:9004\r\nprefix=/home/player/nfs prefix\ngamesite=x\r\n");
+  EXPECT_EQ(platform::config().prefix, "/home/player/nfs prefix");
+  ASSERT_TRUE(platform::writeUserSetting("wine", "/opt/wine/bin/wine"));
+  EXPECT_EQ(testsupport::readFile(user), "; mine\r\nracingsite=http://127.0.0.1:9004\r\nprefix=/home/player/nfs prefix\n"
+                                         "gamesite=x\r\nwine=/opt/wine/bin/wine\n");
+  EXPECT_EQ(platform::config().wine, "/opt/wine/bin/wine");
+  EXPECT_FALSE(platform::writeUserSetting("nosuchkey", "x"));
+  EXPECT_FALSE(platform::writeUserSetting("prefix", "two\nlines"));
+  EXPECT_EQ(platform::loadConfig(user.string()).prefix, "/home/player/nfs prefix");
+}
+
+TEST(UserSetting, CreatesTheFileAndItsFolder) {
+  testsupport::TempDir temp;
+  platformtest::ScopedEnv xdg{"XDG_CONFIG_HOME", (temp.path() / "fresh").string()};
+  ASSERT_TRUE(platform::writeUserSetting("prefix", "/p"));
+  EXPECT_EQ(testsupport::readFile(temp.path() / "fresh" / "pitwright" / "pitwright.ini"), "prefix=/p\n");
+}
+#else
 // config() reads once per process; nothing else in this program asks for it.
 TEST(ConfigInForce, ComesFromTheFileNamedByPitwrightConfig) {
   testsupport::TempDir temp;
   testsupport::writeFile(temp.path() / "test.ini", "carsite3=http://127.0.0.1:8003\nracingsite=http://127.0.0.1:8004\n");
   platformtest::ScopedEnv named{"PITWRIGHT_CONFIG", (temp.path() / "test.ini").string()};
+  platformtest::ScopedEnv appData{"APPDATA", (temp.path() / "none").string()};
   EXPECT_EQ(fields(platform::config()),
             defaultsWith({{"carsite3", "http://127.0.0.1:8003"}, {"racingsite", "http://127.0.0.1:8004"}}));
 }
+#endif
 
 }  // namespace

@@ -130,7 +130,7 @@ class AdvertTest : public QObject {
     QVERIFY(program.Form_Load());
     QPointer<ui::advert> banner = program.banner;
     QVERIFY(banner);
-    QVERIFY(banner->isVisible());
+    QVERIFY(banner->wanted());
     QCOMPARE(banner->frameGeometry().topLeft(), program.frameGeometry().bottomLeft() + QPoint(0, 1));
     QCOMPARE(banner->findChild<QWidget*>("client")->size(), QSize(476, 67));
     QCOMPARE(banner->AniGIFx->geometry(), QRect(4, 4, 468, 60));
@@ -138,6 +138,7 @@ class AdvertTest : public QObject {
     QVERIFY(banner->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus));
 
     program.show();
+    QTRY_VERIFY(banner->isVisible());
     QTRY_COMPARE(banner->pos(), dockedUnder(program, *banner));
     QCOMPARE(program.oldx, program.frameGeometry().left());
     QCOMPARE(program.oldy, program.frameGeometry().top());
@@ -258,6 +259,102 @@ class AdvertTest : public QObject {
     QVERIFY(program.mnuviewads->isChecked());
     QVERIFY(banner.isVisible());
     QCOMPARE(banner.pos(), dockedUnder(program, banner));
+  }
+
+  // While the window it sits under is minimised or hidden, the banner is not on screen and its
+  // frames stand still; the window back, the banner is back in its docked place.
+  void theBannerGoesAndComesBackWithItsWindow_data() {
+    QTest::addColumn<bool>("downloadWindow");
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("main window minimised") << false << true;
+    QTest::newRow("main window hidden") << false << false;
+    QTest::newRow("download window minimised") << true << true;
+    QTest::newRow("download window hidden") << true << false;
+  }
+  void theBannerGoesAndComesBackWithItsWindow() {
+    QFETCH(bool, downloadWindow);
+    QFETCH(bool, minimise);
+    uitest::GamePrefix game;
+    HttpServer site;
+    serveSite(site);
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    ui::advert& banner = *program.banner;
+    banner.rotationInterval = 50ms;
+    program.show();
+    QTRY_VERIFY(banner.isVisible());
+    QPointer<ui::carster> download = downloadWindow ? ui::carster::loadsite(program, site.url()) : nullptr;
+    QWidget& window = downloadWindow ? static_cast<QWidget&>(*download) : program;
+    QTRY_COMPARE(banner.pos(), dockedUnder(window, banner));
+    QTRY_VERIFY(banner.isVisible());
+    QVERIFY(banner.AniGIFx->movie());
+    QCOMPARE(banner.AniGIFx->movie()->state(), QMovie::Running);
+
+    if (minimise) {
+      window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    } else {
+      window.hide();
+    }
+    QTRY_VERIFY(!banner.isVisible());
+    QCOMPARE(banner.AniGIFx->movie()->state(), QMovie::Paused);
+    // The rotation goes on meanwhile, and a new picture waits paused too.
+    ads.route(kAdPath, kDot);
+    QTRY_COMPARE(shown(banner), QSize(1, 1));
+    QVERIFY(!banner.isVisible());
+    QCOMPARE(banner.AniGIFx->movie()->state(), QMovie::Paused);
+    QTest::qWait(100);
+    QVERIFY(!banner.isVisible());
+
+    if (minimise) {
+      window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    } else {
+      window.show();
+    }
+    QTRY_VERIFY(banner.isVisible());
+    QCOMPARE(banner.pos(), dockedUnder(window, banner));
+    QCOMPARE(banner.AniGIFx->movie()->state(), QMovie::Running);
+    if (download) download->unload();
+  }
+
+  // An empty box is never shown: the banner waits for its first picture, from the server or
+  // from the file stored by an earlier run.
+  void noBannerBeforeAFirstPicture_data() {
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("nothing stored") << false;
+    QTest::newRow("a picture stored earlier") << true;
+  }
+  void noBannerBeforeAFirstPicture() {
+    QFETCH(bool, stored);
+    if (stored) writeFile(bannerFile(), kDot.toStdString());
+    ads.route(kAdPath, failing("reset"));
+    uitest::GamePrefix game;
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    ui::advert& banner = *program.banner;
+    banner.rotationInterval = 100ms;
+    bool everShown = false;
+    QObject::connect(banner.inet, &net::HttpTransfer::StateChanged, &banner,
+                     [&] { everShown |= banner.isVisible(); });
+    StateLog log(banner);
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program));
+    if (stored) {
+      QTRY_VERIFY(banner.isVisible());
+      QCOMPARE(shown(banner), QSize(1, 1));
+    } else {
+      QTRY_VERIFY(log.count(net::HttpTransfer::Error) >= 2);
+      QVERIFY(!banner.isVisible());
+      QVERIFY(!everShown);
+      ads.route(kAdPath, kWide);
+      QTRY_VERIFY(banner.isVisible());
+      QCOMPARE(shown(banner), QSize(2, 1));
+    }
+    // From then on a failure keeps the picture on screen.
+    ads.route(kAdPath, failing("reset"));
+    const int errors = log.count(net::HttpTransfer::Error);
+    QTRY_VERIFY(log.count(net::HttpTransfer::Error) > errors);
+    QVERIFY(banner.isVisible());
+    QVERIFY(shown(banner).isValid());
   }
 
   void eachRotationStoresAndShowsThePicture() {
@@ -489,14 +586,18 @@ class AdvertTest : public QObject {
   }
 
   void shutdownDuringAWaitingRotationEndsTheProgram() {
-    HttpReply silent;
-    silent.end = HttpReply::End::Silence;
-    ads.route(kAdPath, silent);
     uitest::GamePrefix game;
     auto program = std::make_unique<ui::main>();
     QVERIFY(program->Form_Load());
-    program->show();
     QPointer<ui::advert> banner = program->banner;
+    banner->rotationInterval = 50ms;
+    program->show();
+    // On screen with its first picture, between two rotations; the next one waits for a
+    // server that never answers.
+    QTRY_VERIFY(banner->isVisible() && banner->tmrload->isActive());
+    HttpReply silent;
+    silent.end = HttpReply::End::Silence;
+    ads.route(kAdPath, silent);
     const qsizetype before = ads.requests().size();
     HideWatch hidden{banner, program.get()};
     // Closed while the banner waits for its server, which would keep it for 25 s.

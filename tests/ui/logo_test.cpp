@@ -1,3 +1,4 @@
+#include <chrono>
 #include <set>
 
 #include <QLabel>
@@ -125,6 +126,7 @@ class LogoTest : public QObject {
     uitest::GamePrefix game;
     ui::main window;
     QVERIFY(window.Form_Load());
+    window.show();
     QVERIFY(window.Timer2->isActive());
     QVERIFY(window.Timer3->isActive());
     QCOMPARE(window.Timer2->interval(), 16);
@@ -157,9 +159,9 @@ class LogoTest : public QObject {
     uitest::GamePrefix game;
     ui::main window;
     QVERIFY(window.Form_Load());
+    window.show();
     window.Timer2->stop();
     window.Timer3->stop();
-    window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage sign = window.sgnstop->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     auto signPixelsAt = [&](const QImage& drawn, QPoint place) {
@@ -195,6 +197,51 @@ class LogoTest : public QObject {
     drawn = uitest::onScreen(*window.picss);
     QVERIFY(signPixelsAt(drawn, overTitle) > 100);
     QCOMPARE(drawn, uitest::repaintedWhole(*window.picss));
+  }
+
+  // Minimised, nothing ticks; shown again, the sign stands where the ticks of the time away
+  // would have taken it, and moves on from there.
+  void aLongMinimisedStretchIsMadeUpByTicks_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<qint64>("awayMs");
+    QTest::newRow("a few ticks") << 10 << qint64(5 * 16 + 7);
+    QTest::newRow("one turn on both axes") << 100 << qint64(1377 * 16);
+    QTest::newRow("two hours") << 500 << qint64(2 * 3600 * 1000);
+    QTest::newRow("less than a tick") << 3 << qint64(15);
+  }
+  void aLongMinimisedStretchIsMadeUpByTicks() {
+    QFETCH(int, before);
+    QFETCH(qint64, awayMs);
+    uitest::GamePrefix game;
+    ui::main window;
+    auto now = std::chrono::steady_clock::now();
+    window.logoClock = [&now] { return now; };
+    QVERIFY(window.Form_Load());
+    window.show();
+    QVERIFY(window.Timer1->isActive() && window.Timer2->isActive() && window.Timer3->isActive());
+    window.Timer2->stop();
+    window.Timer2->start();  // no real tick until the test's own have run
+    fire(window.Timer2, before);
+    Logo expected;
+    for (int i = 0; i < before; ++i) expected.tick();
+    QCOMPARE(window.sgnstop->pos(), at(expected.x, expected.y));
+
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    QVERIFY(!window.Timer1->isActive());
+    QVERIFY(!window.Timer2->isActive());
+    QVERIFY(!window.Timer3->isActive());
+    now += std::chrono::milliseconds(awayMs);
+    QTest::qWait(50);
+    QCOMPARE(window.sgnstop->pos(), at(expected.x, expected.y));
+
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    QVERIFY(window.Timer1->isActive() && window.Timer2->isActive() && window.Timer3->isActive());
+    window.Timer2->stop();
+    for (qint64 i = 0; i < awayMs / window.Timer2->interval(); ++i) expected.tick();
+    QCOMPARE(window.sgnstop->pos(), at(expected.x, expected.y));
+    fire(window.Timer2);
+    expected.tick();
+    QCOMPARE(window.sgnstop->pos(), at(expected.x, expected.y));
   }
 
   void titleFitsItsPlace() {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -16,9 +17,12 @@
 #include "gameprefix.h"
 #include "modal.h"
 #include "platform/config.h"
+#include "platform/scopedenv.h"
 #include "platform/wineprefix.h"
 #include "support/gamefolder.h"
 #include "support/recorder.h"
+#include "ui/advert.h"
+#include "ui/controls.h"
 #include "ui/look.h"
 
 namespace {
@@ -128,10 +132,9 @@ class MainTest : public QObject {
     QVERIFY(!window.Form_Load());
     QCOMPARE(*answered, 1);
     QCOMPARE(message, QString("NFS:HS is not installed on your computer."));
-    // The error window over the banner, which startup showed before the lookup: the main
-    // window never appears.
-    shownMeanwhile.sort();
-    QCOMPARE(shownMeanwhile, (QStringList{"advert", "errx"}));
+    // The error window alone: the main window never appears, and the banner, which goes only
+    // under a window on screen, with it.
+    QCOMPARE(shownMeanwhile, (QStringList{"errx"}));
   }
 
   void startupWithUnwritableGroupsFileSaysNothing_data() {
@@ -286,6 +289,62 @@ class MainTest : public QObject {
     QCOMPARE(opened, dialog);
   }
 
+  // An address nothing opens is shown to the player, selectable for copying; one that opens
+  // brings no message.
+  void aLinkNothingOpensIsShown_data() {
+    QTest::addColumn<QString>("opener");  // "none" on PATH, one that "fails", or one that "works"
+    QTest::addColumn<QString>("from");
+    for (const char* opener : {"none", "fails", "works"}) {
+      QTest::addRow("%s, Links entry", opener) << opener << "mnusite2";
+      QTest::addRow("%s, banner", opener) << opener << "banner";
+    }
+  }
+  void aLinkNothingOpensIsShown() {
+    QFETCH(QString, opener);
+    QFETCH(QString, from);
+    GamePrefix game;
+    testsupport::TempDir bin;
+    const QByteArray path = qgetenv("PATH");
+    if (opener != "none") {
+      // A stand-in that records the address and ends as xdg-open does when no program takes it.
+      testsupport::writeFile(bin.path() / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$(dirname \"$0\")/asked\"\n" +
+                                                        std::string(opener == "fails" ? "exit 3\n" : "exit 0\n"));
+      fs::permissions(bin.path() / "xdg-open", fs::perms::owner_all);
+    }
+    // Put back however the test ends, so that a failure here does not spill into the next rows.
+    platformtest::ScopedEnv searched("PATH", bin.path().string() + (opener == "none" ? "" : ":" + path.toStdString()));
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    const std::string address = from == "banner" ? platform::config().adaddress + "+advert=NonSSI" : platform::config().carsite2;
+    QString text;
+    bool selectable = false;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        text = box->text();
+        selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+      }
+      modal->close();
+    });
+    if (from == "banner") {
+      window.banner->show();
+      QTest::mouseClick(window.banner->AniGIFx, Qt::LeftButton);
+    } else {
+      window.mnusite2->trigger();
+    }
+    if (opener == "works") {
+      QTRY_VERIFY(fs::exists(bin.path() / "asked"));
+      QTest::qWait(400);
+      QCOMPARE(*answered, 0);
+    } else {
+      QTRY_COMPARE(*answered, 1);
+      QVERIFY2(text.contains(QString::fromStdString(address)), qPrintable(text));
+      QVERIFY(text.contains("could not be opened"));
+      QVERIFY(selectable);
+    }
+    if (opener != "none") QCOMPARE(readFile(bin.path() / "asked"), address + "\n");
+  }
+
   void buttonsHaveTheirCaptions() {
     GamePrefix game;
     ui::main window;
@@ -330,8 +389,31 @@ class MainTest : public QObject {
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QString("Unable to load NFS:HS."));
     QVERIFY2(lines[1].contains("nfshs.exe") && lines[1].contains("not found"), qPrintable(lines[1]));
-    QVERIFY(window.windowState() & Qt::WindowMinimized);
+    // The game did not start: the window stays where the player reads why.
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+    QVERIFY(window.isVisible());
     QVERIFY(!wine.called());
+  }
+
+  // Wine takes only an absolute prefix; one named relative to the current folder is made so.
+  void theWinePrefixIsHandedOverAbsolute() {
+    GamePrefix game;
+    testsupport::writeFile(game.game / "nfshs.exe", "MZ");
+    testsupport::Recorder wine("wine");
+    const fs::path was = fs::current_path();
+    fs::current_path(game.dir.path());
+    platform::setWinePrefix(fs::relative(game.prefix, game.dir.path()));
+    ui::main window;
+    const bool loaded = window.Form_Load();
+    window.show();
+    window.Command3->click();
+    const auto call = wine.waitForCall();
+    fs::current_path(was);
+    QVERIFY(loaded);
+    QVERIFY(call);
+    QCOMPARE(call->size(), size_t(2));
+    QCOMPARE((*call)[1], "WINEPREFIX=" + game.prefix.string());
+    QVERIFY(window.windowState() & Qt::WindowMinimized);
   }
 
   // Without Wine the player learns why, and how to name another one.
@@ -352,6 +434,10 @@ class MainTest : public QObject {
     QCOMPARE(lines[0], QString("Unable to load NFS:HS."));
     QVERIFY2(lines[1].contains("\"no-such-wine\" was not found"), qPrintable(lines[1]));
     QVERIFY2(lines[1].contains("wine=") && lines[1].contains("PITWRIGHT_WINE"), qPrintable(lines[1]));
+    // The player's own settings file, which needs no root.
+    QVERIFY2(lines[1].contains(QString::fromStdString(platform::userConfigPath())), qPrintable(lines[1]));
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+    QVERIFY(window.isVisible());
   }
 
   // A fixed border: the client area and the menu bar, no resizing, no maximise button; the

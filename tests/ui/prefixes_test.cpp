@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "dialogs.h"
 #include "gameprefix.h"
+#include "platform/config.h"
 #include "platform/wineprefix.h"
 #include "support/fakehome.h"
 #include "ui/look.h"
@@ -36,6 +38,11 @@ fs::path lutrisPrefix(const FakeHome& home, const std::string& slug) {
              "game:\n  exe: " + prefix.string() + "/drive_c/nfshs.exe\n  prefix: " + prefix.string() + "\nrunner: wine\n");
   return prefix;
 }
+
+// Forgets the prefix a test had remembered, while the test's home still stands.
+struct ForgetPrefix {
+  ~ForgetPrefix() { platform::writeUserSetting("prefix", ""); }
+};
 
 }  // namespace
 
@@ -137,17 +144,116 @@ class PrefixesTest : public QObject {
     QVERIFY(!window.isVisible());
   }
 
-  void noPrefixWithTheGameNamesThePlacesSearched() {
+  // Started from the desktop's menu, nobody can give --prefix: the player is offered to choose
+  // the prefix's folder, which must hold the game, and which the next start uses at once.
+  void noPrefixFoundOffersToChooseItsFolder_data() {
+    QTest::addColumn<QStringList>("answers");  // to each question in turn: "cancel", "dialog-cancel" or a folder
+    QTest::addColumn<bool>("started");
+    QTest::newRow("cancelled") << QStringList{"cancel"} << false;
+    QTest::newRow("folder dialog cancelled") << QStringList{"dialog-cancel"} << false;
+    QTest::newRow("the game's prefix") << QStringList{"Games/nfs"} << true;
+    QTest::newRow("a wrong folder, then the game's") << QStringList{"Games/other", "Games/nfs"} << true;
+    QTest::newRow("a wrong folder, then cancelled") << QStringList{"Games/other", "cancel"} << false;
+  }
+  void noPrefixFoundOffersToChooseItsFolder() {
+    QFETCH(QStringList, answers);
+    QFETCH(bool, started);
     FakeHome home;
+    ForgetPrefix forget;
     home.otherPrefix(".wine");
-    home.otherPrefix("Games/other");
-    auto message = uitest::expectError();
+    const fs::path other = home.otherPrefix("Games/other");
+    // Where the search does not look: a folder of the player's own.
+    const fs::path nfs = home.gamePrefix("Games/nfs");
+    fs::rename(nfs, home.path() / "My Prefixes");
+    const fs::path game = home.path() / "My Prefixes";
+    addCars(game, {"NSX1"});
+    auto path = [&](const QString& answer) { return answer == "Games/nfs" ? game : home.path() / answer.toStdString(); };
+
+    QStringList asked;
+    int folderDialogs = 0;
+    ui::choosePrefixFolder = [&](QWidget*, const QString&) -> std::optional<QString> {
+      ++folderDialogs;
+      const QString answer = answers.value(asked.size() - 1);
+      if (answer == "dialog-cancel") return std::nullopt;
+      return QString::fromStdString(path(answer).string());
+    };
+    std::vector<std::shared_ptr<int>> waits;
+    std::function<void()> answerNext = [&] {
+      waits.push_back(uitest::answerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+          modal->close();
+          return;
+        }
+        asked << box->text();
+        const QString answer = answers.value(asked.size() - 1);
+        if (answer == "cancel") {
+          box->button(QMessageBox::Cancel)->click();
+          return;
+        }
+        answerNext();
+        uitest::clickButton(box, "Choose Folder...");
+      }));
+    };
+    answerNext();
     ui::main window;
-    QVERIFY(!window.Form_Load());
-    QCOMPARE(*message, QString("NFS:HS is not installed on your computer.\n"
-                               "Searched ~/.wine, Lutris, Bottles, PlayOnLinux and Steam; name the game's Wine "
-                               "prefix with --prefix."));
-    QVERIFY(!window.isVisible());
+    const bool loaded = window.Form_Load();
+    ui::choosePrefixFolder = ui::openFolderDialog;
+    QCOMPARE(loaded, started);
+    QCOMPARE(asked.size(), static_cast<qsizetype>(answers.size()));
+    QCOMPARE(asked[0], QString("NFS:HS was not found in a Wine prefix. Searched ~/.wine, Lutris, Bottles, "
+                               "PlayOnLinux and Steam.\n\nChoose the folder of the Wine prefix the game is "
+                               "installed in? Pitwright remembers it for the next start."));
+    if (answers.size() > 1) QVERIFY2(asked[1].startsWith("~/Games/other is not a Wine prefix"), qPrintable(asked[1]));
+    const fs::path userFile = home.path() / ".config" / "pitwright" / "pitwright.ini";
+    if (!started) {
+      QVERIFY(!platform::winePrefixGiven());
+      QVERIFY(!fs::exists(userFile));
+      return;
+    }
+    QCOMPARE(platform::winePrefix(), game);
+    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+    QCOMPARE(testsupport::readFile(userFile), "prefix=" + game.string() + "\n");
+    QVERIFY(other != game);
+
+    // The next start: the remembered prefix, before any search and without a question.
+    platform::setWinePrefix({});
+    addCars(home.gamePrefix("Games/found"), {"SRCH"});
+    auto more = uitest::answerNextModal([](QWidget* modal) { modal->close(); });
+    ui::main next;
+    QVERIFY(next.Form_Load());
+    QCOMPARE(platform::winePrefix(), game);
+    QCOMPARE(listed(next.lstCars), QStringList{"NSX1"});
+    QTest::qWait(50);
+    QCOMPARE(*more, 0);
+  }
+
+  // The remembered prefix gives way to a named one, and to the search once it lost the game.
+  void aRememberedPrefixComesAfterANamedOneAndWhileItHoldsTheGame_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("remembered") << "remembered";
+    QTest::newRow("--prefix wins") << "option";
+    QTest::newRow("WINEPREFIX wins") << "environment";
+    QTest::newRow("remembered one without the game") << "gone";
+  }
+  void aRememberedPrefixComesAfterANamedOneAndWhileItHoldsTheGame() {
+    QFETCH(QString, how);
+    FakeHome home;
+    ForgetPrefix forget;
+    const fs::path searched = home.gamePrefix(".wine");
+    addCars(searched, {"WINE"});
+    const fs::path remembered = home.gamePrefix("mine");
+    addCars(remembered, {"MINE"});
+    const fs::path named = home.gamePrefix("named");
+    addCars(named, {"NAME"});
+    if (how == "gone") fs::remove(remembered / "system.reg");
+    QVERIFY(platform::writeUserSetting("prefix", remembered.string()));
+    platformtest::ScopedEnv env("WINEPREFIX", how == "environment" ? std::optional<std::string>(named.string()) : std::nullopt);
+    if (how == "option") platform::setWinePrefix(named);
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    const QString expected = how == "remembered" ? "MINE" : how == "gone" ? "WINE" : "NAME";
+    QCOMPARE(listed(window.lstCars), QStringList{expected});
   }
 
   // --prefix and WINEPREFIX win over the search, even where they do not hold the game.

@@ -1,0 +1,72 @@
+#include "ui/links.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/process.h"
+#include "ui/messages.h"
+
+namespace ui {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long an opener is followed: one that waits for the browser it started has taken the
+// address, and is not followed for hours.
+constexpr auto kFollowed = 30s;
+constexpr auto kPollEvery = 100ms;
+
+void reportFailure(QWidget* parent, const std::string& address) {
+  QMessageBox box(QMessageBox::Warning, "Pitwright", QString(messages::kLinkNotOpened).arg(QString::fromStdString(address)),
+                  QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
+}
+
+// Follows one opener with a slow timer of its own, which ends with it.
+class Follower : public QObject {
+ public:
+  Follower(QWidget* owner, std::string address, std::unique_ptr<platform::AddressOpening> opening)
+      : owner(owner), address(std::move(address)), opening(std::move(opening)) {
+    timer.setInterval(kPollEvery);
+    connect(&timer, &QTimer::timeout, this, &Follower::check);
+    timer.start();
+    deadline = std::chrono::steady_clock::now() + kFollowed;
+  }
+
+ private:
+  void check() {
+    const auto outcome = opening->outcome();
+    if (outcome == platform::AddressOpening::Outcome::Pending && std::chrono::steady_clock::now() < deadline) return;
+    timer.stop();
+    deleteLater();
+    if (outcome == platform::AddressOpening::Outcome::Failed) reportFailure(owner, address);
+  }
+
+  QPointer<QWidget> owner;
+  std::string address;
+  std::unique_ptr<platform::AddressOpening> opening;
+  QTimer timer;
+  std::chrono::steady_clock::time_point deadline;
+};
+
+}  // namespace
+
+void openLink(QWidget* parent, const std::string& address) {
+  auto opening = platform::openAddressFollowed(address);
+  if (opening->outcome() == platform::AddressOpening::Outcome::Failed) {
+    // Shown once the click that asked for it has ended.
+    QTimer::singleShot(0, parent, [parent, address] { reportFailure(parent, address); });
+    return;
+  }
+  new Follower(parent, address, std::move(opening));
+}
+
+}  // namespace ui
