@@ -60,7 +60,10 @@ QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape) {
 ButtonDialog::ButtonDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
-void ButtonDialog::reject() {}
+// Escape, and a window manager's close: the dialog's own way out, with whatever that button does.
+void ButtonDialog::reject() {
+  if (escapeButton && escapeButton->isEnabled()) escapeButton->click();
+}
 
 LinkLabel::LinkLabel(QWidget* parent, const char* name) : QLabel(parent) {
   setObjectName(name);
@@ -90,8 +93,9 @@ int answer(QWidget* owner, const QString& text, QMessageBox::StandardButtons but
 
 void MsgBox(QWidget* owner, const QString& text) { answer(owner, text, QMessageBox::Ok, QMessageBox::Ok); }
 
-bool askYesNo(QWidget* owner, const QString& text) {
-  return answer(owner, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault) {
+  const auto preset = yesByDefault ? QMessageBox::Yes : QMessageBox::No;
+  return answer(owner, text, QMessageBox::Yes | QMessageBox::No, preset) == QMessageBox::Yes;
 }
 
 void ButtonDialog::keyPressEvent(QKeyEvent* event) {

@@ -142,6 +142,8 @@ class DownloadTest : public QObject {
   // TEMP, with a neighbour that nothing may reach.
   testsupport::TempDir scratch;
   fs::path temp() const { return scratch.path() / "temp"; }
+  // The unpacked car file as the Add Car dialog shows it: where it is, with the platform's separators.
+  QString shownCarFile() const { return QString::fromStdString((fs::weakly_canonical(temp()) / "car.viv").string()); }
   testsupport::Snapshot outside() const {
     auto entries = testsupport::snapshot(scratch.path());
     std::erase_if(entries, [](const auto& entry) { return entry.first == "temp" || entry.first.starts_with("temp/"); });
@@ -181,7 +183,8 @@ class DownloadTest : public QObject {
 
     QCOMPARE(seen->opened(), 1);
     QCOMPARE(seen->carName, QString("Lotus Elise"));
-    QCOMPARE(seen->vivFile, QString::fromStdString(temp().string() + "\\car.viv"));
+    // The unpacked car file is shown where it is, with the platform's separators.
+    QCOMPARE(seen->vivFile, shownCarFile());
     QVERIFY(seen->locked);
     QVERIFY(seen->mainShown);
     QVERIFY(!seen->downloadShown);
@@ -230,7 +233,7 @@ class DownloadTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
     QCOMPARE(second->opened(), 1);
     QCOMPARE(second->carFileAtOpening, std::nullopt);
-    QCOMPARE(second->error, QString(ui::messages::kAddCarFailed));
+    QCOMPARE(second->error, QString(ui::messages::kAddCarFailed) + "\n" + QString(ui::messages::kCarFileGone).arg(shownCarFile()));
     QCOMPARE(game.installed("ELI2"), std::nullopt);
     QVERIFY(fs::is_regular_file(temp() / "readme.txt"));
   }
@@ -275,7 +278,8 @@ class DownloadTest : public QObject {
       QCOMPARE(seen->error, QString());
       QCOMPARE(game.installed("ELI1"), carFile());
     } else {
-      QCOMPARE(seen->error, QString(ui::messages::kAddCarFailed));
+      QCOMPARE(seen->error,
+               QString(ui::messages::kAddCarFailed) + "\n" + QString(ui::messages::kCarFileGone).arg(shownCarFile()));
       QCOMPARE(game.installed("ELI1"), std::nullopt);
     }
     QCOMPARE(outside(), before);
