@@ -296,6 +296,9 @@ void main::connectEvents() {
 }
 
 bool main::Form_Load() {
+  // The player picks the prefix before anything of the program shows: a cancelled choice then
+  // ends it at once, with no banner fetch to wind down.
+  if (!findGamePrefix()) return false;
   bouncedir = "SE";
   oldx = 1;
   oldy = 1;
@@ -316,7 +319,6 @@ bool main::Form_Load() {
   // In step with Timer1, so that one wake-up serves both.
   Timer2->start();
 
-  if (!findGamePrefix()) return false;
   NFSHSDir = platform::GetNFSHSDir();
   if (NFSHSDir.empty()) {
     CAllError(notInstalledMessage());
@@ -482,9 +484,9 @@ void main::loadsite(const QString& site) { carster::loadsite(*this, site); }
 
 void main::mnuexit_Click() { close(); }
 
-void main::mnuhelpcars_Click() { callhelp(1); }
+void main::mnuhelpcars_Click() { callhelp(1, NFSHSDir); }
 
-void main::mnuhelpgrps_Click() { callhelp(2); }
+void main::mnuhelpgrps_Click() { callhelp(2, NFSHSDir); }
 
 void main::mnuabout_Click() {
   about dialog(*this);

@@ -28,6 +28,7 @@ prefixes::prefixes(std::vector<platform::FoundPrefix> found) : ButtonDialog(null
   setWindowTitle("Choose Wine Prefix");
   createControls();
   connectEvents();
+  setEscapeButton(cmdCancel);
   Form_Load();
 }
 
