@@ -102,10 +102,10 @@ void ButtonDialog::keyPressEvent(QKeyEvent* event) {
   if (!pressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
-bool pressFocusedButton(QDialog* dialog, const QKeyEvent* event) {
+bool pressFocusedButton(QWidget* window, const QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter || event->modifiers() != Qt::NoModifier) return false;
-  auto* button = qobject_cast<QPushButton*>(dialog->focusWidget());
+  auto* button = qobject_cast<QPushButton*>(window->focusWidget());
   if (!button || !button->isEnabled()) return false;
   button->click();
   return true;

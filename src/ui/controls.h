@@ -27,9 +27,9 @@ QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape);
 // stays current, and a list that gets the focus makes an entry current without selecting it.
 int selectedRow(const QListWidget* list);
 QString selectedText(const QListWidget* list);
-// Enter presses the focused button of `dialog`; true when it did. The buttons are not
+// Enter presses the focused button of `window`; true when it did. The buttons are not
 // auto-default, so without this Enter would press nothing at all.
-bool pressFocusedButton(QDialog* dialog, const QKeyEvent* event);
+bool pressFocusedButton(QWidget* window, const QKeyEvent* event);
 
 // A dialog of the program: a title bar with neither window menu nor close, minimise or maximise
 // button, so it is left only through its own buttons. Escape presses the button set with

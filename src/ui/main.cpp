@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -345,6 +346,12 @@ void main::lstCars_Click() {
   const std::string code = selectedCar();
   // Nothing selected: no car's name may stand there for Remove Car to confirm.
   txtcarname->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
+}
+
+// Enter presses the focused button here too, as in every dialog: the keyboard alone reaches
+// every command.
+void main::keyPressEvent(QKeyEvent* event) {
+  if (!pressFocusedButton(this, event)) QMainWindow::keyPressEvent(event);
 }
 
 void main::navto(const std::string& url) { platform::openAddress(url); }
