@@ -1,6 +1,8 @@
 #include "core/cars.h"
 
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "core/text.h"
 #include "platform/ansi.h"
@@ -67,21 +69,43 @@ bool removeCarFolder(const std::string& folder) {
   return fs::removeFolder(folder);
 }
 
-// A path ending in a backslash names no file; copying to the bare folder name must not happen.
-bool copyPicture(const std::string& gameDir, const std::string& picturePath) {
-  const std::string name = pictureName(picturePath);
-  return !name.empty() && fs::copyFile(picturePath, gameDir + "Data\\FeArt\\VidWall\\" + name);
+AddCarResult failure(AddCarCause cause, std::string path = {}, const std::error_code& error = {}) {
+  return {cause, std::move(path), error ? error.message() : std::string()};
+}
+
+AddCarResult fillCarFolder(const std::string& gameDir, const std::string& folder, const CarToAdd& car) {
+  std::error_code error;
+  if (!fs::copyFile(car.vivFile, folder + "\\car.viv", error)) {
+    const bool missing = error == std::errc::no_such_file_or_directory;
+    return failure(missing ? AddCarCause::CarFileMissing : AddCarCause::CarFileNotCopied, car.vivFile,
+                   missing ? std::error_code() : error);
+  }
+  if (!car.vidwallFile.empty()) {
+    // A path ending in a backslash names no file; copying to the bare folder name must not happen.
+    const std::string name = pictureName(car.vidwallFile);
+    if (name.empty()) error = std::make_error_code(std::errc::is_a_directory);
+    if (name.empty() || !fs::copyFile(car.vidwallFile, gameDir + "Data\\FeArt\\VidWall\\" + name, error)) {
+      return failure(AddCarCause::PictureNotCopied, car.vidwallFile, error);
+    }
+  }
+  const std::string idFile = folder + "\\id.txt";
+  if (!fs::writeLines(idFile, {platform::utf8ToAnsi(car.fullName)})) return failure(AddCarCause::NameNotWritten, idFile);
+  return {};
 }
 
 }  // namespace
 
-bool addCar(const std::string& gameDir, const CarToAdd& car) {
-  if (!isUsableCodeName(car.codeName) || car.vivFile.empty()) return false;
+AddCarResult addCar(const std::string& gameDir, const CarToAdd& car) {
+  if (textLength(car.codeName) != kCodeNameLength) return failure(AddCarCause::CodeNameLength);
+  if (!isUsableCodeName(car.codeName)) return failure(AddCarCause::CodeNameCharacters);
+  if (car.vivFile.empty()) return failure(AddCarCause::NoCarFile);
   const std::string folder = carsFolder(gameDir) + car.codeName;
-  if (!fs::createFolder(folder)) return false;
-  const bool added = fs::copyFile(car.vivFile, folder + "\\car.viv") &&
-                     (car.vidwallFile.empty() || copyPicture(gameDir, car.vidwallFile)) &&
-                     fs::writeLines(folder + "\\id.txt", {platform::utf8ToAnsi(car.fullName)});
+  std::error_code error;
+  if (!fs::createFolder(folder, error)) {
+    if (error == std::errc::file_exists) return failure(AddCarCause::CodeNameTaken);
+    return failure(AddCarCause::FolderNotCreated, folder, error);
+  }
+  AddCarResult added = fillCarFolder(gameDir, folder, car);
   // A folder without its car file would list as a car that the game cannot load.
   if (!added) removeCarFolder(folder);
   return added;

@@ -39,11 +39,32 @@ struct CarToAdd {
   std::string vidwallFile;  // empty: no video-wall picture
 };
 
+// Why adding a car did not happen; Added when it did.
+enum class AddCarCause {
+  Added,
+  CodeNameLength,      // not four characters
+  CodeNameCharacters,  // four characters that cannot name a folder
+  CodeNameTaken,       // "Data\Cars" already holds an entry of that name
+  NoCarFile,           // no car file named
+  CarFileMissing,      // the car file named is not there
+  FolderNotCreated,    // the car folder could not be made
+  CarFileNotCopied,
+  PictureNotCopied,
+  NameNotWritten,      // id.txt
+};
+
+struct AddCarResult {
+  AddCarCause cause = AddCarCause::Added;
+  std::string path;    // the file or folder concerned, as a path text
+  std::string reason;  // the system's words for a failed step, empty when it gave none
+  explicit operator bool() const { return cause == AddCarCause::Added; }
+};
+
 // Creates the car's folder with "car.viv" and "id.txt", and copies the video-wall picture into
-// "Data\FeArt\VidWall". False when the code name is not usable or taken, the car file is not
-// named, or a step fails; the folder this attempt created is then removed again with what it
-// put there (a picture already copied stays).
-bool addCar(const std::string& gameDir, const CarToAdd& car);
+// "Data\FeArt\VidWall". Fails, with its cause, when the code name is not usable or taken, the
+// car file is not named or not there, or a step fails; the folder this attempt created is then
+// removed again with what it put there (a picture already copied stays).
+AddCarResult addCar(const std::string& gameDir, const CarToAdd& car);
 
 // Deletes the plain files of the car's folder (hidden and system ones too), stopping at the
 // first that cannot be deleted, then removes the folder. True when the folder is gone. A car

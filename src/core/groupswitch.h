@@ -1,13 +1,38 @@
 #pragma once
 // Adding a group and making another group active. The active group's cars are in "Data\Cars";
 // every other group keeps its cars in its own folder beside it, as the groups file records.
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace core {
 
-// Records the group in the groups file and creates its empty folder in "Data". False when
-// either fails; a record already written stays.
-bool addGroup(const std::string& gameDir, const std::string& displayName);
+// The folders of "Data\Cars" that are not cars, such as "Traffic": the names the car list leaves
+// out. The game needs them in every group.
+std::vector<std::string> gameFolders(const std::string& gameDir);
+
+// Told how far the copy into a new group has come, before each file: files copied so far and
+// files in all. Returning false stops the copy, which then counts as failed.
+using CopyProgress = std::function<bool(std::size_t copied, std::size_t total)>;
+
+enum class AddGroupOutcome {
+  Added,
+  NotRecorded,       // the groups file could not be read or written
+  FolderNotCreated,  // the record stays, as with any group whose folder could not be made
+  NotCopied,         // the group was taken back: no record, no folder
+};
+
+// Records the group in the groups file, creates its folder in "Data" and copies into it the
+// folders of "Data\Cars" that are not cars (from the active group), so that the game can start
+// with it. When the copy fails or is stopped, the group is taken back: its folder goes and the
+// groups file gets its old lines again.
+AddGroupOutcome addGroup(const std::string& gameDir, const std::string& displayName,
+                         const CopyProgress& progress = {});
+
+// Whether the group folder "Data\<folderName>" is there but lacks the "Traffic" folder the game
+// cannot start without. A missing group folder is no such group: switching to it fails anyway.
+bool groupLacksTraffic(const std::string& gameDir, const std::string& folderName);
 
 // Renames "Data\Cars" to `oldFolder` (the group active so far), then `newFolder` to
 // "Data\Cars", then writes `newActiveNumber` as the active group. False when a step fails:

@@ -40,12 +40,16 @@ std::string pathText(const std::filesystem::path& native);
 std::optional<std::vector<std::string>> listFolder(const std::string& pattern, unsigned attributes);
 
 bool createFolder(const std::string& path);                         // fails when the name exists
+// The same, with the system's reason when it fails.
+bool createFolder(const std::string& path, std::error_code& error);
 bool renameFolder(const std::string& from, const std::string& to);  // fails when `to` exists
 bool removeFolder(const std::string& path);                         // only an empty folder
 // Replaces `to` unless it is read-only. The copy is an ordinary writable file whatever the
 // source's attributes (a car from a CD is read-only), so that it can be deleted again. A link at
 // `to` is replaced by the copy, never written through.
 bool copyFile(const std::string& from, const std::string& to);
+// The same, with the system's reason when it fails.
+bool copyFile(const std::string& from, const std::string& to, std::error_code& error);
 bool deleteFile(const std::string& path);                           // a read-only file is refused
 bool isFolder(const std::string& path);
 // A file deleteFile refuses, judged as the entry itself: on Windows by its read-only attribute;

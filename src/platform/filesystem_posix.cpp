@@ -213,7 +213,16 @@ std::optional<std::vector<std::string>> listFolder(const std::string& pattern, u
   return names;
 }
 
-bool createFolder(const std::string& path) { return ::mkdir(nativePath(path).c_str(), 0777) == 0; }
+bool createFolder(const std::string& path) {
+  std::error_code error;
+  return createFolder(path, error);
+}
+
+bool createFolder(const std::string& path, std::error_code& error) {
+  if (::mkdir(nativePath(path).c_str(), 0777) == 0) return true;
+  error = std::error_code(errno, std::generic_category());
+  return false;
+}
 
 bool renameFolder(const std::string& from, const std::string& to) {
   const auto source = nativePath(from);
@@ -232,19 +241,32 @@ bool renameFolder(const std::string& from, const std::string& to) {
 bool removeFolder(const std::string& path) { return ::rmdir(nativePath(path).c_str()) == 0; }
 
 bool copyFile(const std::string& from, const std::string& to) {
+  std::error_code error;
+  return copyFile(from, to, error);
+}
+
+bool copyFile(const std::string& from, const std::string& to, std::error_code& error) {
   const auto source = nativePath(from);
   const auto target = nativePath(to);
+  auto fail = [&error](std::error_code why) {
+    error = why;
+    return false;
+  };
+  auto failed = [&fail] { return fail(std::error_code(errno, std::generic_category())); };
   struct stat info;
-  if (::stat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (::stat(source.c_str(), &info) != 0) return failed();
+  if (!S_ISREG(info.st_mode)) return fail(std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                                                      : std::errc::invalid_argument));
   if (::lstat(target.c_str(), &info) == 0) {
     // Writing through a link would overwrite a file outside the folder the program works in.
     if (S_ISLNK(info.st_mode)) {
-      if (::unlink(target.c_str()) != 0) return false;
-    } else if (!S_ISREG(info.st_mode) || readOnly(info)) {
-      return false;
+      if (::unlink(target.c_str()) != 0) return failed();
+    } else if (!S_ISREG(info.st_mode)) {
+      return fail(std::make_error_code(std::errc::is_a_directory));
+    } else if (readOnly(info)) {
+      return fail(std::make_error_code(std::errc::permission_denied));
     }
   }
-  std::error_code error;
   if (!std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error)) {
     return false;
   }

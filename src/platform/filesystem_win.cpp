@@ -45,7 +45,16 @@ std::optional<std::vector<std::string>> listFolder(const std::string& pattern, u
   return names;
 }
 
-bool createFolder(const std::string& path) { return CreateDirectoryW(widen(path).c_str(), nullptr); }
+bool createFolder(const std::string& path) {
+  std::error_code error;
+  return createFolder(path, error);
+}
+
+bool createFolder(const std::string& path, std::error_code& error) {
+  if (CreateDirectoryW(widen(path).c_str(), nullptr)) return true;
+  error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+  return false;
+}
 
 bool renameFolder(const std::string& from, const std::string& to) {
   // No MOVEFILE_REPLACE_EXISTING: an existing target makes the rename fail.
@@ -63,20 +72,35 @@ bool isReparsePoint(DWORD attributes) {
 }  // namespace
 
 bool copyFile(const std::string& from, const std::string& to) {
+  std::error_code error;
+  return copyFile(from, to, error);
+}
+
+bool copyFile(const std::string& from, const std::string& to, std::error_code& error) {
+  auto failed = [&error](DWORD code) {
+    error = std::error_code(static_cast<int>(code), std::system_category());
+    return false;
+  };
   const std::wstring target = widen(to);
   const DWORD sourceAttributes = GetFileAttributesW(widen(from).c_str());
-  if (sourceAttributes == INVALID_FILE_ATTRIBUTES || (sourceAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  if (sourceAttributes == INVALID_FILE_ATTRIBUTES) return failed(GetLastError());
+  if (sourceAttributes & FILE_ATTRIBUTE_DIRECTORY) return failed(ERROR_ACCESS_DENIED);
   const DWORD old = GetFileAttributesW(target.c_str());
   // Windows refuses a read-only target; Wine's CopyFile does not, so ask first.
-  if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return false;
+  if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) return failed(ERROR_ACCESS_DENIED);
   // CopyFile writes through a link at the target; the link goes instead.
-  if (isReparsePoint(old) && !(old & FILE_ATTRIBUTE_DIRECTORY) && !DeleteFileW(target.c_str())) return false;
-  if (!CopyFileW(widen(from).c_str(), target.c_str(), FALSE)) return false;
+  if (isReparsePoint(old) && !(old & FILE_ATTRIBUTE_DIRECTORY) && !DeleteFileW(target.c_str())) {
+    return failed(GetLastError());
+  }
+  if (!CopyFileW(widen(from).c_str(), target.c_str(), FALSE)) return failed(GetLastError());
   // CopyFile keeps the source's read-only attribute; such a copy could not be deleted again.
   const DWORD copied = GetFileAttributesW(target.c_str());
   const DWORD ordinary = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-  if (copied == INVALID_FILE_ATTRIBUTES) return false;
-  return !(copied & ordinary) || SetFileAttributesW(target.c_str(), (copied & ~ordinary) | FILE_ATTRIBUTE_ARCHIVE);
+  if (copied == INVALID_FILE_ATTRIBUTES) return failed(GetLastError());
+  if ((copied & ordinary) && !SetFileAttributesW(target.c_str(), (copied & ~ordinary) | FILE_ATTRIBUTE_ARCHIVE)) {
+    return failed(GetLastError());
+  }
+  return true;
 }
 
 bool createFile(const std::string& path, std::string_view bytes, std::error_code& error) {

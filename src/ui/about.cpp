@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVersionNumber>
 
@@ -55,6 +56,7 @@ about::about(main& program) : ButtonDialog(&program) {
   setMouseTracking(true);
   createControls();
   connectEvents();
+  setEscapeButton(Command1);
   Form_Load();
   centreOn(this, program);
 }
@@ -150,6 +152,14 @@ bool about::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label4) Label4_Click();
   }
   return ButtonDialog::eventFilter(watched, event);
+}
+
+// Without a title bar the black window would not stand out from the black main window under it.
+void about::paintEvent(QPaintEvent* event) {
+  ButtonDialog::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(QPen(kSilver, 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void about::mouseMoveEvent(QMouseEvent* event) {

@@ -31,7 +31,9 @@ activegrps::activegrps(main& program) : ButtonDialog(&program), program(program)
   setWindowTitle("Active Group");
   createControls();
   connectEvents();
-  centreOnScreen(this, &program);
+  setEscapeButton(Command1);
+  // Over the main window wherever the player has put it.
+  centreOn(this, program);
 }
 
 void activegrps::createControls() {
@@ -62,7 +64,7 @@ void activegrps::createControls() {
   Label1->setBuddy(txtactgrp);
 
   Label3 = silverLabel(
-      this, "Label3", "Please see HELP/GROUPS for important infomation on getting this feature to work.");
+      this, "Label3", "Please see HELP/GROUPS for important information on getting this feature to work.");
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place(Label3, 2040, 1200, 2520, 855);
@@ -107,6 +109,12 @@ void activegrps::lstgrps_Click() {
 void activegrps::cmdCancel_Click() {
   // lstdirs keeps the row of the group that was active when the dialog opened.
   const int chosen = selectedRow(lstgrps);
+  // Only a real switch asks: with no group known as active, or the same one chosen, nothing moves.
+  const bool other = chosen >= 0 && selectedRow(lstdirs) >= 0 && chosen != selectedRow(lstdirs);
+  if (other && core::groupLacksTraffic(program.NFSHSDir, entry(lstdirs, chosen)) &&
+      !askYesNo(this, messages::kNoTrafficFolder, false)) {
+    return;
+  }
   if (!core::switchGroup(program.NFSHSDir, entry(lstdirs, selectedRow(lstdirs)), entry(lstdirs, chosen), chosen + 1)) {
     CAllError(messages::kSetGroupFailed);
     return;

@@ -15,8 +15,7 @@ class main;
 class activegrps : public ButtonDialog {
   Q_OBJECT
  public:
-  // Shown without a named owner: it opens in the middle of the screen. `program` gives the
-  // game folder and reloads its car list.
+  // Opens centred on the main window, which gives the game folder and reloads its car list.
   explicit activegrps(main& program);
 
   // Fills both lists from the groups file and selects the active group. False when the file

@@ -1,6 +1,8 @@
 #include "ui/addcar.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +14,12 @@
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "ui/paths.h"
 
 namespace ui {
 
 std::optional<QString> openFileDialog(QWidget* parent, const FileRequest& request) {
-  QString start;
+  QString start = request.folder;
   if (!request.fileName.isEmpty()) {
     start = QString::fromStdU16String(platform::fs::nativePath(request.fileName.toStdString()).u16string());
   }
@@ -30,6 +33,7 @@ addcar::addcar(main& owner) : ButtonDialog(&owner), program(owner) {
   setWindowTitle("Add Car");
   createControls();
   connectEvents();
+  setEscapeButton(cmdCancel);
 }
 
 void addcar::createControls() {
@@ -92,6 +96,7 @@ void addcar::createControls() {
   selectfile2->setAccessibleName("Choose the other file");
 
   cmdadd = commandButton(this, "cmdadd", "Add Car");
+  cmdadd->setDefault(true);  // Enter in a box adds the car
   place(cmdadd, 2280, 1950, 1080, 300);
   cmdCancel = commandButton(this, "cmdCancel", "Cancel");
   place(cmdCancel, 3480, 1950, 1080, 300);
@@ -107,31 +112,63 @@ void addcar::connectEvents() {
 
 void addcar::prefill(const QString& carName, const QString& vivFile) {
   txtcarname->setText(carName);
-  txtVIVFile->setText(vivFile);
+  txtVIVFile->setText(shownPath(vivFile.toStdString()));
   txtVIVFile->setEnabled(false);
   selectviv->setEnabled(false);
   txtOtherFile->setEnabled(false);
   selectfile->setEnabled(false);
 }
 
-void addcar::pickFile(QLineEdit* box, const QString& title, const QString& pattern) {
+bool addcar::pickFile(QLineEdit* box, const QString& title, const QString& pattern) {
+  // Nothing chosen yet in this run: the player's downloads are where a car most likely is.
+  const QString folder = lastFolder.isEmpty() ? downloadsFolder() : lastFolder;
   // One filter whose description is its pattern.
-  if (const auto chosen = cd(this, {title, pattern + " (" + pattern + ")", box->text()})) box->setText(*chosen);
+  const auto chosen = cd(this, {title, pattern + " (" + pattern + ")", QString::fromStdString(pathTextOf(box->text())), folder});
+  if (!chosen) return false;
+  const QString shown = shownPath(chosen->toStdString());
+  box->setText(shown);
+  lastFolder = QDir::toNativeSeparators(QFileInfo(QDir::fromNativeSeparators(shown)).absolutePath());
+  return true;
 }
 
-void addcar::selectviv_Click() { pickFile(txtVIVFile, "Select VIV File", "*.VIV"); }
-void addcar::selectfile_Click() { pickFile(txtOtherFile, "Select Other File 1", "*.qfs"); }
+// After a choice the player goes on with the next box; Enter on "..." would open the picker again.
+void addcar::selectviv_Click() {
+  if (pickFile(txtVIVFile, "Select VIV File", "*.VIV")) (txtOtherFile->isEnabled() ? static_cast<QWidget*>(txtOtherFile) : cmdadd)->setFocus();
+}
+void addcar::selectfile_Click() {
+  if (pickFile(txtOtherFile, "Select Vidwall File", "*.qfs")) cmdadd->setFocus();
+}
 void addcar::selectfile2_Click() { pickFile(txtOtherfile2, "Select Other File 2", "*.*"); }
 
 void addcar::cmdadd_Click() {
   const core::CarToAdd car{txtcarname->text().toStdString(), txtcodename->text().toStdString(),
-                           txtVIVFile->text().toStdString(), txtOtherFile->text().toStdString()};
-  if (!core::addCar(program.NFSHSDir, car)) {
-    CAllError(messages::kAddCarFailed);
+                           pathTextOf(txtVIVFile->text()), pathTextOf(txtOtherFile->text())};
+  const core::AddCarResult added = core::addCar(program.NFSHSDir, car);
+  if (!added) {
+    CAllError(QString(messages::kAddCarFailed) + "\n" + cause(added, txtcodename->text()));
     return;
   }
   program.GetCurCars();
   accept();
+}
+
+QString addcar::cause(const core::AddCarResult& result, const QString& codeName) {
+  using core::AddCarCause;
+  const QString path = shownPath(result.path);
+  const QString reason = QString::fromStdString(result.reason);
+  switch (result.cause) {
+    case AddCarCause::Added: return {};
+    case AddCarCause::CodeNameLength: return messages::kCodeNameLength;
+    case AddCarCause::CodeNameCharacters: return messages::kCodeNameCharacters;
+    case AddCarCause::CodeNameTaken: return QString(messages::kCodeNameTaken).arg(codeName);
+    case AddCarCause::NoCarFile: return messages::kNoCarFile;
+    case AddCarCause::CarFileMissing: return QString(messages::kCarFileGone).arg(path);
+    case AddCarCause::FolderNotCreated: return QString(messages::kCarFolderNotCreated).arg(path, reason);
+    case AddCarCause::CarFileNotCopied: return QString(messages::kCarFileNotCopied).arg(path, reason);
+    case AddCarCause::PictureNotCopied: return QString(messages::kPictureNotCopied).arg(path, reason);
+    case AddCarCause::NameNotWritten: return QString(messages::kNameNotWritten).arg(path);
+  }
+  return {};
 }
 
 void addcar::cmdCancel_Click() { done(Rejected); }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/cars.h"
 #include "ui/controls.h"
 
 class QFrame;
@@ -13,12 +14,13 @@ namespace ui {
 
 class main;
 
-// What the file-open dialog is asked: its title, its filter as Qt writes one ("*.VIV (*.VIV)")
-// and the name it starts from.
+// What the file-open dialog is asked: its title, its filter as Qt writes one ("*.VIV (*.VIV)"),
+// the name it starts from (a path text) and, when that is empty, the folder it opens in.
 struct FileRequest {
   QString title;
   QString filter;
   QString fileName;
+  QString folder;
 };
 // Gives back the chosen path as the program's path text, or nothing when the user cancels.
 using FileDialog = std::function<std::optional<QString>(QWidget* parent, const FileRequest& request)>;
@@ -33,8 +35,12 @@ class addcar : public ButtonDialog {
  public:
   explicit addcar(main& owner);
 
-  // Fills in a downloaded car and locks everything but the code name and the full name.
+  // Fills in a downloaded car (its car file as a path text) and locks everything but the code
+  // name and the full name.
   void prefill(const QString& carName, const QString& vivFile);
+
+  // The folder of the last file picked in this run, where the next picker opens; empty until then.
+  static inline QString lastFolder;
 
   QLabel* Label1;
   QLineEdit* txtcarname;
@@ -67,7 +73,10 @@ class addcar : public ButtonDialog {
   void cmdadd_Click();
   void cmdCancel_Click();
 
-  void pickFile(QLineEdit* box, const QString& title, const QString& pattern);
+  // True when a file was chosen.
+  bool pickFile(QLineEdit* box, const QString& title, const QString& pattern);
+  // The second line of the failure message: what went wrong.
+  static QString cause(const core::AddCarResult& result, const QString& codeName);
 
   main& program;
 };

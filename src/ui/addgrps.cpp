@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 
+#include "core/groups.h"
 #include "core/groupswitch.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
@@ -19,7 +21,9 @@ addgrps::addgrps(main& program) : ButtonDialog(&program), program(program) {
   setWindowTitle("Add Group");
   createControls();
   connectEvents();
-  centreOnScreen(this, &program);
+  setEscapeButton(cmdCancel);
+  // Over the main window wherever the player has put it.
+  centreOn(this, program);
 }
 
 void addgrps::createControls() {
@@ -35,6 +39,7 @@ void addgrps::createControls() {
   place(Line2, 0, 495, 4680, 15);
 
   cmdadd = commandButton(this, "cmdadd", "Add Group");
+  cmdadd->setDefault(true);  // Enter in the name box adds the group
   place(cmdadd, 2280, 570, 1080, 300);
   cmdCancel = commandButton(this, "cmdCancel", "Cancel");
   place(cmdCancel, 3480, 570, 1080, 300);
@@ -46,12 +51,46 @@ void addgrps::connectEvents() {
 }
 
 void addgrps::cmdadd_Click() {
-  if (!core::addGroup(program.NFSHSDir, txtcarname->text().toStdString())) {
+  const QString name = txtcarname->text();
+  // A try whose folder could not be made leaves its record, as before; trying that name again
+  // is no duplicate of another group.
+  if (nameTaken(name) && !recordedByFailedTry.contains(name, Qt::CaseInsensitive)) {
+    CAllError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupNameTaken).arg(name));
+    return;
+  }
+  if (!addGroup(name)) {
     CAllError(messages::kAddGroupFailed);
     return;
   }
   program.GetCurCars();
   accept();
+}
+
+bool addgrps::addGroup(const QString& name) {
+  // The copy of the traffic cars may take a while from a slow disk; a short one shows nothing.
+  QProgressDialog progress(messages::kCopyingGameFolders, "Cancel", 0, 0, this);
+  progress.setWindowTitle("Add Group");
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  progress.setAutoReset(false);
+  const auto copying = [&progress](std::size_t copied, std::size_t total) {
+    progress.setMaximum(static_cast<int>(total));
+    progress.setValue(static_cast<int>(copied));
+    return !progress.wasCanceled();
+  };
+  const core::AddGroupOutcome outcome = core::addGroup(program.NFSHSDir, name.toStdString(), copying);
+  if (outcome == core::AddGroupOutcome::FolderNotCreated) recordedByFailedTry << name;
+  return outcome == core::AddGroupOutcome::Added;
+}
+
+// Two groups of one name could not be told apart in the Active Group list.
+bool addgrps::nameTaken(const QString& name) const {
+  const auto groups = core::readgrps(program.NFSHSDir);
+  if (!groups) return false;
+  for (const auto& group : groups->records) {
+    if (QString::fromStdString(group.displayName).compare(name, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
 }
 
 void addgrps::cmdCancel_Click() { done(Rejected); }

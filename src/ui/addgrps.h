@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+
 #include "ui/controls.h"
 
 class QFrame;
@@ -10,12 +12,12 @@ namespace ui {
 
 class main;
 
-// Records a new group under the name the user types and creates its empty folder.
+// Records a new group under a name the user types that no group has yet, and creates its folder
+// with the folders of "Data\Cars" that are not cars, such as the traffic cars the game needs.
 class addgrps : public ButtonDialog {
   Q_OBJECT
  public:
-  // Shown without a named owner: it opens in the middle of the screen. `program` gives the
-  // game folder and reloads its car list.
+  // Opens centred on the main window, which gives the game folder and reloads its car list.
   explicit addgrps(main& program);
 
   QLabel* Label1;
@@ -30,8 +32,12 @@ class addgrps : public ButtonDialog {
 
   void cmdadd_Click();
   void cmdCancel_Click();
+  bool nameTaken(const QString& name) const;
+  // Adds the group, with a progress window when the copy takes more than a moment.
+  bool addGroup(const QString& name);
 
   main& program;
+  QStringList recordedByFailedTry;
 };
 
 }  // namespace ui

@@ -60,7 +60,10 @@ QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape) {
 ButtonDialog::ButtonDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
-void ButtonDialog::reject() {}
+// Escape, and a window manager's close: the dialog's own way out, with whatever that button does.
+void ButtonDialog::reject() {
+  if (escapeButton && escapeButton->isEnabled()) escapeButton->click();
+}
 
 LinkLabel::LinkLabel(QWidget* parent, const char* name) : QLabel(parent) {
   setObjectName(name);
@@ -90,18 +93,19 @@ int answer(QWidget* owner, const QString& text, QMessageBox::StandardButtons but
 
 void MsgBox(QWidget* owner, const QString& text) { answer(owner, text, QMessageBox::Ok, QMessageBox::Ok); }
 
-bool askYesNo(QWidget* owner, const QString& text) {
-  return answer(owner, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault) {
+  const auto preset = yesByDefault ? QMessageBox::Yes : QMessageBox::No;
+  return answer(owner, text, QMessageBox::Yes | QMessageBox::No, preset) == QMessageBox::Yes;
 }
 
 void ButtonDialog::keyPressEvent(QKeyEvent* event) {
   if (!pressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
-bool pressFocusedButton(QDialog* dialog, const QKeyEvent* event) {
+bool pressFocusedButton(QWidget* window, const QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter || event->modifiers() != Qt::NoModifier) return false;
-  auto* button = qobject_cast<QPushButton*>(dialog->focusWidget());
+  auto* button = qobject_cast<QPushButton*>(window->focusWidget());
   if (!button || !button->isEnabled()) return false;
   button->click();
   return true;

@@ -27,20 +27,26 @@ QFrame* whiteLine(QWidget* parent, const char* name, QFrame::Shape shape);
 // stays current, and a list that gets the focus makes an entry current without selecting it.
 int selectedRow(const QListWidget* list);
 QString selectedText(const QListWidget* list);
-// Enter presses the focused button of `dialog`; true when it did. The buttons are not
+// Enter presses the focused button of `window`; true when it did. The buttons are not
 // auto-default, so without this Enter would press nothing at all.
-bool pressFocusedButton(QDialog* dialog, const QKeyEvent* event);
+bool pressFocusedButton(QWidget* window, const QKeyEvent* event);
 
 // A dialog of the program: a title bar with neither window menu nor close, minimise or maximise
-// button, so it is left only through its own buttons; Escape does nothing either. Enter presses
-// the focused button, as on Windows; in a text box it presses only a default button.
+// button, so it is left only through its own buttons. Escape presses the button set with
+// setEscapeButton (Cancel or Close) and does nothing in a dialog without one. Enter presses the
+// focused button, as on Windows; in a text box it presses the default button.
 class ButtonDialog : public QDialog {
   Q_OBJECT
  public:
   explicit ButtonDialog(QWidget* parent);
 
+  void setEscapeButton(QPushButton* button) { escapeButton = button; }
+
  public slots:
   void reject() override;
+
+ private:
+  QPushButton* escapeButton = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -61,8 +67,8 @@ class LinkLabel : public QLabel {
 
 // A plain message box: the program's title, `text` and OK. Returns when it is answered.
 void MsgBox(QWidget* owner, const QString& text);
-// A message box with Yes and No; true for Yes.
-bool askYesNo(QWidget* owner, const QString& text);
+// A message box with Yes and No; true for Yes. Enter presses Yes, or No when `yesByDefault` is false.
+bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault = true);
 
 // Moves a window, not yet shown, to the middle of the screen that `reference` stands on.
 void centreOnScreen(QWidget* window, const QWidget* reference);

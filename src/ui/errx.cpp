@@ -13,7 +13,7 @@ errx::errx(QWidget* parent) : ButtonDialog(parent) {
   setWindowTitle("Error");
   setClientSize(this, 4680, 2160);
 
-  Label1 = new QLabel("Whoops... An error has occured.", this);
+  Label1 = new QLabel("Whoops... An error has occurred.", this);
   Label1->setObjectName("Label1");
   place(Label1, 120, 120, 4440, 255);
 

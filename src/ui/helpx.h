@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class helpx : public QWidget {
 
   void downloadhelp();
   void groupshelp();
+  // Names the player's own game folder (a path text) in the Groups text.
+  void setGameFolder(const std::string& gameDir);
 
   QLineEdit* txtTitle;
   QTextBrowser* rtfdownload;
@@ -27,7 +30,8 @@ class helpx : public QWidget {
 };
 
 // Shows the help window on topic 1 (Downloading Cars) or 2 (Groups), creating it when none is
-// open; any other number shows it as it stands. Returns the window.
-helpx* callhelp(std::int16_t cont);
+// open; any other number shows it as it stands. `gameDir`, when given, is the game folder the
+// Groups text names. Returns the window.
+helpx* callhelp(std::int16_t cont, const std::string& gameDir = {});
 
 }  // namespace ui

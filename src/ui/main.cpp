@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -299,6 +300,9 @@ void main::connectEvents() {
 }
 
 bool main::Form_Load() {
+  // The player picks the prefix before anything of the program shows: a cancelled choice then
+  // ends it at once, with no banner fetch to wind down.
+  if (!findGamePrefix()) return false;
   bouncedir = "SE";
   oldx = 1;
   oldy = 1;
@@ -320,7 +324,6 @@ bool main::Form_Load() {
   logoSince = logoClock();
   tickWhileSeen();
 
-  if (!findGamePrefix()) return false;
   NFSHSDir = platform::GetNFSHSDir();
   if (NFSHSDir.empty()) {
     CAllError(notInstalledMessage());
@@ -347,6 +350,12 @@ void main::lstCars_Click() {
   const std::string code = selectedCar();
   // Nothing selected: no car's name may stand there for Remove Car to confirm.
   txtcarname->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
+}
+
+// Enter presses the focused button here too, as in every dialog: the keyboard alone reaches
+// every command.
+void main::keyPressEvent(QKeyEvent* event) {
+  if (!pressFocusedButton(this, event)) QMainWindow::keyPressEvent(event);
 }
 
 void main::navto(const std::string& url) { openLink(this, url); }
@@ -498,9 +507,9 @@ void main::loadsite(const QString& site) { carster::loadsite(*this, site); }
 
 void main::mnuexit_Click() { close(); }
 
-void main::mnuhelpcars_Click() { callhelp(1); }
+void main::mnuhelpcars_Click() { callhelp(1, NFSHSDir); }
 
-void main::mnuhelpgrps_Click() { callhelp(2); }
+void main::mnuhelpgrps_Click() { callhelp(2, NFSHSDir); }
 
 void main::mnuabout_Click() {
   about dialog(*this);

@@ -23,12 +23,30 @@ inline constexpr const char* kWineMissing =
 inline constexpr const char* kGameStartFailed = "%1 could not be started.";
 inline constexpr const char* kMaxCars =
     "You already have the maximum amount of cars allowed by NFS:HS. Please remove some cars before adding any more.";
-inline constexpr const char* kAddCarFailed = "Unable to add car. Make sure the infomation given is correct.";
+inline constexpr const char* kAddCarFailed = "Unable to add car. Make sure the information given is correct.";
+// The second line under kAddCarFailed, by its cause (%1: the file or folder, %2: the system's words).
+inline constexpr const char* kCodeNameLength = "The code name must be exactly 4 characters long.";
+inline constexpr const char* kCodeNameCharacters =
+    "A code name cannot hold any of \\ / : * ? \" < > | nor end in a dot or a space.";
+inline constexpr const char* kCodeNameTaken = "The code name %1 is already in use.";
+inline constexpr const char* kNoCarFile = "No VIV file was chosen.";
+inline constexpr const char* kCarFileGone = "The VIV file %1 cannot be found.";
+inline constexpr const char* kCarFolderNotCreated = "The car folder %1 could not be created: %2.";
+inline constexpr const char* kCarFileNotCopied = "The VIV file %1 could not be copied: %2.";
+inline constexpr const char* kPictureNotCopied = "The Vidwall picture %1 could not be copied: %2.";
+inline constexpr const char* kNameNotWritten = "The car's name could not be written to %1.";
 inline constexpr const char* kNoCarsToRemove = "No cars to remove.";
 inline constexpr const char* kRemoveCarFailed = "Unable to remove car.";
 inline constexpr const char* kGroupListFailed = "Unable to get list of car groups.";
 inline constexpr const char* kSetGroupFailed = "Unable to set active group.";
 inline constexpr const char* kAddGroupFailed = "Unable to add group.";
+// The second line under kAddGroupFailed when the name is in use already (%1: the name).
+inline constexpr const char* kGroupNameTaken = "There is a group named \"%1\" already; choose another name.";
+// Shown while Add Group copies the folders the game needs, when that takes more than a moment.
+inline constexpr const char* kCopyingGameFolders = "Copying the Traffic folder into the new group...";
+// Asked before making active a group that lacks the folder of the traffic cars.
+inline constexpr const char* kNoTrafficFolder =
+    "This group has no Traffic folder; the game will not start with it. Switch anyway?";
 
 // Installing a car from a dropped or opened file (%1: the file).
 inline constexpr const char* kDropOneFile =

@@ -30,6 +30,7 @@ prefixes::prefixes(std::vector<platform::FoundPrefix> found) : ButtonDialog(null
   setWindowTitle("Choose Wine Prefix");
   createControls();
   connectEvents();
+  setEscapeButton(cmdCancel);
   Form_Load();
 }
 

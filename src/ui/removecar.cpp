@@ -18,13 +18,14 @@ removecar::removecar(main& owner) : ButtonDialog(&owner), program(owner) {
   setWindowTitle("Remove Car");
   createControls();
   connectEvents();
+  setEscapeButton(cmdCancel);
   Form_Load();
 }
 
 void removecar::createControls() {
   setClientSize(this, 4680, 1500);
 
-  Label1 = silverLabel(this, "Label1", "This action is undoable. Are you sure you want to remove this car :");
+  Label1 = silverLabel(this, "Label1", "This action cannot be undone. Are you sure you want to remove this car :");
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place(Label1, 120, 120, 4440, 435);

@@ -52,7 +52,7 @@ TEST_F(AddCarTest, PictureGoesToVidWallUnderTextAfterLastBackslash) {
 TEST_F(AddCarTest, PictureWithoutBackslashKeepsWholeTextAsName) {
   const fs::path before = fs::current_path();
   fs::current_path(dir_.path() / "down");
-  const bool added = core::addCar(gameDir(), {"Lotus Elise", "ELIS", download("elise.viv"), "wall.qfs"});
+  const bool added = !!core::addCar(gameDir(), {"Lotus Elise", "ELIS", download("elise.viv"), "wall.qfs"});
   fs::current_path(before);
   ASSERT_TRUE(added);
   EXPECT_EQ(readFile(game() / "Data/FeArt/VidWall/wall.qfs"), "new wall");
@@ -83,10 +83,13 @@ TEST_F(AddCarTest, PictureName) {
 }
 
 // Each refused or failed add leaves the game folder exactly as it was: no folder of a car
-// that was not added, and the installed car untouched.
+// that was not added, and the installed car untouched. It says why, with the file concerned.
 struct Refusal {
   const char* why;
   core::CarToAdd car;  // "@" in a path stands for the downloads folder with its backslash
+  core::AddCarCause cause;
+  const char* path = "";    // the file or folder named with the cause, "@" as above
+  bool systemReason = false;  // whether the system's words come with it
 };
 
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.why; }
@@ -102,26 +105,34 @@ TEST_P(AddCarRefusedTest, LeavesGameFolderAsItWas) {
   car.vivFile = resolve(car.vivFile);
   car.vidwallFile = resolve(car.vidwallFile);
   const auto before = snapshot(game());
-  EXPECT_FALSE(core::addCar(gameDir(), car));
+  const core::AddCarResult result = core::addCar(gameDir(), car);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.cause, GetParam().cause);
+  EXPECT_EQ(result.path, resolve(GetParam().path));
+  EXPECT_EQ(!result.reason.empty(), GetParam().systemReason) << result.reason;
   EXPECT_EQ(snapshot(game()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddCarRefusedTest,
-    testing::Values(Refusal{"ThreeCharacters", {"Lotus", "ELI", "@elise.viv", ""}},
-                    Refusal{"FiveCharacters", {"Lotus", "ELISE", "@elise.viv", ""}},
-                    Refusal{"EmptyCodeName", {"Lotus", "", "@elise.viv", ""}},
-                    Refusal{"NoCarFile", {"Lotus", "ELIS", "", ""}},
-                    Refusal{"Taken", {"Lotus", "NSX1", "@elise.viv", ""}},
-                    Refusal{"TakenInOtherCase", {"Lotus", "nsx1", "@elise.viv", ""}},
-                    Refusal{"ParentFolder", {"Lotus", "..\\x", "@elise.viv", ""}},
-                    Refusal{"Slash", {"Lotus", "a/bc", "@elise.viv", ""}},
-                    Refusal{"ColonAndSpace", {"Lotus", "ab: ", "@elise.viv", ""}},
-                    Refusal{"EndsInDot", {"Lotus", "abc.", "@elise.viv", ""}},
-                    Refusal{"MissingCarFile", {"Lotus", "ELIS", "@nothere.viv", ""}},
-                    Refusal{"CarFileIsFolder", {"Lotus", "ELIS", "@", ""}},
-                    Refusal{"MissingPicture", {"Lotus", "ELIS", "@elise.viv", "@nothere.qfs"}},
-                    Refusal{"PictureEndsInBackslash", {"Lotus", "ELIS", "@elise.viv", "@"}}),
+    testing::Values(
+        Refusal{"ThreeCharacters", {"Lotus", "ELI", "@elise.viv", ""}, core::AddCarCause::CodeNameLength},
+        Refusal{"FiveCharacters", {"Lotus", "ELISE", "@elise.viv", ""}, core::AddCarCause::CodeNameLength},
+        Refusal{"EmptyCodeName", {"Lotus", "", "@elise.viv", ""}, core::AddCarCause::CodeNameLength},
+        Refusal{"NoCarFile", {"Lotus", "ELIS", "", ""}, core::AddCarCause::NoCarFile},
+        Refusal{"Taken", {"Lotus", "NSX1", "@elise.viv", ""}, core::AddCarCause::CodeNameTaken},
+        Refusal{"TakenInOtherCase", {"Lotus", "nsx1", "@elise.viv", ""}, core::AddCarCause::CodeNameTaken},
+        Refusal{"ParentFolder", {"Lotus", "..\\x", "@elise.viv", ""}, core::AddCarCause::CodeNameCharacters},
+        Refusal{"Slash", {"Lotus", "a/bc", "@elise.viv", ""}, core::AddCarCause::CodeNameCharacters},
+        Refusal{"ColonAndSpace", {"Lotus", "ab: ", "@elise.viv", ""}, core::AddCarCause::CodeNameCharacters},
+        Refusal{"EndsInDot", {"Lotus", "abc.", "@elise.viv", ""}, core::AddCarCause::CodeNameCharacters},
+        Refusal{"MissingCarFile", {"Lotus", "ELIS", "@nothere.viv", ""}, core::AddCarCause::CarFileMissing,
+                "@nothere.viv"},
+        Refusal{"CarFileIsFolder", {"Lotus", "ELIS", "@", ""}, core::AddCarCause::CarFileNotCopied, "@", true},
+        Refusal{"MissingPicture", {"Lotus", "ELIS", "@elise.viv", "@nothere.qfs"}, core::AddCarCause::PictureNotCopied,
+                "@nothere.qfs", true},
+        Refusal{"PictureEndsInBackslash", {"Lotus", "ELIS", "@elise.viv", "@"}, core::AddCarCause::PictureNotCopied, "@",
+                true}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.why); });
 
 TEST_F(AddCarTest, FailedAddWithoutVidWallFolderRemovesTheCarFolder) {

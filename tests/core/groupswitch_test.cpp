@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "core/groupswitch.h"
 #include "support/gamefolder.h"
@@ -91,20 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
         FailedSwitch{"GroupsFileMissing", {}, "Data/groups.txt", "DEFAULT", "CAR1"}),
     [](const testing::TestParamInfo<FailedSwitch>& info) { return std::string(info.param.why); });
 
-TEST_F(GroupSwitchTest, AddGroupRecordsItAndCreatesEmptyFolder) {
-  ASSERT_TRUE(core::addGroup(gameDir(), "Rally"));
+TEST_F(GroupSwitchTest, AddGroupRecordsItAndCreatesFolder) {
+  ASSERT_EQ(core::addGroup(gameDir(), "Rally"), core::AddGroupOutcome::Added);
   EXPECT_EQ(readFile(data() / "groups.txt"), withCount(" 3") + "Rally\r\nCAR2\r\n");
   EXPECT_TRUE(fs::is_directory(data() / "CAR2"));
-  EXPECT_TRUE(fs::is_empty(data() / "CAR2"));
+  EXPECT_TRUE(fs::is_empty(data() / "CAR2"));  // "Data\Cars" holds only a car
 }
 
 TEST_F(GroupSwitchTest, AddGroupWithTakenFolderKeepsRecordAndNextTryGetsNextFolder) {
   makeTree(dir_.path(), {{"Data/CAR2/old.txt", "kept"}});
-  EXPECT_FALSE(core::addGroup(gameDir(), "Rally"));
+  EXPECT_EQ(core::addGroup(gameDir(), "Rally"), core::AddGroupOutcome::FolderNotCreated);
   EXPECT_EQ(readFile(data() / "CAR2/old.txt"), "kept");
   EXPECT_EQ(readFile(data() / "groups.txt"), withCount(" 3") + "Rally\r\nCAR2\r\n");
 
-  ASSERT_TRUE(core::addGroup(gameDir(), ""));
+  ASSERT_EQ(core::addGroup(gameDir(), ""), core::AddGroupOutcome::Added);
   EXPECT_EQ(readFile(data() / "groups.txt"),
             withCount(" 4") + "Rally\r\nCAR2\r\n\r\nCAR3\r\n");
   EXPECT_TRUE(fs::is_directory(data() / "CAR3"));
@@ -113,8 +114,80 @@ TEST_F(GroupSwitchTest, AddGroupWithTakenFolderKeepsRecordAndNextTryGetsNextFold
 TEST_F(GroupSwitchTest, AddGroupWithoutGroupsFileCreatesNothing) {
   fs::remove(data() / "groups.txt");
   const auto before = snapshot(dir_.path());
-  EXPECT_FALSE(core::addGroup(gameDir(), "Rally"));
+  EXPECT_EQ(core::addGroup(gameDir(), "Rally"), core::AddGroupOutcome::NotRecorded);
   EXPECT_EQ(snapshot(dir_.path()), before);
 }
+
+// The game's own folders among the cars: Traffic (with the police cars below it) and anything
+// else whose name is not a code name. Cars, hidden folders and plain files are not among them.
+class GameFoldersTest : public GroupSwitchTest {
+ protected:
+  void SetUp() override {
+    GroupSwitchTest::SetUp();
+    makeTree(dir_.path(), {{"Data/Cars/Traffic/tr01.viv", "traffic car"},
+                           {"Data/Cars/Traffic/Pursuit/cop1.viv", "police car"},
+                           {"Data/Cars/Traffic/Pursuit/empty/", ""},
+                           {"Data/Cars/Extras/readme.txt", "extra"},
+                           {"Data/Cars/.cache/x", "hidden"},
+                           {"Data/Cars/notes.txt", "a plain file"}});
+  }
+  testsupport::Snapshot gameFoldersIn(const fs::path& folder) const {
+    auto all = snapshot(folder);
+    std::erase_if(all, [](const auto& entry) {
+      return entry.first.rfind("Traffic", 0) != 0 && entry.first.rfind("Extras", 0) != 0;
+    });
+    return all;
+  }
+};
+
+TEST_F(GameFoldersTest, AreTheFoldersTheCarListLeavesOut) {
+  auto folders = core::gameFolders(gameDir());
+  std::sort(folders.begin(), folders.end());
+  EXPECT_EQ(folders, (std::vector<std::string>{"Extras", "Traffic"}));
+}
+
+TEST_F(GameFoldersTest, NewGroupGetsACopyOfThem) {
+  std::vector<std::pair<std::size_t, std::size_t>> told;
+  const auto progress = [&told](std::size_t copied, std::size_t total) {
+    told.emplace_back(copied, total);
+    return true;
+  };
+  ASSERT_EQ(core::addGroup(gameDir(), "Rally", progress), core::AddGroupOutcome::Added);
+  const auto copied = snapshot(data() / "CAR2");
+  EXPECT_EQ(copied, gameFoldersIn(data() / "Cars"));
+  EXPECT_EQ(copied.count("Traffic/Pursuit/cop1.viv"), 1u);
+  EXPECT_EQ(copied.count("NSX1"), 0u);
+  // Told before each of the three files and once at the end, always out of three.
+  ASSERT_EQ(told.size(), 4u);
+  for (std::size_t i = 0; i < told.size(); ++i) EXPECT_EQ(told[i], std::make_pair(i, std::size_t(3)));
+  EXPECT_FALSE(core::groupLacksTraffic(gameDir(), "CAR2"));
+  EXPECT_FALSE(core::groupLacksTraffic(gameDir(), "car2"));  // found as Windows finds it
+  EXPECT_TRUE(core::groupLacksTraffic(gameDir(), "CAR1"));
+  EXPECT_FALSE(core::groupLacksTraffic(gameDir(), "CAR9"));  // no such folder: the switch will say so
+  EXPECT_FALSE(core::groupLacksTraffic(gameDir(), ""));
+}
+
+// A copy that is stopped or fails takes the group back: no folder, no record.
+TEST_F(GameFoldersTest, StoppedCopyTakesTheGroupBack) {
+  const auto before = snapshot(dir_.path());
+  int asked = 0;
+  const auto stopAtSecondFile = [&asked](std::size_t, std::size_t) { return ++asked < 2; };
+  EXPECT_EQ(core::addGroup(gameDir(), "Rally", stopAtSecondFile), core::AddGroupOutcome::NotCopied);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(snapshot(dir_.path()), before);
+  // The next group gets the folder name the taken-back one had.
+  ASSERT_EQ(core::addGroup(gameDir(), "Rally"), core::AddGroupOutcome::Added);
+  EXPECT_TRUE(fs::is_directory(data() / "CAR2/Traffic/Pursuit"));
+}
+
+#ifndef _WIN32
+TEST_F(GameFoldersTest, FailedCopyTakesTheGroupBack) {
+  // A link to nothing cannot be copied, whoever runs the test.
+  fs::create_symlink("nowhere", data() / "Cars/Traffic/Pursuit/gone.viv");
+  const auto before = snapshot(dir_.path());
+  EXPECT_EQ(core::addGroup(gameDir(), "Rally"), core::AddGroupOutcome::NotCopied);
+  EXPECT_EQ(snapshot(dir_.path()), before);
+}
+#endif
 
 }  // namespace

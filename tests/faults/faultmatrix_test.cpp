@@ -184,10 +184,11 @@ std::string run(Command command, const Scene& scene) {
   bool ok = false;
   switch (command) {
     case Command::AddCar:
-      ok = core::addCar(game, {"Lotus Elise", "ELIS", scene.download("elise.viv"), scene.download("wall.qfs")});
+      ok = static_cast<bool>(
+          core::addCar(game, {"Lotus Elise", "ELIS", scene.download("elise.viv"), scene.download("wall.qfs")}));
       break;
     case Command::RemoveCar: ok = core::removeCar(game, "nsx1"); break;
-    case Command::AddGroup: ok = core::addGroup(game, "Rally"); break;
+    case Command::AddGroup: ok = core::addGroup(game, "Rally") == core::AddGroupOutcome::Added; break;
     case Command::SetActiveGroup: ok = core::switchGroup(game, "DEFAULT", "CAR1", 2); break;
     case Command::StartupGroupsFile:
       core::creategrps(game);

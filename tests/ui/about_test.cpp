@@ -82,15 +82,37 @@ class AboutTest : public QObject {
     QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
   }
 
-  void enterOnCloseClosesItAndEscapeDoesNot() {
+  // Escape closes it as Close does; so does Enter on Close.
+  void enterOnCloseAndEscapeCloseIt() {
     ui::about window(*program);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Command1->setFocus();
     QTest::keyClick(window.Command1, Qt::Key_Escape);
-    QVERIFY(window.isVisible());
+    QVERIFY(!window.isVisible());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Command1->setFocus();
     QTest::keyClick(window.Command1, Qt::Key_Return);
     QVERIFY(!window.isVisible());
+  }
+
+  // Without a title bar, a light one-pixel edge inside the client area sets the black window off
+  // from the black main window; the client area keeps its size.
+  void lightEdgeInsideTheClientArea() {
+    ui::about window(*program);
+    QCOMPARE(window.size(), QSize(295, 211));
+    QPalette black = window.palette();  // the program's look; this test runs without it
+    black.setColor(QPalette::Window, Qt::black);
+    window.setPalette(black);
+    const QImage drawn = window.grab().toImage();
+    const int right = drawn.width() - 1, bottom = drawn.height() - 1;
+    for (const QPoint edge : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
+                              QPoint(right / 2, 0), QPoint(0, bottom / 2), QPoint(right, bottom / 2)}) {
+      QVERIFY2(QColor(drawn.pixel(edge)).lightness() > 150, qPrintable(QString("%1,%2").arg(edge.x()).arg(edge.y())));
+    }
+    // Just inside the edge the window is black.
+    QCOMPARE(QColor(drawn.pixel(1, bottom / 2)), QColor(Qt::black));
   }
 
   void linksOpenTheToolStoreAndTheMail_data() {

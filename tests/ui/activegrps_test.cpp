@@ -32,6 +32,7 @@ struct Outcome {
   QString shown;
   QString error;
   bool stayedOpen = false;
+  QStringList questions;  // asked before switching, each answered Yes
 };
 
 void clickRow(QListWidget* list, int row) {
@@ -39,9 +40,10 @@ void clickRow(QListWidget* list, int row) {
 }
 
 // Opens Active Group, clicks the group at `row` (-1: none) and presses "Set Active Group".
-// A failing switch's error is answered, then the dialog is cancelled.
+// A question is answered Yes. A failing switch's error is answered, then the dialog is cancelled.
 Outcome chooseGroup(ui::main& window, int row, bool failing) {
   Outcome outcome;
+  const auto questions = uitest::answerMessageBoxes(QMessageBox::Yes);
   auto ran = uitest::answerDialog<ui::activegrps>([&](ui::activegrps* dialog) {
     outcome.groups = listed(dialog->lstgrps);
     const auto selected = dialog->lstgrps->selectedItems();
@@ -56,6 +58,7 @@ Outcome chooseGroup(ui::main& window, int row, bool failing) {
   });
   QTest::mouseClick(window.Command6, Qt::LeftButton);
   outcome.opened = *ran;
+  outcome.questions = *questions;
   return outcome;
 }
 
@@ -95,12 +98,11 @@ class ActiveGroupTest : public QObject {
   // The default groups file, a group added, made active and Default made active again.
   void addedGroupThereAndBack() {
     uitest::GamePrefix game;
-    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/Traffic/tr01.viv", "traffic"}});
     ui::main window;
     QVERIFY(window.Form_Load());
     addGroup(window, "Rally");
-    QVERIFY(fs::is_directory(game.game / "Data/CAR1"));
-    QVERIFY(fs::is_empty(game.game / "Data/CAR1"));
+    QCOMPARE(testsupport::entryNames(game.game / "Data/CAR1"), std::vector<std::string>{"Traffic"});
 
     Outcome outcome = chooseGroup(window, 1, false);
     QCOMPARE(outcome.groups, (QStringList{"Default", "Rally"}));
@@ -108,7 +110,9 @@ class ActiveGroupTest : public QObject {
     QVERIFY(!outcome.stayedOpen);
     QCOMPARE(testsupport::entryNames(game.game / "Data"),
              (std::vector<std::string>{"Cars", "DEFAULT", "groups.txt"}));
-    QVERIFY(fs::is_empty(game.game / "Data/Cars"));
+    QCOMPARE(outcome.questions, QStringList());  // the group has its Traffic folder
+    QCOMPARE(testsupport::entryNames(game.game / "Data/Cars"), std::vector<std::string>{"Traffic"});
+    QCOMPARE(readFile(game.game / "Data/Cars/Traffic/tr01.viv"), std::string("traffic"));
     QCOMPARE(readFile(game.game / "Data/DEFAULT/NSX1/car.viv"), std::string("nsx"));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), std::string(" 2\r\n 2\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\n"));
     QCOMPARE(window.lstCars->count(), 0);
@@ -117,7 +121,7 @@ class ActiveGroupTest : public QObject {
     QCOMPARE(outcome.selected, 1);
     QCOMPARE(outcome.shown, QString("Rally"));
     QCOMPARE(testsupport::entryNames(game.game / "Data"), (std::vector<std::string>{"CAR1", "Cars", "groups.txt"}));
-    QVERIFY(fs::is_empty(game.game / "Data/CAR1"));
+    QCOMPARE(testsupport::entryNames(game.game / "Data/CAR1"), std::vector<std::string>{"Traffic"});
     QCOMPARE(readFile(game.game / "Data/Cars/NSX1/car.viv"), std::string("nsx"));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), std::string(" 1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\n"));
     QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
@@ -185,6 +189,57 @@ class ActiveGroupTest : public QObject {
     QVERIFY(snapshot(game.game) == before);
   }
 
+  // A group without the Traffic folder is made active only when the player says so.
+  void groupWithoutTrafficAsksFirst_data() {
+    QTest::addColumn<bool>("switchAnyway");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+  }
+  void groupWithoutTrafficAsksFirst() {
+    QFETCH(bool, switchAnyway);
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/groups.txt", kTwoGroups},
+                         {"Data/Cars/NSX1/car.viv", "nsx"},
+                         {"Data/Cars/Traffic/tr01.viv", "traffic"},
+                         {"Data/CAR1/CUDA/car.viv", "cuda"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    const auto before = snapshot(game.game);
+    const auto questions = uitest::answerMessageBoxes(switchAnyway ? QMessageBox::Yes : QMessageBox::No);
+    bool stayedOpen = false;
+    auto ran = uitest::answerDialog<ui::activegrps>([&](ui::activegrps* dialog) {
+      clickRow(dialog->lstgrps, 1);
+      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+      stayedOpen = dialog->isVisible();
+      if (stayedOpen) QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.Command6, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QCOMPARE(*questions, QStringList{"This group has no Traffic folder; the game will not start with it. Switch anyway?"});
+    QCOMPARE(stayedOpen, !switchAnyway);
+    if (switchAnyway) {
+      QCOMPARE(readFile(game.game / "Data/Cars/CUDA/car.viv"), std::string("cuda"));
+      QCOMPARE(listed(window.lstCars), QStringList{"CUDA"});
+    } else {
+      QVERIFY(snapshot(game.game) == before);
+    }
+  }
+
+  // Over the main window wherever it stands, not in the middle of the screen.
+  void opensOverTheMainWindow() {
+    uitest::GamePrefix game;
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    window.move(10, 20);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ui::activegrps dialog(window);
+    const QPoint middle = dialog.frameGeometry().center();
+    const QPoint expected = window.frameGeometry().center();
+    QVERIFY2((middle - expected).manhattanLength() <= 2,
+             qPrintable(QString("%1,%2 not %3,%4").arg(middle.x()).arg(middle.y()).arg(expected.x()).arg(expected.y())));
+  }
+
   // Clicking a name only shows it; Cancel discards the choice.
   void clickThenCancelChangesNothing() {
     uitest::GamePrefix game;
@@ -236,7 +291,7 @@ class ActiveGroupTest : public QObject {
     QCOMPARE(dialog.Label2->text(), QString("GROUPS :"));
     QCOMPARE(dialog.Label1->text(), QString("ACTIVE GROUP :"));
     QCOMPARE(dialog.Label3->text(),
-             QString("Please see HELP/GROUPS for important infomation on getting this feature to work."));
+             QString("Please see HELP/GROUPS for important information on getting this feature to work."));
     QCOMPARE(dialog.cmdCancel->text(), QString("Set Active Group"));
     QCOMPARE(dialog.Command1->text(), QString("Cancel"));
     QCOMPARE(listed(dialog.lstgrps), (QStringList{"Default", "Classics"}));

@@ -23,7 +23,10 @@ using testsupport::readFile;
 using testsupport::snapshot;
 using uitest::listed;
 
-const char* const kAddFailed = "Unable to add car. Make sure the infomation given is correct.";
+const char* const kAddFailed = "Unable to add car. Make sure the information given is correct.";
+
+// The system's words for a failure, as the error window quotes them.
+QString systemSays(std::errc error) { return QString::fromStdString(std::make_error_code(error).message()); }
 
 // The game with one car and a video-wall folder, and the user's downloads in C:\Downloads.
 struct Session {
@@ -126,30 +129,42 @@ class AddCarTest : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("viv");
     QTest::addColumn<QString>("vidwall");
+    QTest::addColumn<QString>("cause");  // the second line; DOWNLOADS stands for the folder's real path
     const QString viv = "C:\\Downloads\\elise.viv";
-    QTest::newRow("three characters") << "ELI" << viv << "";
-    QTest::newRow("empty code name") << "" << viv << "";
-    QTest::newRow("taken") << "NSX1" << viv << "";
-    QTest::newRow("taken in other case") << "nsx1" << viv << "";
-    QTest::newRow("parent folder") << "..\\x" << viv << "";
-    QTest::newRow("slash") << "a/bc" << viv << "";
-    QTest::newRow("colon and space") << "ab: " << viv << "";
-    QTest::newRow("ends in dot") << "abc." << viv << "";
-    QTest::newRow("empty car file box") << "ELIS" << "" << "";
-    QTest::newRow("missing car file") << "ELIS" << "C:\\Downloads\\nothere.viv" << "";
-    QTest::newRow("picture path ends in backslash") << "ELIS" << viv << "C:\\Downloads\\";
-    QTest::newRow("missing picture") << "ELIS" << viv << "C:\\Downloads\\nothere.qfs";
+    const QString length = "The code name must be exactly 4 characters long.";
+    const QString characters = "A code name cannot hold any of \\ / : * ? \" < > | nor end in a dot or a space.";
+    QTest::newRow("three characters") << "ELI" << viv << "" << length;
+    QTest::newRow("empty code name") << "" << viv << "" << length;
+    QTest::newRow("taken") << "NSX1" << viv << "" << "The code name NSX1 is already in use.";
+    QTest::newRow("taken in other case") << "nsx1" << viv << "" << "The code name nsx1 is already in use.";
+    QTest::newRow("parent folder") << "..\\x" << viv << "" << characters;
+    QTest::newRow("slash") << "a/bc" << viv << "" << characters;
+    QTest::newRow("colon and space") << "ab: " << viv << "" << characters;
+    QTest::newRow("ends in dot") << "abc." << viv << "" << characters;
+    QTest::newRow("empty car file box") << "ELIS" << "" << "" << "No VIV file was chosen.";
+    QTest::newRow("missing car file") << "ELIS" << "C:\\Downloads\\nothere.viv" << ""
+                                      << "The VIV file DOWNLOADS/nothere.viv cannot be found.";
+    QTest::newRow("picture path ends in backslash")
+        << "ELIS" << viv << "C:\\Downloads\\"
+        << "The Vidwall picture DOWNLOADS could not be copied: " + systemSays(std::errc::is_a_directory) + ".";
+    QTest::newRow("missing picture")
+        << "ELIS" << viv << "C:\\Downloads\\nothere.qfs"
+        << "The Vidwall picture DOWNLOADS/nothere.qfs could not be copied: " +
+               systemSays(std::errc::no_such_file_or_directory) + ".";
   }
+  // Each refusal names its cause on a second line, under the message every failure gives.
   void refusedAddChangesNothing() {
     QFETCH(QString, code);
     QFETCH(QString, viv);
     QFETCH(QString, vidwall);
+    QFETCH(QString, cause);
     Session session;
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
     const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", code, viv, vidwall}, true);
     QCOMPARE(outcome.opened, 1);
-    QCOMPARE(outcome.error, QString(kAddFailed));
+    const QString downloads = QString::fromStdString(fs::canonical(session.downloads()).string());
+    QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + QString(cause).replace("DOWNLOADS", downloads));
     QVERIFY(outcome.stayedOpen);
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);
@@ -176,7 +191,7 @@ class AddCarTest : public QObject {
     });
     QTest::mouseClick(session.window.Command1, Qt::LeftButton);
     QCOMPARE(*ran, 1);
-    QCOMPARE(error, QString(kAddFailed));
+    QCOMPARE(error, QString(kAddFailed) + "\nThe code name NSX1 is already in use.");
     QVERIFY(closed);
     QCOMPARE(readFile(session.game.game / "Data/Cars/ELIS/id.txt"), std::string("Lotus Elise\r\n"));
     QCOMPARE(readFile(session.game.game / "Data/Cars/NSX1/id.txt"), std::string("Acura NSX\r\n"));
@@ -271,7 +286,7 @@ class AddCarTest : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("filter");
     QTest::newRow("car file") << "selectviv" << "txtVIVFile" << "Select VIV File" << "*.VIV (*.VIV)";
-    QTest::newRow("video wall") << "selectfile" << "txtOtherFile" << "Select Other File 1" << "*.qfs (*.qfs)";
+    QTest::newRow("video wall") << "selectfile" << "txtOtherFile" << "Select Vidwall File" << "*.qfs (*.qfs)";
     QTest::newRow("other file") << "selectfile2" << "txtOtherfile2" << "Select Other File 2" << "*.* (*.*)";
   }
   // Each picker starts from the box's text and puts the chosen path there; a cancelled
@@ -299,17 +314,19 @@ class AddCarTest : public QObject {
     QCOMPARE(asked[0].title, title);
     QCOMPARE(asked[0].filter, filter);
     QCOMPARE(asked[0].fileName, QString("C:\\earlier.file"));
-    QCOMPARE(text->text(), QString("C:\\Downloads\\chosen.file"));
+    // The box shows the chosen file where it really is, with the platform's separators.
+    const QString shown = QString::fromStdString((fs::canonical(session.downloads()) / "chosen.file").string());
+    QCOMPARE(text->text(), shown);
 
     answer.reset();
     QTest::mouseClick(picker, Qt::LeftButton);
     QCOMPARE(asked.size(), size_t(2));
     QCOMPARE(asked[1].fileName, QString("C:\\Downloads\\chosen.file"));
-    QCOMPARE(text->text(), QString("C:\\Downloads\\chosen.file"));
+    QCOMPARE(text->text(), shown);
   }
 
-  // The system's file dialog starts in the folder of the box's path and gives back the chosen
-  // file as the game sees it: a drive path with backslashes, whose last part is the file name.
+  // The system's file dialog starts in the folder of the box's path; the box shows the chosen
+  // file as the file manager does.
   void fileDialogGivesDrivePath() {
     Session session;
     ui::addcar dialog(session.window);
@@ -323,12 +340,139 @@ class AddCarTest : public QObject {
     QTest::mouseClick(dialog.selectfile, Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(session.downloads()));
-    QCOMPARE(dialog.txtOtherFile->text(), QString("C:\\Downloads\\wall.qfs"));
+    const QString shown = QString::fromStdString((fs::canonical(session.downloads()) / "wall.qfs").string());
+    QCOMPARE(dialog.txtOtherFile->text(), shown);
 
     auto cancelled = uitest::answerDialog<QFileDialog>([](QFileDialog* files) { files->reject(); });
     QTest::mouseClick(dialog.selectfile, Qt::LeftButton);
     QCOMPARE(*cancelled, 1);
-    QCOMPARE(dialog.txtOtherFile->text(), QString("C:\\Downloads\\wall.qfs"));
+    QCOMPARE(dialog.txtOtherFile->text(), shown);
+  }
+
+  // Enter in a box presses Add Car; Escape presses Cancel, wherever the focus is.
+  void keys_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("Enter in the full name") << "txtcarname" << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter in the code name") << "txtcodename" << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter in the car file") << "txtVIVFile" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape in the code name") << "txtcodename" << int(Qt::Key_Escape) << false;
+    QTest::newRow("Escape on Add Car") << "cmdadd" << int(Qt::Key_Escape) << false;
+  }
+  void keys() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(bool, added);
+    Session session;
+    QVERIFY(session.loaded);
+    const auto before = snapshot(session.game.dir.path());
+    bool closed = false;
+    auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
+      dialog->txtcarname->setText("Lotus Elise");
+      dialog->txtcodename->setText("ELIS");
+      dialog->txtVIVFile->setText("C:\\Downloads\\elise.viv");
+      auto* target = dialog->findChild<QWidget*>(control);
+      target->setFocus();
+      QTest::keyClick(target, Qt::Key(key));
+      closed = !dialog->isVisible();
+      if (!closed) dialog->cmdCancel->click();
+    });
+    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QVERIFY(closed);
+    if (added) {
+      QCOMPARE(readFile(session.game.game / "Data/Cars/ELIS/car.viv"), std::string("elise car"));
+    } else {
+      QVERIFY(snapshot(session.game.dir.path()) == before);
+    }
+  }
+
+  // Enter on "..." opens the picker; once a file is chosen the focus goes on to the next box, so
+  // that the next Enter does not open it again. A cancelled picker leaves the focus where it was.
+  void focusMovesOnAfterAChoice() {
+    Session session;
+    ui::addcar dialog(session.window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    std::optional<QString> answer = "C:\\Downloads\\elise.viv";
+    int asked = 0;
+    dialog.cd = [&](QWidget*, const ui::FileRequest&) {
+      ++asked;
+      return answer;
+    };
+    dialog.selectviv->setFocus();
+    QTest::keyClick(dialog.selectviv, Qt::Key_Return);
+    QCOMPARE(asked, 1);
+    QCOMPARE(dialog.focusWidget(), dialog.txtOtherFile);
+
+    answer.reset();
+    dialog.selectfile->setFocus();
+    QTest::keyClick(dialog.selectfile, Qt::Key_Return);
+    QCOMPARE(asked, 2);
+    QCOMPARE(dialog.focusWidget(), dialog.selectfile);
+
+    answer = "C:\\Downloads\\wall.qfs";
+    QTest::keyClick(dialog.selectfile, Qt::Key_Return);
+    QCOMPARE(asked, 3);
+    // The third row is disabled: Add Car comes next.
+    QCOMPARE(dialog.focusWidget(), dialog.cmdadd);
+  }
+
+  // With nothing chosen yet, a picker opens in the Downloads folder of the prefix's user (the
+  // login's own first, another user's when the login has none); then in the folder last used.
+  void pickersStartInDownloadsThenTheLastFolder_data() {
+    QTest::addColumn<QStringList>("users");  // users of the prefix that have a Downloads folder
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the login's") << QStringList{"Public", "player", "steamuser"} << "player";
+    QTest::newRow("another user's") << QStringList{"Public", "steamuser"} << "steamuser";
+  }
+  void pickersStartInDownloadsThenTheLastFolder() {
+    QFETCH(QStringList, users);
+    QFETCH(QString, expected);
+    Session session;
+    const QByteArray login = qgetenv("USER");
+    qputenv("USER", "player");
+    ui::addcar::lastFolder.clear();
+    const fs::path usersFolder = session.game.prefix / "drive_c" / "users";
+    for (const QString& user : users) fs::create_directories(usersFolder / user.toStdString() / "Downloads");
+    fs::create_directories(usersFolder / "player");  // the login's folder, without Downloads in one row
+    fs::create_directories(session.game.prefix / "drive_c" / "Cars");
+
+    ui::addcar dialog(session.window);
+    std::vector<ui::FileRequest> asked;
+    dialog.cd = [&](QWidget*, const ui::FileRequest& request) {
+      asked.push_back(request);
+      return std::optional<QString>("C:\\Cars\\elise.viv");
+    };
+    QTest::mouseClick(dialog.selectviv, Qt::LeftButton);
+    QTest::mouseClick(dialog.selectfile, Qt::LeftButton);
+    qputenv("USER", login);
+    QCOMPARE(asked.size(), size_t(2));
+    QVERIFY(asked[0].fileName.isEmpty());
+    QCOMPARE(asked[0].folder, QString::fromStdString((usersFolder / expected.toStdString() / "Downloads").string()));
+    QCOMPARE(asked[1].folder, QString::fromStdString(fs::canonical(session.game.prefix / "drive_c" / "Cars").string()));
+    ui::addcar::lastFolder.clear();
+  }
+
+  // A downloaded car's file, in the temporary folder, is shown with the platform's separators
+  // and added from there.
+  void downloadedCarFileIsShownAsItIs() {
+    Session session;
+    QVERIFY(session.loaded);
+    testsupport::TempDir temp;
+    makeTree(temp.path(), {{"car.viv", "cobra car"}});
+    auto* prefilled = new ui::addcar(session.window);
+    prefilled->prefill("Shelby Cobra", QString::fromStdString(temp.path().string() + "\\car.viv"));
+    QCOMPARE(prefilled->txtVIVFile->text(), QString::fromStdString((fs::canonical(temp.path()) / "car.viv").string()));
+    session.window.pendingAddCar = prefilled;
+    auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
+      QTest::keyClicks(dialog->txtcodename, "COBR");
+      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+    });
+    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QCOMPARE(*ran, 1);
+    QCOMPARE(readFile(session.game.game / "Data/Cars/COBR/car.viv"), std::string("cobra car"));
   }
 
   // A prefilled dialog that was never shown is the one the next Add Car command shows; only

@@ -145,6 +145,8 @@ class DownloadTest : public QObject {
   // TEMP, with a neighbour that nothing may reach.
   testsupport::TempDir scratch;
   fs::path temp() const { return scratch.path() / "temp"; }
+  // The unpacked car file as the Add Car dialog shows it: where it is, with the platform's separators.
+  QString shownCarFile() const { return QString::fromStdString((fs::weakly_canonical(temp()) / "car.viv").string()); }
   testsupport::Snapshot outside() const {
     auto entries = testsupport::snapshot(scratch.path());
     std::erase_if(entries, [](const auto& entry) { return entry.first == "temp" || entry.first.starts_with("temp/"); });
@@ -203,7 +205,8 @@ class DownloadTest : public QObject {
 
     QCOMPARE(seen->opened(), 1);
     QCOMPARE(seen->carName, QString("Lotus Elise"));
-    QCOMPARE(seen->vivFile, QString::fromStdString(temp().string() + "\\car.viv"));
+    // The unpacked car file is shown where it is, with the platform's separators.
+    QCOMPARE(seen->vivFile, shownCarFile());
     QVERIFY(seen->locked);
     QVERIFY(seen->mainShown);
     QVERIFY(!seen->downloadShown);

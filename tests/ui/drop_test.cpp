@@ -103,15 +103,16 @@ class DropTest : public QObject {
     QTest::addColumn<QString>("carName");
     QTest::addColumn<bool>("fromTemp");
     QTest::addColumn<QString>("installedName");
+    QTest::addColumn<QString>("shownFile");  // the car file the dialog shows, from TEMP
     const QByteArray car = QByteArray::fromStdString(kCar);
-    QTest::newRow("car file") << "Elise.VIV" << car << "" << false << "Typed Name";
+    QTest::newRow("car file") << "Elise.VIV" << car << "" << false << "Typed Name" << "";
     QTest::newRow("package with its id.txt")
         << "elise-gt1.zip"
         << QByteArray::fromStdString(testsupport::makeZip({{"Elise/CAR.VIV", kCar}, {"id.txt", "Lotus Elise GT1\r\n"}}))
-        << "Lotus Elise GT1" << true << "Lotus Elise GT1";
+        << "Lotus Elise GT1" << true << "Lotus Elise GT1" << "CAR.VIV";
     QTest::newRow("package without id.txt")
         << "elise-gt1.ZIP" << QByteArray::fromStdString(testsupport::makeZip({{"car.viv", kCar}})) << "elise-gt1"
-        << true << "elise-gt1";
+        << true << "elise-gt1" << "car.viv";
   }
   void aDroppedCarFileOrPackageInstallsTheCar() {
     QFETCH(QString, file);
@@ -119,6 +120,7 @@ class DropTest : public QObject {
     QFETCH(QString, carName);
     QFETCH(bool, fromTemp);
     QFETCH(QString, installedName);
+    QFETCH(QString, shownFile);
     Game game;
     QVERIFY(game.loaded);
     const fs::path dropped = downloads() / file.toStdString();
@@ -130,7 +132,9 @@ class DropTest : public QObject {
     QTRY_COMPARE(*answered, 1);
 
     QCOMPARE(seen.carName, carName);
-    QCOMPARE(seen.vivFile, QString::fromStdString(fromTemp ? temp().string() + "\\car.viv" : dropped.string()));
+    // The unpacked car file is shown where it is, as it is named there, with the platform's separators.
+    QCOMPARE(seen.vivFile, QString::fromStdString(fromTemp ? (fs::canonical(temp()) / shownFile.toStdString()).string()
+                                                           : dropped.string()));
     QCOMPARE(seen.locked, fromTemp);
     // A package's car file was whole when the dialog opened.
     QCOMPARE(seen.carFileAtOpening, kCar);

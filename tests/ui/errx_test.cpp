@@ -28,7 +28,7 @@ class ErrxTest : public QObject {
     QCOMPARE(*answered, 1);
     QCOMPARE(title, QString("Error"));
     QVERIFY(!closeBox);
-    QCOMPARE(fixedLine, QString("Whoops... An error has occured."));
+    QCOMPARE(fixedLine, QString("Whoops... An error has occurred."));
     QCOMPARE(text, QString("Unable to remove car."));
     QVERIFY(stayedOpen);
   }

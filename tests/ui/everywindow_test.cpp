@@ -1,5 +1,6 @@
 // What every window of the program shares: captions fit with the fonts this machine has, a
-// screen reader can name every box and button, and Enter presses the focused button.
+// screen reader can name every box and button, Enter presses the focused button, and Escape
+// presses Cancel or Close.
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "ui/helpx.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "ui/prefixes.h"
 #include "ui/removecar.h"
 #include "ui/settings.h"
 
@@ -59,17 +61,18 @@ class EveryWindowTest : public QObject {
   }
   void everyControlHasAName_data() { addWindows(); }
 
-  // As on Windows: Enter presses the focused button, and in a text box or list it presses none.
+  // As on Windows: Enter presses the focused button, and in a list or a read-only box it presses
+  // none. (In a text box it presses the default button: Add Car and Add Group test that.)
   void enterPressesTheFocusedButton_data() {
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<QString>("button");  // the one that closes the dialog
     QTest::addColumn<QString>("field");
     QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(m); })
-                            << "cmdCancel" << "txtcarname";
+                            << "cmdCancel" << "";
     QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); })
                                << "cmdCancel" << "txtcarname";
     QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(m); })
-                             << "cmdCancel" << "txtcarname";
+                             << "cmdCancel" << "";
     QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(m); })
                                 << "Command1" << "lstgrps";
   }
@@ -82,14 +85,56 @@ class EveryWindowTest : public QObject {
     const auto dialog = make(program);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto* inField = dialog->findChild<QWidget*>(field);
-    inField->setFocus();
-    QTest::keyClick(inField, Qt::Key_Return);
-    QVERIFY(dialog->isVisible());
+    if (!field.isEmpty()) {
+      auto* inField = dialog->findChild<QWidget*>(field);
+      inField->setFocus();
+      QTest::keyClick(inField, Qt::Key_Return);
+      QVERIFY(dialog->isVisible());
+    }
     auto* focused = dialog->findChild<QPushButton*>(button);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Return);
     QVERIFY(!dialog->isVisible());
+  }
+
+  // Escape presses the dialog's Cancel or Close button, from wherever the focus is; the error
+  // window, which has only OK, stays until OK is pressed.
+  void escapePressesCancel_data() {
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("pressed");  // by Escape
+    QTest::addColumn<QString>("focus");
+    auto row = [](const char* name, WindowMaker make, const char* button, bool pressed, const char* focus) {
+      QTest::newRow(name) << make << QString(button) << pressed << QString(focus);
+    };
+    row("addcar", [](ui::main& m) { return std::make_unique<ui::addcar>(m); }, "cmdCancel", true, "txtcodename");
+    row("removecar", [](ui::main& m) { return std::make_unique<ui::removecar>(m); }, "cmdCancel", true, "cmdremove");
+    row("addgrps", [](ui::main& m) { return std::make_unique<ui::addgrps>(m); }, "cmdCancel", true, "txtcarname");
+    row("activegrps", [](ui::main& m) { return std::make_unique<ui::activegrps>(m); }, "Command1", true, "lstgrps");
+    row("about", [](ui::main& m) { return std::make_unique<ui::about>(m); }, "Command1", true, "Command1");
+    row("prefixes",
+        [](ui::main&) { return std::make_unique<ui::prefixes>(std::vector<platform::FoundPrefix>{}); }, "cmdCancel",
+        true, "lstPrefixes");
+    row("errx", [](ui::main&) { return std::make_unique<ui::errx>(nullptr); }, "cmdOK", false, "cmdOK");
+  }
+  void escapePressesCancel() {
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, button);
+    QFETCH(bool, pressed);
+    QFETCH(QString, focus);
+    uitest::GamePrefix game;
+    ui::main program;
+    const auto dialog = make(program);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* way = dialog->findChild<QPushButton*>(button);
+    auto* focused = dialog->findChild<QWidget*>(focus);
+    QVERIFY(way && focused);
+    QSignalSpy clicks(way, &QPushButton::clicked);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QCOMPARE(clicks.count(), pressed ? 1 : 0);
+    QCOMPARE(dialog->isVisible(), !pressed);
   }
 };
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
@@ -10,6 +11,8 @@
 #include "ui/main.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The character format at the first place `text` appears in the box's document.
 QTextCharFormat formatOf(const QTextBrowser* box, const QString& text) {
@@ -107,6 +110,34 @@ class HelpTest : public QObject {
     QCOMPARE(lines[2].count(QChar(0x2028)), 3);
     QVERIFY(lines[2].contains(QString(QChar(0x2028)) + "\tClick on Tools"));
     QVERIFY(lines[4].startsWith("NOTE"));
+  }
+
+  // The Groups text names the player's own game folder as the file manager shows it, and the
+  // button as it stands; before the folder is known, the usual one.
+  void groupsTextNamesTheRealFolders() {
+    uitest::GamePrefix game;
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    program.mnuhelpgrps->trigger();
+    ui::helpx* window = ui::callhelp(0);
+    const QString text = window->rtfgroups->toPlainText();
+    const QString folder = QString::fromStdString(fs::canonical(game.game).string());
+    QVERIFY2(text.contains("go in the tree view to the game folder, \"" + folder + "\"."), qPrintable(text));
+    QCOMPARE(formatOf(window->rtfgroups, folder).fontWeight(), int(QFont::Bold));
+    QVERIFY(!text.contains("PROGRAM FILES"));
+    QVERIFY(text.contains("in the list on the left and click Set Active Group."));
+    QVERIFY(!text.contains("click OK"));
+
+    delete window;
+    const QString unknown = ui::callhelp(2)->rtfgroups->toPlainText();
+    QVERIFY(unknown.contains(R"(the game folder, usually "C:\PROGRAM FILES\ELECTRONIC ARTS\NEED FOR SPEED HIGH STAKES".)"));
+  }
+
+  void escapeClosesIt() {
+    QPointer<ui::helpx> window = ui::callhelp(1);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window->rtfdownload, Qt::Key_Escape);
+    QTRY_VERIFY(!window);  // closed, and gone with it
   }
 };
 

@@ -40,6 +40,36 @@ class MainTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Enter on a focused button runs its command, so the keyboard alone reaches every dialog.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");  // the objectName of the dialog it opens
+    QTest::newRow("Add Car") << "Command1" << "addcar";
+    QTest::newRow("Add Group") << "Command7" << "addgrps";
+    QTest::newRow("Remove Car") << "Command2" << "removecar";
+    QTest::newRow("Active Group") << "Command6" << "activegrps";
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    uitest::GamePrefix game;
+    testsupport::makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString opened;
+    auto ran = uitest::answerNextModal([&opened](QWidget* modal) {
+      opened = modal->objectName();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    auto* pressed = window.findChild<QPushButton*>(button);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    QCOMPARE(*ran, 1);
+    QCOMPARE(opened, dialog);
+  }
+
   void startupListsCarsSortedAndShowsFirst() {
     GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},

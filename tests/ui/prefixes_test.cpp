@@ -14,6 +14,7 @@
 #include "platform/wineprefix.h"
 #include "support/fakehome.h"
 #include "ui/look.h"
+#include "ui/advert.h"
 #include "ui/main.h"
 #include "ui/messages.h"
 
@@ -112,22 +113,27 @@ class PrefixesTest : public QObject {
   }
 
   void cancelEndsTheProgramWithoutAWord_data() {
-    QTest::addColumn<bool>("byEnter");
-    QTest::newRow("Cancel clicked") << false;
-    QTest::newRow("Enter on Cancel") << true;
+    QTest::addColumn<int>("way");
+    QTest::newRow("Cancel clicked") << 0;
+    QTest::newRow("Enter on Cancel") << 1;
+    QTest::newRow("Escape") << 2;
   }
+  // Nothing of the program shows before the player has chosen: no banner, no main window.
   void cancelEndsTheProgramWithoutAWord() {
-    QFETCH(bool, byEnter);
+    QFETCH(int, way);
     FakeHome home;
     home.gamePrefix(".PlayOnLinux/wineprefix/NFS1");
     home.gamePrefix(".PlayOnLinux/wineprefix/NFS2");
-    bool stayedOnEscape = false;
+    QStringList shownMeanwhile;
     auto answered = uitest::answerDialog<ui::prefixes>([&](ui::prefixes* dialog) {
-      QTest::keyClick(dialog, Qt::Key_Escape);
-      stayedOnEscape = dialog->isVisible();
-      if (byEnter) {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != dialog && window->isVisible()) shownMeanwhile << window->objectName();
+      }
+      if (way == 1) {
         dialog->cmdCancel->setFocus();
         QTest::keyClick(dialog->cmdCancel, Qt::Key_Return);
+      } else if (way == 2) {
+        QTest::keyClick(dialog->lstPrefixes, Qt::Key_Escape);
       } else {
         QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
       }
@@ -135,7 +141,9 @@ class PrefixesTest : public QObject {
     ui::main window;
     QVERIFY(!window.Form_Load());
     QCOMPARE(*answered, 1);
-    QVERIFY(stayedOnEscape);
+    QCOMPARE(shownMeanwhile, QStringList());
+    // No banner was made, so there is no fetch of it to wait for on the way out.
+    QVERIFY(!window.banner);
     QVERIFY(!platform::winePrefixGiven());
     // Nothing else comes up: no error window for a choice the player made.
     auto more = uitest::answerNextModal([](QWidget* modal) { modal->close(); });

@@ -195,7 +195,7 @@ class RemoveCarTest : public QObject {
     ui::removecar dialog(window);
     QCOMPARE(dialog.windowTitle(), QString("Remove Car"));
     QCOMPARE(dialog.size(), QSize(312, 100));
-    QCOMPARE(dialog.Label1->text(), QString("This action is undoable. Are you sure you want to remove this car :"));
+    QCOMPARE(dialog.Label1->text(), QString("This action cannot be undone. Are you sure you want to remove this car :"));
     QVERIFY(dialog.txtcarname->isReadOnly());
     QCOMPARE(dialog.cmdremove->text(), QString("Remove Car"));
     QCOMPARE(dialog.cmdCancel->text(), QString("Cancel"));
