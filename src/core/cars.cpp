@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/carfile.h"
 #include "core/text.h"
 #include "platform/ansi.h"
 #include "platform/filesystem.h"
@@ -77,6 +78,8 @@ bool copyPicture(const std::string& gameDir, const std::string& picturePath) {
 
 bool addCar(const std::string& gameDir, const CarToAdd& car) {
   if (!isUsableCodeName(car.codeName) || car.vivFile.empty()) return false;
+  // A damaged car file crashes the game only once it is raced; it never gets in.
+  if (checkCarFile(car.vivFile)) return false;
   const std::string folder = carsFolder(gameDir) + car.codeName;
   if (!fs::createFolder(folder)) return false;
   const bool added = fs::copyFile(car.vivFile, folder + "\\car.viv") &&

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/carfile.h"
 #include "core/cars.h"
 #include "platform/filesystem.h"
 #include "ui/controls.h"
@@ -126,6 +127,10 @@ void addcar::selectfile2_Click() { pickFile(txtOtherfile2, "Select Other File 2"
 void addcar::cmdadd_Click() {
   const core::CarToAdd car{txtcarname->text().toStdString(), txtcodename->text().toStdString(),
                            txtVIVFile->text().toStdString(), txtOtherFile->text().toStdString()};
+  if (const auto cause = core::checkCarFile(car.vivFile)) {
+    CAllError(QString(messages::kAddCarFailed) + "\n" + QString::fromStdString(*cause));
+    return;
+  }
   if (!core::addCar(program.NFSHSDir, car)) {
     CAllError(messages::kAddCarFailed);
     return;

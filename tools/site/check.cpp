@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/carfile.h"
 #include "extract.h"
 #include "net/httptransfer.h"
 #include "platform/ansi.h"
@@ -147,7 +148,9 @@ bool holdsCarFile(const QByteArray& package, std::string& failure) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(into, error)) {
     if (QString::fromStdString(entry.path().filename().string()).compare("car.viv", Qt::CaseInsensitive) == 0) {
-      return true;
+      const auto cause = core::checkCarFile(entry.path().string());
+      if (cause) failure = *cause;
+      return !cause;
     }
   }
   failure = package.startsWith("PK") ? "it holds no car.viv (the archiver unpacks each file by its name alone)"
