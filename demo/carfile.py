@@ -118,7 +118,6 @@ def body():
             half = sill_half + (top_half - sill_half) * max(0.0, up)
             ring.append(part.vertex((across * half, height, z)))
         rings.append(ring)
-    centre = lambda z, y: (0.0, y, z)  # noqa: E731
     for s in range(len(rings) - 1):
         for r in range(len(RING)):
             a, b = rings[s][r], rings[s][(r + 1) % len(RING)]
@@ -126,7 +125,7 @@ def body():
             for tri in ((a, b, c), (a, c, d)):
                 points = [part.vertices[i] for i in tri]
                 mid = [sum(p[n] for p in points) / 3 for n in range(3)]
-                axis = centre(mid[2], 0.5)
+                axis = (0.0, 0.5, mid[2])  # a line through the body, which every face looks away from
                 part.triangle(tri, tuple(body_uv(*p) for p in points), [mid[n] - axis[n] for n in range(3)])
     for ring, outward in ((rings[0], (0, 0, -1)), (rings[-1], (0, 0, 1))):  # nose and tail, fans
         points = [part.vertices[i] for i in ring]
@@ -139,7 +138,6 @@ def body():
 
 def wheel(name, x, z):
     part = Part(name, (x, WHEEL_RADIUS, z))
-    side = 1 if x > 0 else -1
     hub_u, hub_v, disc = 0.125, 0.125, 0.12  # the wheel's picture in the texture's lower left
     rims = []
     for face in (-1, 1):
@@ -164,7 +162,6 @@ def wheel(name, x, z):
         outward = (0, math.cos(angle), math.sin(angle))
         part.triangle((a, b, c), (tread,) * 3, outward)
         part.triangle((a, c, d), (tread,) * 3, outward)
-    del side
     return part
 
 

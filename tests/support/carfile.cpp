@@ -74,7 +74,7 @@ std::string makeFce(const std::vector<FcePart>& parts, std::array<float, 3> half
       for (float value : vertex) putFloat(tables, value);
     }
   }
-  // Normals: the vertices' directions from the part's centre, which the readers do not use.
+  // Normals: the vertices again; nothing reads them.
   const auto normalTable = static_cast<std::uint32_t>(tables.size());
   for (const auto& part : parts) {
     for (const auto& vertex : part.vertices) {
