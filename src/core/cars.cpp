@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/carfile.h"
 #include "core/text.h"
 #include "platform/ansi.h"
 #include "platform/filesystem.h"
@@ -99,6 +100,8 @@ AddCarResult addCar(const std::string& gameDir, const CarToAdd& car) {
   if (textLength(car.codeName) != kCodeNameLength) return failure(AddCarCause::CodeNameLength);
   if (!isUsableCodeName(car.codeName)) return failure(AddCarCause::CodeNameCharacters);
   if (car.vivFile.empty()) return failure(AddCarCause::NoCarFile);
+  // A damaged car file crashes the game only once it is raced; it never gets in.
+  if (auto damaged = checkCarFile(car.vivFile)) return {AddCarCause::CarFileDamaged, car.vivFile, std::move(*damaged)};
   const std::string folder = carsFolder(gameDir) + car.codeName;
   std::error_code error;
   if (!fs::createFolder(folder, error)) {

@@ -46,6 +46,7 @@ enum class AddCarCause {
   CodeNameCharacters,  // four characters that cannot name a folder
   CodeNameTaken,       // "Data\Cars" already holds an entry of that name
   NoCarFile,           // no car file named
+  CarFileDamaged,      // not a car file the game can load; `reason` says why
   CarFileMissing,      // the car file named is not there
   FolderNotCreated,    // the car folder could not be made
   CarFileNotCopied,

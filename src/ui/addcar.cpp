@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/carfile.h"
 #include "core/cars.h"
 #include "platform/filesystem.h"
 #include "ui/controls.h"
@@ -162,6 +163,7 @@ QString addcar::cause(const core::AddCarResult& result, const QString& codeName)
     case AddCarCause::CodeNameCharacters: return messages::kCodeNameCharacters;
     case AddCarCause::CodeNameTaken: return QString(messages::kCodeNameTaken).arg(codeName);
     case AddCarCause::NoCarFile: return messages::kNoCarFile;
+    case AddCarCause::CarFileDamaged: return reason;
     case AddCarCause::CarFileMissing: return QString(messages::kCarFileGone).arg(path);
     case AddCarCause::FolderNotCreated: return QString(messages::kCarFolderNotCreated).arg(path, reason);
     case AddCarCause::CarFileNotCopied: return QString(messages::kCarFileNotCopied).arg(path, reason);

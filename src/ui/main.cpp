@@ -37,6 +37,7 @@
 #include "ui/addgrps.h"
 #include "ui/advert.h"
 #include "ui/bounce.h"
+#include "ui/carmesh.h"
 #include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
@@ -204,7 +205,7 @@ void main::createMenus() {
   mnuview = submenu(this, "mnuview", "&View");
   menuBar()->addMenu(mnuview);
   mnucarmesh = entry(mnuview, "mnucarmesh", "Car &Mesh Preview");
-  mnucarmesh->setEnabled(false);
+  mnucarmesh->setEnabled(false);  // until a car is selected
   mnuviewads = entry(mnuview, "mnuviewads", "&Advertisements");
   mnuviewads->setCheckable(true);
   mnuviewads->setChecked(true);
@@ -274,6 +275,7 @@ void main::connectEvents() {
   connect(mnuhelpgrps, &QAction::triggered, this, &main::mnuhelpgrps_Click);
   connect(mnuabout, &QAction::triggered, this, &main::mnuabout_Click);
   connect(mnuoptions, &QAction::triggered, this, &main::mnuoptions_Click);
+  connect(mnucarmesh, &QAction::triggered, this, &main::mnucarmesh_Click);
   connect(Timer2, &QTimer::timeout, this, &main::Timer2_Timer);
   connect(Timer3, &QTimer::timeout, this, &main::Timer3_Timer);
 
@@ -350,6 +352,7 @@ void main::lstCars_Click() {
   const std::string code = selectedCar();
   // Nothing selected: no car's name may stand there for Remove Car to confirm.
   txtcarname->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
+  mnucarmesh->setEnabled(!code.empty());
 }
 
 // Enter presses the focused button here too, as in every dialog: the keyboard alone reaches
@@ -519,6 +522,15 @@ void main::mnuabout_Click() {
 void main::mnuoptions_Click() {
   settings dialog(*this);
   dialog.exec();
+}
+
+void main::mnucarmesh_Click() {
+  const std::string code = selectedCar();
+  if (code.empty()) return;
+  // One preview at a time: the car chosen last takes the window's place.
+  if (auto* shown = findChild<carmesh*>()) shown->close();
+  auto* preview = new carmesh(this, txtcarname->text(), core::carsFolder(NFSHSDir) + code + "\\car.viv");
+  preview->show();
 }
 
 bool main::seen() const { return isVisible() && !isMinimized(); }

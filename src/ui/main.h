@@ -144,6 +144,7 @@ class main : public QMainWindow {
   void mnuhelpgrps_Click();
   void mnuabout_Click();
   void mnuoptions_Click();
+  void mnucarmesh_Click();
   void Timer2_Timer();
   void Timer3_Timer();
   void Form_Unload();

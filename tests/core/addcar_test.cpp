@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cars.h"
+#include "support/carfile.h"
 #include "support/gamefolder.h"
 #include "support/snapshot.h"
 
@@ -11,6 +12,8 @@ using testsupport::makeTree;
 using testsupport::readFile;
 using testsupport::snapshot;
 
+const std::string kElise = testsupport::makeCarFile("elise car");
+
 // A game with one installed car and an older video-wall picture, and a downloads folder with
 // the files to add.
 class AddCarTest : public testing::Test {
@@ -19,7 +22,10 @@ class AddCarTest : public testing::Test {
     makeTree(dir_.path(), {{"game/Data/Cars/NSX1/car.viv", "nsx"},
                            {"game/Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
                            {"game/Data/FeArt/VidWall/old.qfs", "old wall"},
-                           {"down/elise.viv", "elise car"},
+                           {"down/elise.viv", kElise},
+                           {"down/text.viv", "elise car"},
+                           {"down/cut.viv", kElise.substr(0, kElise.size() - 1)},
+                           {"down/nomesh.viv", testsupport::makeBigf({{"carp.txt", "elise car"}})},
                            {"down/wall.qfs", "new wall"}});
   }
   std::string gameDir() const { return testsupport::gameDirText(dir_.path() / "game"); }
@@ -32,7 +38,7 @@ class AddCarTest : public testing::Test {
 
 TEST_F(AddCarTest, CreatesFolderCarFileAndName) {
   ASSERT_TRUE(core::addCar(gameDir(), {"Lotus Elise", "ELIS", download("elise.viv"), ""}));
-  EXPECT_EQ(readFile(game() / "Data/Cars/ELIS/car.viv"), "elise car");
+  EXPECT_EQ(readFile(game() / "Data/Cars/ELIS/car.viv"), kElise);
   EXPECT_EQ(readFile(game() / "Data/Cars/ELIS/id.txt"), "Lotus Elise\r\n");
   EXPECT_EQ(testsupport::entryNames(game() / "Data/Cars/ELIS"), (std::vector<std::string>{"car.viv", "id.txt"}));
   EXPECT_EQ(testsupport::entryNames(game() / "Data/FeArt/VidWall"), std::vector<std::string>{"old.qfs"});
@@ -132,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MissingPicture", {"Lotus", "ELIS", "@elise.viv", "@nothere.qfs"}, core::AddCarCause::PictureNotCopied,
                 "@nothere.qfs", true},
         Refusal{"PictureEndsInBackslash", {"Lotus", "ELIS", "@elise.viv", "@"}, core::AddCarCause::PictureNotCopied, "@",
-                true}),
+                true},
+        Refusal{"CarFileNotAnArchive", {"Lotus", "ELIS", "@text.viv", ""}, core::AddCarCause::CarFileDamaged,
+                "@text.viv", true},
+        Refusal{"CarFileEntryPastItsEnd", {"Lotus", "ELIS", "@cut.viv", ""}, core::AddCarCause::CarFileDamaged,
+                "@cut.viv", true},
+        Refusal{"CarFileWithoutMesh", {"Lotus", "ELIS", "@nomesh.viv", "@wall.qfs"}, core::AddCarCause::CarFileDamaged,
+                "@nomesh.viv", true}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.why); });
 
 TEST_F(AddCarTest, FailedAddWithoutVidWallFolderRemovesTheCarFolder) {

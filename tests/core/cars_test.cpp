@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/carfile.h"
 #include "support/gamefolder.h"
 #include "support/snapshot.h"
 
@@ -66,7 +67,7 @@ TEST(CarsTest, FindsCarsWhateverTheCaseOnDisk) {
 TEST(CarsTest, FullNamesAreInThePrefixCodePage) {
   testsupport::TempDir dir;
   platformtest::ScopedWinePrefix prefix(testsupport::makePrefix(dir.path(), testsupport::hiveWithCodePage("1251")));
-  makeTree(dir.path(), {{"game/Data/Cars/LADA/id.txt", "\xCB\xE0\xE4\xE0 2107\r\n"}, {"car.viv", "v"}});
+  makeTree(dir.path(), {{"game/Data/Cars/LADA/id.txt", "\xCB\xE0\xE4\xE0 2107\r\n"}, {"car.viv", testsupport::makeCarFile()}});
   const std::string game = testsupport::gameDirText(dir.path() / "game");
   EXPECT_EQ(core::carFullName(game, "LADA"), "Лада 2107");
   ASSERT_TRUE(core::addCar(game, {"Волга Café", "VOLG", dir.path().string() + "\\car.viv", ""}));

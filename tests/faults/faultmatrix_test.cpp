@@ -28,6 +28,7 @@
 #include "core/groups.h"
 #include "core/groupswitch.h"
 #include "support/gamefolder.h"
+#include "support/carfile.h"
 #include "support/snapshot.h"
 #include "ui/messages.h"
 
@@ -40,7 +41,7 @@ using testsupport::snapshot;
 
 namespace messages = ui::messages;
 
-const std::string kCar(64 * 1024, 'c');  // larger than every file size limit below
+const std::string kCar = testsupport::makeCarFile(std::string(64 * 1024, 'c'));  // larger than every file size limit below
 
 const char* const kTwoGroups = " 1\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
 

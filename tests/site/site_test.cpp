@@ -7,6 +7,7 @@
 
 #include "check.h"
 #include "extract.h"
+#include "support/carfile.h"
 #include "support/run.h"
 #include "support/snapshot.h"
 #include "support/tempdir.h"
@@ -34,15 +35,21 @@ const std::string kBase = "http://127.0.0.1:8080/nfs";
 const std::string kGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
                        35);
 
-// Three cars as a site owner keeps them, and a folder that holds none.
+const std::string kNsx = testsupport::makeCarFile("nsx");
+const std::string kSm = testsupport::makeCarFile("sm");
+
+// Three cars as a site owner keeps them, a folder that holds none, and one whose car file is
+// damaged.
 void makeCars(const fs::path& cars) {
-  makeTree(cars, {{"NSX1/car.viv", "BIGF nsx"},
+  makeTree(cars, {{"NSX1/car.viv", kNsx},
                   {"NSX1/id.txt", "Acura NSX\r\nby someone\r\n"},
                   {"NSX1/SHOT.GIF", kGif},
-                  {"sm 2/CAR.VIV", "BIGF sm"},
+                  {"sm 2/CAR.VIV", kSm},
                   {"sm 2/id.txt", "Citro\xc3\xabn SM \xe4\xb8\xad\n"},  // UTF-8, one character cp1252 lacks
                   {"empty/readme.txt", "no car here"},
-                  {"f50/car.viv", "BIGF f50"},
+                  {"f50/car.viv", testsupport::makeCarFile("f50")},
+                  {"cut/car.viv", kNsx.substr(0, kNsx.size() - 1)},
+                  {"cut/id.txt", "Cut Car\r\n"},
                   {"f50/id.txt", "Ferrari F50\r\n"},
                   {"f50/shot.png", "not a picture"},
                   {".hidden/car.viv", "x"}});
@@ -69,13 +76,15 @@ TEST(SiteBuild, WritesIndexPackagesAndScreenshotsOfEveryCarWithACarFile) {
                 "Citro\xebn SM ?\r\n" + kBase + "/shots/none.gif\r\n" + kBase + "/cars/sm%202.zip\r\n")
       << "folders in byte order, names in code page 1252, addresses percent-encoded";
   EXPECT_EQ(unpacked(readFile(out / "cars" / "NSX1.zip")),
-            (testsupport::Snapshot{{"car.viv", "BIGF nsx"}, {"id.txt", "Acura NSX\r\n"}}));
+            (testsupport::Snapshot{{"car.viv", kNsx}, {"id.txt", "Acura NSX\r\n"}}));
   EXPECT_EQ(unpacked(readFile(out / "cars" / "sm 2.zip")),
-            (testsupport::Snapshot{{"car.viv", "BIGF sm"}, {"id.txt", "Citro\xebn SM ?\r\n"}}));
+            (testsupport::Snapshot{{"car.viv", kSm}, {"id.txt", "Citro\xebn SM ?\r\n"}}));
+  EXPECT_FALSE(fs::exists(out / "cars" / "cut.zip"));
   EXPECT_EQ(readFile(out / "shots" / "NSX1.gif"), kGif);
   EXPECT_FALSE(fs::exists(out / "cars" / "empty.zip"));
   EXPECT_FALSE(fs::exists(out / "shots" / "f50.png"));
-  for (const char* reported : {"empty: no car.viv", "f50: ", "is not a picture", "sm 2: 1 character(s)"}) {
+  for (const char* reported : {"empty: no car.viv", "f50: ", "is not a picture", "sm 2: 1 character(s)",
+                               "cut: The car file is damaged: the entry \"carp.txt\" lies past the end of the file. Left out."}) {
     EXPECT_NE(built.err.find(reported), std::string::npos) << reported << " in " << built.err;
   }
 }
@@ -239,6 +248,16 @@ TEST_F(ServedSite, PackagesPastTheArchiversBoundsAreNamed) {
         std::string("2 faults")}) {
     EXPECT_NE(result.out.find(fault), std::string::npos) << fault << "\nin:\n" << result.out;
   }
+}
+
+TEST_F(ServedSite, PackageWithADamagedCarFileIsNamed) {
+  testsupport::writeFile(site() / "cars" / "f50.zip", testsupport::makeZip({{"car.viv", "BIGF f50"}}));
+  const auto result = check(base);
+  EXPECT_EQ(result.status, 1);
+  const std::string fault = "car 2, \"Ferrari F50\": its package " + base +
+                            "/cars/f50.zip cannot be installed: The car file is damaged: it is not a BIGF archive.";
+  EXPECT_NE(result.out.find(fault), std::string::npos) << fault << "\nin:\n" << result.out;
+  EXPECT_NE(result.out.find("1 fault"), std::string::npos) << result.out;
 }
 
 TEST_F(ServedSite, ASiteWithoutIndexIsNotSetUp) {

@@ -11,6 +11,7 @@
 
 #include "dialogs.h"
 #include "gameprefix.h"
+#include "support/carfile.h"
 #include "support/snapshot.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -34,7 +35,12 @@ struct Session {
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"},
                          {"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
                          {"Data/FeArt/VidWall/old.qfs", "old wall"}});
-    makeTree(downloads(), {{"elise.viv", "elise car"}, {"wall.qfs", "new wall"}});
+    const std::string car = testsupport::makeCarFile("elise car");
+    makeTree(downloads(), {{"elise.viv", car},
+                           {"wall.qfs", "new wall"},
+                           {"text.viv", "elise car"},
+                           {"cut.viv", car.substr(0, car.size() - 1)},
+                           {"nomesh.viv", testsupport::makeBigf({{"carp.txt", "x"}})}});
     loaded = window.Form_Load();
   }
   fs::path downloads() const { return game.prefix / "drive_c" / "Downloads"; }
@@ -111,7 +117,7 @@ class AddCarTest : public QObject {
     QVERIFY(!outcome.stayedOpen);
     const fs::path car = session.game.game / "Data/Cars/ELIS";
     QCOMPARE(testsupport::entryNames(car), (std::vector<std::string>{"car.viv", "id.txt"}));
-    QCOMPARE(readFile(car / "car.viv"), std::string("elise car"));
+    QCOMPARE(readFile(car / "car.viv"), testsupport::makeCarFile("elise car"));
     QCOMPARE(readFile(car / "id.txt"), fullName.toStdString() + "\r\n");
     std::vector<std::string> pictures{"old.qfs"};
     if (!pictureCopied.isEmpty()) pictures.push_back(pictureCopied.toStdString());
@@ -165,6 +171,30 @@ class AddCarTest : public QObject {
     QCOMPARE(outcome.opened, 1);
     const QString downloads = QString::fromStdString(fs::canonical(session.downloads()).string());
     QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + QString(cause).replace("DOWNLOADS", downloads));
+    QVERIFY(outcome.stayedOpen);
+    QVERIFY(outcome.keptFields);
+    QVERIFY(snapshot(session.game.dir.path()) == before);
+    QCOMPARE(listed(session.window.lstCars), QStringList{"NSX1"});
+  }
+
+  // A damaged car file is named on the message's second line, and nothing is copied.
+  void damagedCarFileIsRefusedWithItsCause_data() {
+    QTest::addColumn<QString>("viv");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("not an archive") << "C:\\Downloads\\text.viv" << "The car file is damaged: it is not a BIGF archive.";
+    QTest::newRow("entry past the end")
+        << "C:\\Downloads\\cut.viv" << "The car file is damaged: the entry \"carp.txt\" lies past the end of the file.";
+    QTest::newRow("no mesh") << "C:\\Downloads\\nomesh.viv" << "The car file is damaged: it holds no car.fce.";
+  }
+  void damagedCarFileIsRefusedWithItsCause() {
+    QFETCH(QString, viv);
+    QFETCH(QString, cause);
+    Session session;
+    QVERIFY(session.loaded);
+    const auto before = snapshot(session.game.dir.path());
+    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", "ELIS", viv, "C:\\Downloads\\wall.qfs"}, true);
+    QCOMPARE(outcome.opened, 1);
+    QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + cause);
     QVERIFY(outcome.stayedOpen);
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "gameprefix.h"
+#include "support/carfile.h"
 #include "sitewindow.h"
 #include "support/run.h"
 #include "ui/carster.h"
@@ -38,12 +39,12 @@ class CarSiteTest : public QObject {
   void initTestCase() {
     // Names written in code page 1252, the one of a prefix without a registry.
     qputenv("WINEPREFIX", QByteArray::fromStdString((root.path() / "no-prefix").string()));
-    makeTree(root.path() / "cars", {{"elise/car.viv", "BIGF elise"},
+    makeTree(root.path() / "cars", {{"elise/car.viv", testsupport::makeCarFile("elise")},
                                     {"elise/id.txt", "Lotus Elise GT1\r\n"},
                                     {"elise/shot.gif", kGif},
-                                    {"sm/car.viv", "BIGF sm"},
+                                    {"sm/car.viv", testsupport::makeCarFile("sm")},
                                     {"sm/id.txt", "Citro\xebn SM\r\n"},  // ANSI, as the game's own car folders hold it
-                                    {"xj220/car.viv", "BIGF xj220"},
+                                    {"xj220/car.viv", testsupport::makeCarFile("xj220")},
                                     {"xj220/id.txt", "Jaguar XJ220\r\n"}});
     server.start("python3", {QString(PITWRIGHT_SOURCE_DIR) + "/demo/serve-site",
                              QString::fromStdString((root.path() / "site").string())});

@@ -19,6 +19,7 @@
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "support/httpserver.h"
+#include "support/carfile.h"
 #include "support/snapshot.h"
 #include "support/zip.h"
 #include "ui/addcar.h"
@@ -42,10 +43,10 @@ const fs::path kSource = PITWRIGHT_SOURCE_DIR;
 // A car file: the game's archive mark, then 100 KB that do not compress, so that the package
 // is as big.
 std::string carFile() {
-  std::string bytes("BIGF\0\0\x60\0", 8);
+  std::string bytes;
   std::minstd_rand noise(2001);
   for (int i = 0; i < 100 * 1024; ++i) bytes += static_cast<char>(noise());
-  return bytes;
+  return testsupport::makeCarFile(bytes);
 }
 
 // The car file a demo package holds, as Python's own zip reader reads it.
@@ -618,7 +619,7 @@ class DownloadTest : public QObject {
     QProcess server;
     fs::create_directory(siteFolder.path() / "site");
     server.start("python3", {QString::fromStdString((kSource / "demo" / "serve-site").string()),
-                             QString::fromStdString((siteFolder.path() / "site").string()), "--rate", "4000"});
+                             QString::fromStdString((siteFolder.path() / "site").string()), "--rate", "300000"});
     QVERIFY(server.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
     const QString address = "http://127.0.0.1:" + QString::fromLatin1(server.readLine().trimmed());

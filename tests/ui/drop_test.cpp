@@ -12,6 +12,7 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "platform/filesystem.h"
+#include "support/carfile.h"
 #include "support/snapshot.h"
 #include "support/zip.h"
 #include "ui/addcar.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 using testsupport::makeTree;
 using testsupport::readFile;
 
-const std::string kCar = std::string("BIGF\0\0\x60\0", 8) + std::string(64 * 1024, 'c');
+const std::string kCar = testsupport::makeCarFile(std::string(64 * 1024, 'c'));
 
 QUrl fileUrl(const fs::path& path) { return QUrl::fromLocalFile(QString::fromStdString(path.string())); }
 

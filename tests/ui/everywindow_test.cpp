@@ -14,6 +14,7 @@
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/addgrps.h"
+#include "ui/carmesh.h"
 #include "ui/errx.h"
 #include "ui/helpx.h"
 #include "ui/look.h"
@@ -40,6 +41,10 @@ class EveryWindowTest : public QObject {
     QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(m); });
     QTest::newRow("settings") << WindowMaker([](ui::main& m) { return std::make_unique<ui::settings>(m); });
     QTest::newRow("helpx") << WindowMaker([](ui::main&) { return std::make_unique<ui::helpx>(); });
+    // A car file that is not there: the window shows why in its place.
+    QTest::newRow("carmesh") << WindowMaker([](ui::main& m) {
+      return std::make_unique<ui::carmesh>(&m, "Lotus Elise", std::string(uitest::kInstallPath) + "\\Data\\Cars\\NONE\\car.viv");
+    });
   }
 
  private slots:

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/carfile.h"
 #include "net/siteindex.h"
 #include "platform/ansi.h"
 
@@ -150,6 +151,11 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
   const auto carFile = readFile(*viv);
   if (!carFile) {
     err << stem << ": cannot read " << viv->string() << "; left out.\n";
+    return std::nullopt;
+  }
+  // The program refuses to install such a file; a site must not offer it.
+  if (const auto cause = core::checkCarBytes(*carFile, carFile->size())) {
+    err << stem << ": " << *cause << " Left out.\n";
     return std::nullopt;
   }
 

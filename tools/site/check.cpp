@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/carfile.h"
 #include "extract.h"
 #include "net/httptransfer.h"
 #include "platform/ansi.h"
@@ -145,7 +146,30 @@ Fetched fetch(net::HttpTransfer& transfer, const std::string& address) {
   return fetched;
 }
 
-// From the zip's directory alone, with the archiver's bounds: nothing is unpacked.
+// Whether the package's car file is one the game can load. Called once the directory is known to
+// keep within the archiver's bounds, which the unpacking enforces again.
+bool carFileSound(const QByteArray& package, std::string& failure) {
+  QTemporaryDir folder;
+  if (!folder.isValid()) {
+    failure = "its car file cannot be checked: no temporary folder";
+    return false;
+  }
+  const fs::path into = folder.path().toStdString();
+  std::ostringstream ignored;
+  pkzip25::extractMemory(package.constData(), static_cast<std::size_t>(package.size()), into, ignored, ignored);
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(into, error)) {
+    if (QString::fromStdString(entry.path().filename().string()).compare("car.viv", Qt::CaseInsensitive) == 0) {
+      const auto cause = core::checkCarFile(entry.path().string());
+      if (cause) failure = *cause;
+      return !cause;
+    }
+  }
+  failure = "it holds no car.viv (the archiver unpacks each file by its name alone)";
+  return false;
+}
+
+// From the zip's directory first, with the archiver's bounds; only a package within them is unpacked, to check its car file.
 bool holdsCarFile(const QByteArray& package, std::string& failure) {
   const auto listing = pkzip25::listMemory(package.constData(), static_cast<std::size_t>(package.size()));
   if (!listing.readable) {
@@ -162,7 +186,7 @@ bool holdsCarFile(const QByteArray& package, std::string& failure) {
     return false;
   }
   for (const auto& name : listing.names) {
-    if (QString::fromStdString(name).compare("car.viv", Qt::CaseInsensitive) == 0) return true;
+    if (QString::fromStdString(name).compare("car.viv", Qt::CaseInsensitive) == 0) return carFileSound(package, failure);
   }
   failure = "it holds no car.viv (the archiver unpacks each file by its name alone)";
   return false;
