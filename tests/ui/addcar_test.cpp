@@ -412,7 +412,7 @@ class AddCarTest : public QObject {
     QCOMPARE(*ran, 1);
     QVERIFY(closed);
     if (added) {
-      QCOMPARE(readFile(session.game.game / "Data/Cars/ELIS/car.viv"), std::string("elise car"));
+      QCOMPARE(readFile(session.game.game / "Data/Cars/ELIS/car.viv"), testsupport::makeCarFile("elise car"));
     } else {
       QVERIFY(snapshot(session.game.dir.path()) == before);
     }
@@ -491,7 +491,7 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     testsupport::TempDir temp;
-    makeTree(temp.path(), {{"car.viv", "cobra car"}});
+    makeTree(temp.path(), {{"car.viv", testsupport::makeCarFile("cobra car")}});
     auto* prefilled = new ui::addcar(session.window);
     prefilled->prefill("Shelby Cobra", QString::fromStdString(temp.path().string() + "\\car.viv"));
     QCOMPARE(prefilled->txtVIVFile->text(), QString::fromStdString((fs::canonical(temp.path()) / "car.viv").string()));
@@ -502,7 +502,7 @@ class AddCarTest : public QObject {
     });
     QTest::mouseClick(session.window.Command1, Qt::LeftButton);
     QCOMPARE(*ran, 1);
-    QCOMPARE(readFile(session.game.game / "Data/Cars/COBR/car.viv"), std::string("cobra car"));
+    QCOMPARE(readFile(session.game.game / "Data/Cars/COBR/car.viv"), testsupport::makeCarFile("cobra car"));
   }
 
   // A prefilled dialog that was never shown is the one the next Add Car command shows; only
