@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -187,6 +188,9 @@ void carster::connectEvents() {
   connect(Timer1, &QTimer::timeout, this, &carster::Timer1_Timer);
   connect(lblURL, &LinkLabel::clicked, this, &carster::lblURL_Click);
   connect(cmdclose, &QPushButton::clicked, this, &carster::cmdclose_Click);
+  // Escape presses Close, as in every window that has one; a running download still asks first.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, cmdclose, &QPushButton::click);
   // A selection, not the current row: the list makes its first row current when it takes the
   // focus, which is no choice of the user's.
   connect(lstCars, &QListWidget::itemSelectionChanged, this, &carster::lstCars_Click);

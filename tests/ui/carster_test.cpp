@@ -657,6 +657,23 @@ class CarsterTest : public QObject {
     window->unload();
   }
 
+  // Escape presses Close from wherever the focus is, and the main window comes back.
+  void escapeClosesTheWindow() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    ui::main program;
+    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    QVERIFY(!program.isVisible());
+    window->activateWindow();
+    window->lstCars->setFocus();
+    QTest::keyClick(window->lstCars, Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+    QVERIFY(program.isVisible());
+  }
+
   void theSiteAddressOpensInTheBrowser() {
     HttpServer site;
     site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
