@@ -474,7 +474,9 @@ void carster::placeBannerUnderMain() {
 }
 
 void carster::Timer1_Timer() {
-  if (!program.banner) return;
+  // Hidden for the Add Car dialog, or minimised, the window has no banner to dock: docking it
+  // here would take the banner from the main window.
+  if (!program.banner || !isVisible() || isMinimized()) return;
   const QSize frame = frameGeometry().size();
   if (frame != dockedFrame) {
     // Taller or wider where it stands, as when its frame is put around it: docked anew.

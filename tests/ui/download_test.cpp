@@ -85,6 +85,7 @@ struct AddCarSeen {
   QString vivFile;
   bool locked = false;  // only the full name and the code name can be changed
   bool mainShown = false;
+  bool bannerShown = false;
   bool downloadShown = true;
   std::optional<std::string> carFileAtOpening;
   QString error;
@@ -104,6 +105,7 @@ std::shared_ptr<AddCarSeen> answerAddCar(ui::main& program, const QString& code)
                    !dialog->txtOtherFile->isEnabled() && !dialog->selectfile->isEnabled() &&
                    dialog->txtcarname->isEnabled() && dialog->txtcodename->isEnabled();
     into->mainShown = program.isVisible();
+    into->bannerShown = program.banner && program.banner->isVisible();
     into->downloadShown = shownDownloadWindow() != nullptr;
     into->carFileAtOpening = platform::fs::readBytes(into->vivFile.toStdString());
     if (code.isEmpty()) {
@@ -192,6 +194,8 @@ class DownloadTest : public QObject {
   }
 
   void theWholeRoadPutsTheCarIntoTheGame() {
+    // A stored banner picture, so that the banner is on screen when the ad server fails.
+    testsupport::writeFile(temp() / "pitwright.gif", std::string(uitest::kGif.constData(), uitest::kGif.size()));
     Game game;
     QVERIFY(game.loaded);
     const std::string car = carFile();
@@ -199,6 +203,7 @@ class DownloadTest : public QObject {
     QPointer<ui::carster> window = openSite(game.program, served(package));
     QVERIFY(window);
     QCOMPARE(uitest::listed(window->lstCars), QStringList{"Lotus Elise"});
+    QTRY_VERIFY(game.program.banner && game.program.banner->isVisible());
 
     auto seen = answerAddCar(game.program, "ELI1");
     QTest::mouseClick(window->cmdload, Qt::LeftButton);
@@ -210,6 +215,8 @@ class DownloadTest : public QObject {
     QCOMPARE(seen->vivFile, shownCarFile());
     QVERIFY(seen->locked);
     QVERIFY(seen->mainShown);
+    // The banner came back with the main window, under it, before the dialog opened.
+    QVERIFY(seen->bannerShown);
     QVERIFY(!seen->downloadShown);
     // The dialog opened once the archiver had written the whole car file.
     QCOMPARE(seen->carFileAtOpening, car);
@@ -230,7 +237,7 @@ class DownloadTest : public QObject {
                         frame.top() + frame.height()));
 
     // The installation's files are gone from TEMP once the car is in; the screenshot stays.
-    QCOMPARE(testsupport::entryNames(temp()), (std::vector<std::string>{"pitwrighta.gif"}));
+    QCOMPARE(testsupport::entryNames(temp()), (std::vector<std::string>{"pitwright.gif", "pitwrighta.gif"}));
     QCOMPARE(site.requests().back(), QByteArray("/car.zip"));
   }
 
