@@ -230,7 +230,6 @@ void main::createMenus() {
   mnuupdchk->setEnabled(false);
   separator(mnutools, "mnublk4");
   mnuoptions = entry(mnutools, "mnuoptions", "Options");
-  mnuoptions->setEnabled(false);
 
   mnulkns = submenu(this, "mnulkns", "&Links");
   menuBar()->addMenu(mnulkns);
@@ -332,6 +331,7 @@ bool main::Form_Load() {
     return false;
   }
   if (NFSHSDir.back() != '\\') NFSHSDir += '\\';
+  applyStoredOptions();
   creategrps();
   GetCurCars();
   return true;

@@ -232,7 +232,7 @@ class MainTest : public QObject {
         {2, "mnudlother", "Other", ""},
         {1, "mnuupdchk", "Check for Update", "", false},
         {1, "mnublk4", "-", ""},
-        {1, "mnuoptions", "Options", "", false},
+        {1, "mnuoptions", "Options", ""},
         {0, "mnulkns", "&Links", "L"},
         {1, "mnutoolstore", "NFS HS Tool Store", ""},
         {1, "mnublk7", "-", ""},
