@@ -219,7 +219,7 @@ class MainTest : public QObject {
         {1, "mnuexit", "E&xit", "X"},
         {0, "mnuview", "&View", "V"},
         {1, "mnucarmesh", "Car &Mesh Preview", "M", false},
-        {1, "mnuviewads", "&Advertisements", "A", false, true},
+        {1, "mnuviewads", "&Advertisements", "A", true, true},
         {0, "mnutools", "&Tools", "T"},
         {1, "mnudlcars", "&Download Cars", "D"},
         {2, "mnudlsite1", site1, ""},
