@@ -303,11 +303,12 @@ class SettingsTest : public QObject {
     site.route("/pitwright/i.d", QByteArray("Elise\r\n" + site.url("/shot").toLatin1() + "\r\n" +
                                             site.url("/car.zip").toLatin1() + "\r\n"));
     site.route("/shot", QByteArray("GIF89a"));
-    {
+    // The proxy server first, then the setting under test: a change takes effect at once.
+    for (int chosen : {3, option}) {
       ui::settings dialog(*program);
       dialog.show();
       QRadioButton* options[] = {dialog.Option1, dialog.Option2, dialog.Option3};
-      options[option - 1]->click();
+      options[chosen - 1]->click();
       dialog.Text1->setText("127.0.0.1");
       dialog.Text2->setText(QString::number(proxy.port()));
       dialog.cmdOK->click();
