@@ -22,6 +22,7 @@
 #include "support/utf16.h"
 #include "ui/carster.h"
 #include "ui/look.h"
+#include "platform/registry.h"
 #include "platform/winehive.h"
 #include "ui/main.h"
 #include "ui/messages.h"
@@ -284,6 +285,32 @@ class SettingsTest : public QObject {
       QCOMPARE(ui::activeOptions().screenTimeout, 45);
       QCOMPARE(ui::activeOptions().downloadTimeout, 900);
     }
+  }
+
+  // Values stored by hand or by another build that the program cannot use are read as the
+  // defaults, each on its own.
+  void unusableStoredValuesGiveTheDefaults_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("mode 4") << "xproxy" << " 4";
+    QTest::newRow("mode in letters") << "xproxy" << "three";
+    QTest::newRow("screen shot too long") << "xscreen" << " 3601";
+    QTest::newRow("screen shot negative") << "xscreen" << "-60";
+    QTest::newRow("download empty") << "xdlcars" << " ";
+    QTest::newRow("download letters") << "xdlcars" << "x";
+  }
+  void unusableStoredValuesGiveTheDefaults() {
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QVERIFY(core::SaveOptions(2, "127.0.0.1", "3128", "30", "300"));
+    QVERIFY(platform::WriteRegValue(platform::HKEY_CURRENT_USER_ROOT, core::kOptionsKey, name.toStdString(),
+                                    stored.toStdString()));
+    const core::Options read = core::LoadOptions();
+    QCOMPARE(read.mode, std::int16_t(name == "xproxy" ? 1 : 2));
+    QCOMPARE(read.proxyAddress, std::string("127.0.0.1"));
+    QCOMPARE(read.proxyPort, std::string("3128"));
+    QCOMPARE(read.screenTimeout, name == "xscreen" ? 60 : 30);
+    QCOMPARE(read.downloadTimeout, name == "xdlcars" ? 120 : 300);
   }
 
   // Through the dialog, as a player sets it: with a proxy server the next index fetch goes
