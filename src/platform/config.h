@@ -25,6 +25,8 @@ struct Config {
   std::string wine = "wine";
   // The Wine prefix the player chose when none was found (Linux); --prefix and WINEPREFIX win.
   std::string prefix;
+  // Whether the player wants the advertisement banner: "0" hides it (View > Advertisements).
+  std::string ads = "1";
 
   // The tool store is a page of car site 3.
   std::string toolstore() const { return carsite3 + "/toolstore"; }

@@ -30,6 +30,7 @@
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "ui/settings.h"
 #include "ui/unpacking.h"
 
 namespace ui {
@@ -176,9 +177,10 @@ void carster::createControls() {
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(kFastTimerMs);
 
-  inet = new net::HttpTransfer(60s, this);
+  // The index and the screenshots wait the screen-shot time-out, packages the download one.
+  inet = new net::HttpTransfer(std::chrono::seconds(activeOptions().screenTimeout), this);
   inet->setObjectName("inet");
-  Inet2 = new net::HttpTransfer(120s, this);
+  Inet2 = new net::HttpTransfer(std::chrono::seconds(activeOptions().downloadTimeout), this);
   Inet2->setObjectName("Inet2");
   Inet2->setBodyLimit(net::bounds::kPackageBytes);
   unpacking = new Unpacking(this);

@@ -208,8 +208,7 @@ void main::createMenus() {
   mnucarmesh->setEnabled(false);  // until a car is selected
   mnuviewads = entry(mnuview, "mnuviewads", "&Advertisements");
   mnuviewads->setCheckable(true);
-  mnuviewads->setChecked(true);
-  mnuviewads->setEnabled(false);
+  mnuviewads->setChecked(config.ads != "0");
 
   // Site names are plain names: an "&" in one is a letter, not an access key.
   auto plain = [](const std::string& name) { return qs(name).replace("&", "&&"); };
@@ -230,7 +229,6 @@ void main::createMenus() {
   mnuupdchk->setEnabled(false);
   separator(mnutools, "mnublk4");
   mnuoptions = entry(mnutools, "mnuoptions", "Options");
-  mnuoptions->setEnabled(false);
 
   mnulkns = submenu(this, "mnulkns", "&Links");
   menuBar()->addMenu(mnulkns);
@@ -320,7 +318,7 @@ bool main::Form_Load() {
   }
   banner = new advert;
   banner->placeUnder(this);
-  banner->setWanted(true);
+  banner->setWanted(mnuviewads->isChecked());
   // Timer1 and Timer2 (in step, so that one wake-up serves both) run while the window is seen.
   ticking = true;
   logoSince = logoClock();
@@ -332,6 +330,7 @@ bool main::Form_Load() {
     return false;
   }
   if (NFSHSDir.back() != '\\') NFSHSDir += '\\';
+  applyStoredOptions();
   creategrps();
   GetCurCars();
   return true;
@@ -604,6 +603,8 @@ void main::Timer1_Timer() {
 
 void main::mnuviewads_Click() {
   if (banner) banner->setWanted(mnuviewads->isChecked());
+  // Not remembering it is no reason to refuse the change for this run.
+  platform::writeUserSetting("ads", mnuviewads->isChecked() ? "1" : "0");
 }
 
 void main::Form_Unload() {

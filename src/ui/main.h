@@ -60,8 +60,8 @@ class main : public QMainWindow {
   // The clock the logo's ticks are counted by while nobody sees the window; tests set it.
   std::function<std::chrono::steady_clock::time_point()> logoClock = [] { return std::chrono::steady_clock::now(); };
 
-  // The Advertisements entry: shows or hides the banner as the entry's check mark says. The
-  // entry stays disabled, so only a test reaches it.
+  // The Advertisements entry: shows or hides the banner as the entry's check mark says, and
+  // remembers the choice in the player's settings file for the next start.
   void mnuviewads_Click();
 
   QListWidget* lstCars;

@@ -90,4 +90,10 @@ inline constexpr const char* kOptionsNotSaved =
     "The settings could not be saved in the registry. If the game or another program of its Wine prefix is "
     "running, close it and press OK again.";
 
+// The Options dialog's OK, when a value is refused; the dialog stays open with what was typed.
+inline constexpr const char* kOptionsTimeoutRange = "The time-outs are seconds from 5 to 3600.";
+inline constexpr const char* kOptionsProxyAddress =
+    "Type the proxy server's address: a host name or an IP address.";
+inline constexpr const char* kOptionsProxyPort = "Type the proxy server's port: a number from 1 to 65535.";
+
 }  // namespace ui::messages

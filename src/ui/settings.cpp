@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -39,7 +41,35 @@ QRadioButton* optionButton(QWidget* parent, const char* name, const QString& cap
   return option;
 }
 
+core::Options& options() {
+  static core::Options inForce;
+  return inForce;
+}
+
 }  // namespace
+
+const core::Options& activeOptions() { return options(); }
+
+void applyStoredOptions() {
+  options() = core::LoadOptions();
+  const core::Options& now = options();
+  if (now.mode == core::Options::System) {
+    QNetworkProxy::setApplicationProxy(QNetworkProxy());
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    return;
+  }
+  QNetworkProxyFactory::setUseSystemConfiguration(false);
+  const QString host = QString::fromStdString(now.proxyAddress).trimmed();
+  const QString port = QString::fromStdString(now.proxyPort).trimmed();
+  if (now.mode == core::Options::Proxy &&
+      core::checkOptions(now.mode, now.proxyAddress, now.proxyPort, " 60", " 60") == core::OptionsFault::None) {
+    QString bare = host;
+    if (bare.startsWith('[') && bare.endsWith(']')) bare = bare.mid(1, bare.size() - 2);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, bare, port.toUShort()));
+  } else {
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+  }
+}
 
 settings::settings(main& program)
     : QDialog(&program, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -47,6 +77,7 @@ settings::settings(main& program)
   setWindowTitle("Options");
   createControls();
   connectEvents();
+  showStored();
   centreOn(this, program);
 }
 
@@ -59,7 +90,11 @@ void settings::createControls() {
 
   Frame1 = frame(this, "Frame1", "Proxy Server");
   place(Frame1, 120, 570, 4440, 1875);
+#ifdef _WIN32
   Option1 = optionButton(Frame1, "Option1", "Use settings from Microsoft Internet Explorer");
+#else
+  Option1 = optionButton(Frame1, "Option1", "Use the system's proxy settings");
+#endif
   place(Option1, 120, 240, 4260, 255);
   Option1->setChecked(true);
   Option2 = optionButton(Frame1, "Option2", "Direct Connection to the Internet");
@@ -98,6 +133,17 @@ void settings::createControls() {
   place(cmdCancel, 3480, 3600, 1080, 345);
 }
 
+void settings::showStored() {
+  const core::Options stored = core::LoadOptions();
+  QRadioButton* options[] = {Option1, Option2, Option3};
+  options[stored.mode - 1]->setChecked(true);
+  Frame2->setVisible(stored.mode == core::Options::Proxy);
+  Text1->setText(QString::fromStdString(stored.proxyAddress));
+  Text2->setText(QString::fromStdString(stored.proxyPort));
+  Text4->setText(QString::number(stored.screenTimeout));
+  Text5->setText(QString::number(stored.downloadTimeout));
+}
+
 void settings::connectEvents() {
   connect(Option1, &QRadioButton::clicked, this, &settings::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &settings::Option2_Click);
@@ -117,12 +163,6 @@ void settings::Option2_Click() { Frame2->hide(); }
 void settings::Option3_Click() { Frame2->setVisible(Option3->isChecked()); }
 
 void settings::cmdOK_Click() {
-  const bool screenShot = core::isNumber(Text4->text().toStdString());
-  const bool download = core::isNumber(Text5->text().toStdString());
-  if (!screenShot || !download) {
-    MsgBox(this, "Error");
-    return;
-  }
   std::int16_t mode = 0;
   if (Option1->isChecked()) {
     mode = 1;
@@ -131,12 +171,32 @@ void settings::cmdOK_Click() {
   } else if (Option3->isChecked()) {
     mode = 3;
   }
-  if (!core::SaveOptions(mode, Text1->text().toStdString(), Text2->text().toStdString(),
-                         Text4->text().toStdString(), Text5->text().toStdString())) {
+  const std::string address = Text1->text().toStdString();
+  const std::string port = Text2->text().toStdString();
+  const std::string screenShot = Text4->text().toStdString();
+  const std::string download = Text5->text().toStdString();
+  switch (core::checkOptions(mode, address, port, screenShot, download)) {
+    case core::OptionsFault::None:
+      break;
+    case core::OptionsFault::NotANumber:
+      MsgBox(this, "Error");
+      return;
+    case core::OptionsFault::TimeoutRange:
+      MsgBox(this, messages::kOptionsTimeoutRange);
+      return;
+    case core::OptionsFault::ProxyAddress:
+      MsgBox(this, messages::kOptionsProxyAddress);
+      return;
+    case core::OptionsFault::ProxyPort:
+      MsgBox(this, messages::kOptionsProxyPort);
+      return;
+  }
+  if (!core::SaveOptions(mode, address, port, screenShot, download)) {
     // The dialog stays, so that OK can be pressed again once the cause is gone.
     MsgBox(this, messages::kOptionsNotSaved);
     return;
   }
+  applyStoredOptions();
   accept();
 }
 

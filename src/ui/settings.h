@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "core/options.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,7 +14,14 @@ namespace ui {
 class main;
 
 // The Options dialog: how to reach the internet and two request time-outs, stored in the
-// current user's registry by OK. Nothing reads them back.
+// current user's registry by OK and in force from then on. Opens on what is stored.
+// The settings in force for every transfer: what applyStoredOptions last read.
+const core::Options& activeOptions();
+
+// Reads the stored settings and puts them in force: the proxy for the whole program, the
+// time-outs for every transfer started from then on. At start-up and after each OK.
+void applyStoredOptions();
+
 class settings : public QDialog {
   Q_OBJECT
  public:
@@ -42,6 +51,7 @@ class settings : public QDialog {
 
  private:
   void createControls();
+  void showStored();
   void connectEvents();
 
   void Option1_Click();

@@ -21,6 +21,7 @@
 #include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/look.h"
+#include "platform/config.h"
 #include "ui/main.h"
 
 namespace {
@@ -237,18 +238,30 @@ class AdvertTest : public QObject {
     ui::advert& banner = *program.banner;
     banner.rotationInterval = 50ms;
     QVERIFY(program.mnuviewads->isChecked());
-    QVERIFY(!program.mnuviewads->isEnabled());
+    QVERIFY(program.mnuviewads->isEnabled());
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
-    program.mnuviewads->trigger();  // disabled: nothing happens
-    QVERIFY(program.mnuviewads->isChecked());
-    QVERIFY(banner.isVisible());
+    // The choice outlives the test: whatever happens, the next program shows the banner again.
+    struct Restore {
+      ~Restore() { platform::writeUserSetting("ads", "1"); }
+    } restore;
 
-    // Through the entry itself, as a user would once it is enabled: Qt sets the check mark
-    // before the handler runs, which must not set it back.
-    program.mnuviewads->setEnabled(true);
+    // Through the entry itself, as a user does: Qt sets the check mark before the handler
+    // runs, which must not set it back.
     program.mnuviewads->trigger();
     QVERIFY(!program.mnuviewads->isChecked());
     QVERIFY(!banner.isVisible());
+    QCOMPARE(platform::loadConfig(platform::userConfigPath()).ads, std::string("0"));
+    {
+      // Started again, the program keeps the banner hidden and the entry unchecked.
+      ui::main again;
+      QVERIFY(again.Form_Load());
+      again.show();
+      QVERIFY(!again.mnuviewads->isChecked());
+      QVERIFY(!again.banner->isVisible());
+      QTest::qWait(100);
+      QVERIFY(!again.banner->isVisible());
+      again.close();
+    }
     program.move(program.pos() + QPoint(60, -30));
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
     // Hidden, it goes on rotating too.
@@ -259,6 +272,7 @@ class AdvertTest : public QObject {
     QVERIFY(program.mnuviewads->isChecked());
     QVERIFY(banner.isVisible());
     QCOMPARE(banner.pos(), dockedUnder(program, banner));
+    QCOMPARE(platform::loadConfig(platform::userConfigPath()).ads, std::string("1"));
   }
 
   // While the window it sits under is minimised or hidden, the banner is not on screen and its

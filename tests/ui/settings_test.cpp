@@ -2,6 +2,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -13,8 +15,14 @@
 
 #include "dialogs.h"
 #include "gameprefix.h"
+#include "net/httptransfer.h"
+#include "sitewindow.h"
+#include "support/httpproxy.h"
+#include "support/httpserver.h"
 #include "support/utf16.h"
+#include "ui/carster.h"
 #include "ui/look.h"
+#include "platform/registry.h"
 #include "platform/winehive.h"
 #include "ui/main.h"
 #include "ui/messages.h"
@@ -55,6 +63,9 @@ class SettingsTest : public QObject {
     QVERIFY(program->Form_Load());
   }
   void cleanup() {
+    // The proxy is the whole program's: no test leaves one for the next.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     program.reset();
     game.reset();
   }
@@ -72,7 +83,10 @@ class SettingsTest : public QObject {
     QCOMPARE(dialog.Text5->text(), QString("120"));
     QVERIFY(dialog.Frame2->title().isEmpty());
     QCOMPARE(dialog.Frame2->parentWidget(), dialog.Frame1);
-    QVERIFY(!program->mnuoptions->isEnabled());  // the only way in stays closed
+    QVERIFY(program->mnuoptions->isEnabled());
+#ifndef _WIN32
+    QCOMPARE(dialog.Option1->text(), QString("Use the system's proxy settings"));
+#endif
   }
 
   void proxyBoxesShowWithTheProxyOption() {
@@ -103,13 +117,11 @@ class SettingsTest : public QObject {
                          hexLine("xscreen", screen), hexLine("xdlcars", download)};
     };
     QTest::newRow("defaults") << 1 << "" << "" << "60" << "120" << lines(u" 1", u" ", u" ", u" 60", u" 120");
-    QTest::newRow("proxy without address") << 3 << "" << "" << "60" << "120"
-                                           << lines(u" 3", u" ", u" ", u" 60", u" 120");
-    QTest::newRow("proxy with address") << 3 << "px.lan" << "8080" << "60" << "120"
-                                        << lines(u" 3", u"px.lan", u"8080", u" 60", u" 120");
+    QTest::newRow("proxy with address") << 3 << "127.0.0.1" << "1" << "60" << "120"
+                                        << lines(u" 3", u"127.0.0.1", u"1", u" 60", u" 120");
     QTest::newRow("direct") << 2 << "" << "" << "60" << "120" << lines(u" 2", u" ", u" ", u" 60", u" 120");
     QTest::newRow("spaces around") << 1 << "" << "" << "  45  " << " 90" << lines(u" 1", u" ", u" ", u" 45", u" 90");
-    QTest::newRow("negative") << 1 << "" << "" << "-5" << "-0.5" << lines(u" 1", u" ", u" ", u"-5", u"-.5");
+    QTest::newRow("the bounds") << 1 << "" << "" << "5" << "3600" << lines(u" 1", u" ", u" ", u" 5", u" 3600");
     QTest::newRow("sign, point, exponent") << 1 << "" << "" << "+1.5E1" << "2e2"
                                            << lines(u" 1", u" ", u" ", u" 15", u" 200");
     QTest::newRow("typed then hidden") << -3 << "px.lan" << " 3128 " << "60" << "120"
@@ -176,6 +188,200 @@ class SettingsTest : public QObject {
     QCOMPARE(dialog.Text1->text(), QString("px.lan"));
     QCOMPARE(dialog.Text4->text(), screen);
     QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
+  }
+
+  // Values OK refuses with a message of their own, before anything is stored.
+  void refusedValuesKeepTheDialog_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("download");
+    QTest::addColumn<QString>("message");
+    const QString range = ui::messages::kOptionsTimeoutRange;
+    const QString address = ui::messages::kOptionsProxyAddress;
+    const QString port = ui::messages::kOptionsProxyPort;
+    QTest::newRow("screen shot below 5") << 1 << "" << "" << "4" << "120" << range;
+    QTest::newRow("download above 3600") << 1 << "" << "" << "60" << "3601" << range;
+    QTest::newRow("negative") << 2 << "" << "" << "-5" << "-0.5" << range;
+    QTest::newRow("zero") << 1 << "" << "" << "0" << "120" << range;
+    QTest::newRow("proxy without address") << 3 << "" << "8080" << "60" << "120" << address;
+    QTest::newRow("proxy address with a space") << 3 << "px lan" << "8080" << "60" << "120" << address;
+    QTest::newRow("proxy address a web address") << 3 << "http://px.lan" << "8080" << "60" << "120" << address;
+    QTest::newRow("proxy address bad IPv4") << 3 << "10.0.0.256" << "8080" << "60" << "120" << address;
+    QTest::newRow("proxy label ends in hyphen") << 3 << "px-.lan" << "8080" << "60" << "120" << address;
+    QTest::newRow("proxy without port") << 3 << "px.lan" << "" << "60" << "120" << port;
+    QTest::newRow("proxy port 0") << 3 << "px.lan" << "0" << "60" << "120" << port;
+    QTest::newRow("proxy port 65536") << 3 << "10.0.0.1" << "65536" << "60" << "120" << port;
+    QTest::newRow("proxy port letters") << 3 << "::1" << "80a" << "60" << "120" << port;
+  }
+  void refusedValuesKeepTheDialog() {
+    QFETCH(int, option);
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, screen);
+    QFETCH(QString, download);
+    QFETCH(QString, message);
+    const std::string before = testsupport::readFile(game->prefix / "user.reg");
+    ui::settings dialog(*program);
+    dialog.show();
+    QRadioButton* options[] = {dialog.Option1, dialog.Option2, dialog.Option3};
+    options[option - 1]->click();
+    dialog.Text1->setText(address);
+    dialog.Text2->setText(port);
+    dialog.Text4->setText(screen);
+    dialog.Text5->setText(download);
+    auto messages = uitest::answerMessageBoxes();
+    dialog.cmdOK->click();
+    QCOMPARE(*messages, QStringList{message});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.Text1->text(), address);
+    QCOMPARE(dialog.Text2->text(), port);
+    QCOMPARE(dialog.Text4->text(), screen);
+    QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
+  }
+
+  void acceptedProxyAddresses_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("host name") << "proxy.school-net.example";
+    QTest::newRow("single label") << "squid";
+    QTest::newRow("IPv4") << "192.168.1.254";
+    QTest::newRow("IPv6") << "fe80::1";
+    QTest::newRow("IPv6 in brackets") << "[::1]";
+    QTest::newRow("spaces around") << "  px.lan ";
+  }
+  void acceptedProxyAddresses() {
+    QFETCH(QString, address);
+    QVERIFY(core::checkOptions(3, address.toStdString(), " 3128 ", "60", "120") == core::OptionsFault::None);
+  }
+
+  // What OK stored is what the dialog shows when it opens again, and after a restart.
+  void reopensOnTheStoredValues() {
+    {
+      ui::settings dialog(*program);
+      dialog.show();
+      dialog.Option3->click();
+      dialog.Text1->setText("127.0.0.1");
+      dialog.Text2->setText("1");
+      dialog.Text4->setText(" 45 ");
+      dialog.Text5->setText("900");
+      dialog.cmdOK->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    for (int run = 0; run < 2; ++run) {
+      if (run == 1) {
+        program = std::make_unique<ui::main>();
+        QVERIFY(program->Form_Load());
+      }
+      ui::settings dialog(*program);
+      dialog.show();
+      QVERIFY(dialog.Option3->isChecked());
+      QVERIFY(!dialog.Option1->isChecked());
+      QVERIFY(dialog.Frame2->isVisible());
+      QCOMPARE(dialog.Text1->text(), QString("127.0.0.1"));
+      QCOMPARE(dialog.Text2->text(), QString("1"));
+      QCOMPARE(dialog.Text4->text(), QString("45"));
+      QCOMPARE(dialog.Text5->text(), QString("900"));
+      QCOMPARE(ui::activeOptions().screenTimeout, 45);
+      QCOMPARE(ui::activeOptions().downloadTimeout, 900);
+    }
+  }
+
+  // Values stored by hand or by another build that the program cannot use are read as the
+  // defaults, each on its own.
+  void unusableStoredValuesGiveTheDefaults_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("mode 4") << "xproxy" << " 4";
+    QTest::newRow("mode in letters") << "xproxy" << "three";
+    QTest::newRow("screen shot too long") << "xscreen" << " 3601";
+    QTest::newRow("screen shot negative") << "xscreen" << "-60";
+    QTest::newRow("download empty") << "xdlcars" << " ";
+    QTest::newRow("download letters") << "xdlcars" << "x";
+  }
+  void unusableStoredValuesGiveTheDefaults() {
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QVERIFY(core::SaveOptions(2, "127.0.0.1", "3128", "30", "300"));
+    QVERIFY(platform::WriteRegValue(platform::HKEY_CURRENT_USER_ROOT, core::kOptionsKey, name.toStdString(),
+                                    stored.toStdString()));
+    const core::Options read = core::LoadOptions();
+    QCOMPARE(read.mode, std::int16_t(name == "xproxy" ? 1 : 2));
+    QCOMPARE(read.proxyAddress, std::string("127.0.0.1"));
+    QCOMPARE(read.proxyPort, std::string("3128"));
+    QCOMPARE(read.screenTimeout, name == "xscreen" ? 60 : 30);
+    QCOMPARE(read.downloadTimeout, name == "xdlcars" ? 120 : 300);
+  }
+
+  // Through the dialog, as a player sets it: with a proxy server the next index fetch goes
+  // through it; with a direct connection it does not. Qt never sends a loopback address through
+  // a proxy, so the site is named 0.0.0.0, which Linux connects on this machine all the same.
+  void theProxyModeRoutesTheNextIndexFetch_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<bool>("throughProxy");
+    QTest::newRow("proxy server") << 3 << true;
+    QTest::newRow("direct connection") << 2 << false;
+  }
+  void theProxyModeRoutesTheNextIndexFetch() {
+    QFETCH(int, option);
+    QFETCH(bool, throughProxy);
+    testsupport::HttpProxy proxy;
+    testsupport::HttpServer site;
+    site.route("/pitwright/i.d", QByteArray("Elise\r\n" + site.url("/shot").toLatin1() + "\r\n" +
+                                            site.url("/car.zip").toLatin1() + "\r\n"));
+    site.route("/shot", QByteArray("GIF89a"));
+    // The proxy server first, then the setting under test: a change takes effect at once.
+    for (int chosen : {3, option}) {
+      ui::settings dialog(*program);
+      dialog.show();
+      QRadioButton* options[] = {dialog.Option1, dialog.Option2, dialog.Option3};
+      options[chosen - 1]->click();
+      dialog.Text1->setText("127.0.0.1");
+      dialog.Text2->setText(QString::number(proxy.port()));
+      dialog.cmdOK->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    auto messages = uitest::answerMessageBoxes();
+    const QString address = site.url().replace("127.0.0.1", "0.0.0.0");
+    QPointer<ui::carster> window = ui::carster::loadsite(*program, address);
+    QVERIFY(window);
+    QVERIFY(uitest::settle(window));
+    QCOMPARE(uitest::listed(window->lstCars), QStringList{"Elise"});
+    QVERIFY(!site.requests().isEmpty());
+    QCOMPARE(site.requests().front(), QByteArray("/pitwright/i.d"));
+    if (throughProxy) {
+      QVERIFY(!proxy.requests().isEmpty());
+      QCOMPARE(proxy.requests().front(), (address + "/pitwright/i.d").toLatin1());
+    } else {
+      QCOMPARE(proxy.requests(), QList<QByteArray>{});
+    }
+    window->unload();
+  }
+
+  // A screen-shot time-out of 5 seconds is the one the index fetch waits on a silent site.
+  void aStoredTimeOutTakesEffect() {
+    testsupport::HttpServer site;
+    testsupport::HttpReply silent;
+    silent.end = testsupport::HttpReply::End::Silence;
+    site.route("/pitwright/i.d", silent);
+    {
+      ui::settings dialog(*program);
+      dialog.show();
+      dialog.Option2->click();
+      dialog.Text4->setText("5");
+      dialog.Text5->setText("7");
+      dialog.cmdOK->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    auto messages = uitest::answerMessageBoxes();
+    QPointer<ui::carster> window = ui::carster::loadsite(*program, site.url());
+    QVERIFY(window);
+    QCOMPARE(window->inet->requestTimeout(), std::chrono::milliseconds(5000));
+    QCOMPARE(window->Inet2->requestTimeout(), std::chrono::milliseconds(7000));
+    // The default of 60 seconds would still be waiting.
+    QTRY_VERIFY_WITH_TIMEOUT(!messages->isEmpty(), 30000);
+    QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));
+    if (window) window->unload();
   }
 
   // A save Wine's registry refuses is told, and the dialog stays for another OK.
