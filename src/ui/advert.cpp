@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "net/bounds.h"
@@ -88,17 +89,35 @@ void advert::placeUnder(const QWidget* window) {
   const QRect frame = window->frameGeometry();
   move(frame.left(), frame.top() + frame.height());
   follow(window);
+  // The first fetch starts the network stack, which costs the window its first paint when it
+  // comes before it: it waits until the window is on screen.
+  if (!fetchedOnce && !window->isVisible() && window->windowHandle()) {
+    tmrload->stop();
+    firstExpose = window->windowHandle();
+    firstExpose->installEventFilter(this);
+  }
+}
+
+void advert::fetchOnceExposed() {
+  if (!firstExpose) return;
+  firstExpose->removeEventFilter(this);
+  firstExpose = nullptr;
+  if (!fetchedOnce && !unloaded) tmrload->start();
 }
 
 void advert::follow(const QWidget* window) {
   if (owner == window) return;
   if (owner) const_cast<QWidget*>(owner.data())->removeEventFilter(this);
+  // Another window took the banner before the first one came on screen: the fetch waits no longer.
+  if (owner) fetchOnceExposed();
   owner = window;
   const_cast<QWidget*>(window)->installEventFilter(this);
   showIfWanted();
 }
 
 bool advert::eventFilter(QObject* watched, QEvent* event) {
+  // The window paints during its expose, so the timer's first tick comes after that paint.
+  if (watched == firstExpose.data() && event->type() == QEvent::Expose && firstExpose->isExposed()) fetchOnceExposed();
   if (watched == owner && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
                            event->type() == QEvent::WindowStateChange)) {
     showIfWanted();
@@ -151,6 +170,7 @@ void advert::unload() {
 }
 
 void advert::tmrload_Timer() {
+  fetchedOnce = true;
   tmrload->setInterval(rotationInterval);
   tmrload->stop();
   // The fetch goes on while everything else does; its end enables the timer again.

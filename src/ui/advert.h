@@ -7,6 +7,7 @@
 
 class QMovie;
 class QTimer;
+class QWindow;
 
 namespace net {
 class HttpTransfer;
@@ -73,6 +74,8 @@ class advert : public QFrame {
   void showIfWanted();
   // Frames go on only while someone can see them.
   void pauseUnlessSeen();
+  // Lets the first fetch go once the window placing the banner at startup is on screen.
+  void fetchOnceExposed();
 
   QMovie* movie = nullptr;
   bool unloaded = false;
@@ -82,6 +85,8 @@ class advert : public QFrame {
   bool wantedShown = false;
   bool hasPicture = false;
   QPointer<const QWidget> owner;
+  bool fetchedOnce = false;
+  QPointer<QWindow> firstExpose;
 };
 
 }  // namespace ui

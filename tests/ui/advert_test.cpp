@@ -147,6 +147,22 @@ class AdvertTest : public QObject {
     QTRY_COMPARE(shown(*banner), QSize(2, 1));
   }
 
+  // The network stack starts with the first fetch; the main window's first paint comes before it.
+  void theFirstFetchWaitsUntilTheMainWindowIsOnScreen() {
+    uitest::GamePrefix game;
+    ui::main program;
+    QVERIFY(program.Form_Load());
+    const qsizetype before = ads.requests().size();
+    QTest::qWait(200);
+    QCOMPARE(ads.requests().size(), before);
+    QVERIFY(!program.banner->tmrload->isActive());
+
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program));
+    QTRY_COMPARE(ads.requests().size(), before + 1);
+    QTRY_COMPARE(shown(*program.banner), QSize(2, 1));
+  }
+
   void dockingFollowsTheMainWindowOnly_data() {
     QTest::addColumn<QPoint>("by");
     QTest::newRow("stays put") << QPoint(0, 0);
