@@ -102,7 +102,7 @@ void advert::fetchOnceExposed() {
   if (!firstExpose) return;
   firstExpose->removeEventFilter(this);
   firstExpose = nullptr;
-  if (!fetchedOnce && !unloaded) tmrload->start();
+  if (!fetchedOnce && !unloaded && (wantedShown || !managed)) tmrload->start();
 }
 
 void advert::follow(const QWidget* window) {
@@ -126,8 +126,16 @@ bool advert::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void advert::setWanted(bool wanted) {
+  const bool turnedOn = managed && wanted && !wantedShown;
   managed = true;
   wantedShown = wanted;
+  if (!wanted) {
+    // Nothing shows the rotation while the banner is off: no fetch either.
+    tmrload->stop();
+    inet->Cancel();
+  } else if (turnedOn && !firstExpose && !unloaded) {
+    tmrload->start();
+  }
   showIfWanted();
 }
 

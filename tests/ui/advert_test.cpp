@@ -280,15 +280,18 @@ class AdvertTest : public QObject {
     }
     program.move(program.pos() + QPoint(60, -30));
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
-    // Hidden, it goes on rotating too.
+    // Off, it fetches nothing: nobody would see the picture.
     const qsizetype fetched = ads.requests().size();
-    QTRY_VERIFY(ads.requests().size() > fetched + 1);
+    QTest::qWait(300);
+    QCOMPARE(ads.requests().size(), fetched);
 
     program.mnuviewads->trigger();
     QVERIFY(program.mnuviewads->isChecked());
     QVERIFY(banner.isVisible());
     QCOMPARE(banner.pos(), dockedUnder(program, banner));
     QCOMPARE(platform::loadConfig(platform::userConfigPath()).ads, std::string("1"));
+    // Back on, the rotation goes on.
+    QTRY_VERIFY(ads.requests().size() > fetched + 1);
   }
 
   // While the window it sits under is minimised or hidden, the banner is not on screen and its
