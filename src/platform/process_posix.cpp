@@ -44,17 +44,21 @@ std::string findProgram(const std::string& name) {
   }
 }
 
+// The null-ended array exec takes, pointing into `texts`, which must outlive it.
+std::vector<char*> execArray(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (auto& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 // Runs `arguments` (the first names the program, looked up on PATH) with `environment`.
 // A middle child forks the real one and exits at once, so the real one is adopted by init and
 // nobody has to wait for it. True when the program was started.
 bool startDetached(std::vector<std::string> arguments, std::vector<std::string> environment) {
   const std::string program = findProgram(arguments.front());
   if (program.empty()) return false;
-  std::vector<char*> argv, envp;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  for (auto& variable : environment) envp.push_back(variable.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
+  std::vector<char*> argv = execArray(arguments), envp = execArray(environment);
 
   // The real child reports a failed exec through this pipe; a successful exec closes it.
   int report[2];
@@ -118,11 +122,7 @@ std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address) 
   if (program.empty()) return std::make_unique<AddressOpening>(Outcome::Failed, -1);
   std::vector<std::string> arguments{program, address};
   std::vector<std::string> environment = currentEnvironment();
-  std::vector<char*> argv, envp;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  for (auto& variable : environment) envp.push_back(variable.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
+  std::vector<char*> argv = execArray(arguments), envp = execArray(environment);
 
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return std::make_unique<AddressOpening>(Outcome::Failed, -1);
