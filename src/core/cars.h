@@ -10,6 +10,8 @@ namespace core {
 constexpr std::size_t kCodeNameLength = 4;
 // The game loads no more cars than this.
 constexpr int kMaxCars = 50;
+// Whether `installed` cars leave no room for one more.
+constexpr bool carLimitReached(int installed) { return installed >= kMaxCars; }
 
 std::string carsFolder(const std::string& gameDir);  // ends in a backslash
 

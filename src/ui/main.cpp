@@ -363,7 +363,7 @@ void main::keyPressEvent(QKeyEvent* event) {
 void main::navto(const std::string& url) { openLink(this, url); }
 
 void main::Command1_Click() {
-  if (lstCars->count() >= core::kMaxCars) {
+  if (core::carLimitReached(lstCars->count())) {
     CAllError(messages::kMaxCars);
     return;
   }
@@ -453,7 +453,7 @@ void main::openCarFile(const QString& path) {
   if (file.isDir()) return CAllError(QString(messages::kDroppedFolder).arg(shown));
   if (!file.exists()) return CAllError(QString(messages::kCarFileMissing).arg(shown));
   if (type != "viv" && type != "zip") return CAllError(QString(messages::kNotACarFile).arg(shown));
-  if (lstCars->count() >= core::kMaxCars) return CAllError(messages::kMaxCars);
+  if (core::carLimitReached(lstCars->count())) return CAllError(messages::kMaxCars);
 
   const std::string pathText =
       platform::fs::pathText(std::filesystem::path(file.absoluteFilePath().toStdU16String()));

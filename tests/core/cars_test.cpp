@@ -32,6 +32,13 @@ TEST(CarsTest, ListsFourCharacterNamesOnly) {
             (std::vector<std::string>{"NSX1", "ab12", "zz.v"}));
 }
 
+TEST(CarsTest, LimitIsReachedAtFiftyCars) {
+  EXPECT_FALSE(core::carLimitReached(0));
+  EXPECT_FALSE(core::carLimitReached(49));
+  EXPECT_TRUE(core::carLimitReached(50));
+  EXPECT_TRUE(core::carLimitReached(51));
+}
+
 TEST(CarsTest, MissingOrEmptyFolderGivesNoCars) {
   testsupport::TempDir dir;
   EXPECT_TRUE(core::installedCars(testsupport::gameDirText(dir.path())).empty());
