@@ -2,9 +2,16 @@
 // The built-in web addresses, site names and the player's settings. A pitwright.ini beside the
 // program (or the file named by PITWRIGHT_CONFIG) overrides any of them with lines `key=value`,
 // and the player's own file (userConfigPath) overrides that one.
+#include <array>
 #include <string>
 
 namespace platform {
+
+// A car site as the Download Cars and Links menus offer it.
+struct CarSite {
+  std::string address;
+  std::string name;  // the menu caption
+};
 
 struct Config {
   std::string carsite1 = "http://cars.hollowfen.net";
@@ -30,6 +37,12 @@ struct Config {
 
   // The tool store is a page of car site 3.
   std::string toolstore() const { return carsite3 + "/toolstore"; }
+
+  // Car sites 1 to 4 in menu order. Sites 2 and 4 keep the names they always had; the keys
+  // above stay as they are, since players' files set them.
+  std::array<CarSite, 4> carSites() const {
+    return {{{carsite1, carsite1name}, {carsite2, "NFS World"}, {carsite3, carsite3name}, {carsite4, "NFS Cheats"}}};
+  }
 };
 
 // The configuration in force, read once on first use: the program's file, then the player's.

@@ -217,10 +217,12 @@ void main::createMenus() {
   menuBar()->addMenu(mnutools);
   mnudlcars = submenu(mnutools, "mnudlcars", "&Download Cars");
   mnutools->addMenu(mnudlcars);
-  mnudlsite1 = entry(mnudlcars, "mnudlsite1", plain(config.carsite1name));
-  mnudlsite2 = entry(mnudlcars, "mnudlsite2", "NFS World");
-  mnudlsite3 = entry(mnudlcars, "mnudlsite3", plain(config.carsite3name));
-  mnudlsite4 = entry(mnudlcars, "mnudlsite4", "NFS Cheats");
+  const auto carSites = config.carSites();
+  QAction** const downloadSites[] = {&mnudlsite1, &mnudlsite2, &mnudlsite3, &mnudlsite4};
+  for (std::size_t i = 0; i < carSites.size(); ++i) {
+    const std::string name = "mnudlsite" + std::to_string(i + 1);
+    *downloadSites[i] = entry(mnudlcars, name.c_str(), plain(carSites[i].name));
+  }
   mnudllocal = entry(mnudlcars, "mnudllocal", plain(config.localservername));
   mnudllocal->setVisible(false);
   separator(mnudlcars, "mnublkn1");
@@ -234,10 +236,11 @@ void main::createMenus() {
   menuBar()->addMenu(mnulkns);
   mnutoolstore = entry(mnulkns, "mnutoolstore", "NFS HS Tool Store");
   separator(mnulkns, "mnublk7");
-  mnusite1 = entry(mnulkns, "mnusite1", plain(config.carsite1name));
-  mnusite2 = entry(mnulkns, "mnusite2", "NFS World");
-  mnusite3 = entry(mnulkns, "mnusite3", plain(config.carsite3name));
-  mnusite4 = entry(mnulkns, "mnusite4", "NFS Cheats");
+  QAction** const linkSites[] = {&mnusite1, &mnusite2, &mnusite3, &mnusite4};
+  for (std::size_t i = 0; i < carSites.size(); ++i) {
+    const std::string name = "mnusite" + std::to_string(i + 1);
+    *linkSites[i] = entry(mnulkns, name.c_str(), plain(carSites[i].name));
+  }
   separator(mnulkns, "mnublank1");
   mnugamesite = entry(mnulkns, "mnugamesite", plain(config.gamesitename));
   mnuracing = entry(mnulkns, "mnuracing", "EA Racing");
@@ -280,10 +283,9 @@ void main::connectEvents() {
   auto site = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { loadsite(qs(address)); });
   };
-  site(mnudlsite1, config.carsite1);
-  site(mnudlsite2, config.carsite2);
-  site(mnudlsite3, config.carsite3);
-  site(mnudlsite4, config.carsite4);
+  const auto carSites = config.carSites();
+  QAction* const downloadSites[] = {mnudlsite1, mnudlsite2, mnudlsite3, mnudlsite4};
+  for (std::size_t i = 0; i < carSites.size(); ++i) site(downloadSites[i], carSites[i].address);
   site(mnudllocal, config.localserver);
   connect(mnudlother, &QAction::triggered, this, &main::mnudlother_Click);
 
@@ -291,10 +293,8 @@ void main::connectEvents() {
     connect(action, &QAction::triggered, this, [this, address] { navto(address); });
   };
   link(mnutoolstore, config.toolstore());
-  link(mnusite1, config.carsite1);
-  link(mnusite2, config.carsite2);
-  link(mnusite3, config.carsite3);
-  link(mnusite4, config.carsite4);
+  QAction* const linkSites[] = {mnusite1, mnusite2, mnusite3, mnusite4};
+  for (std::size_t i = 0; i < carSites.size(); ++i) link(linkSites[i], carSites[i].address);
   link(mnugamesite, config.gamesite);
   link(mnuracing, config.racingsite);
 }

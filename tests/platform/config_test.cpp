@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/scopedenv.h"
 #include "support/tempdir.h"
@@ -66,6 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfigLoadMissing, GivesTheBuiltInValues) {
   testsupport::TempDir temp;
   EXPECT_EQ(fields(platform::loadConfig((temp.path() / "missing.ini").string())), defaultsWith({}));
+}
+
+// The menus build their four car-site entries from this table; the file's keys feed it.
+TEST(CarSites, TakeTheFilesAddressesAndNamesInMenuOrder) {
+  testsupport::TempDir temp;
+  testsupport::writeFile(temp.path() / "pitwright.ini",
+                         "carsite1=http://127.0.0.1:8001\ncarsite1name=Demo & Co\ncarsite2=http://127.0.0.1:8002\n"
+                         "carsite3=http://127.0.0.1:8003\ncarsite3name=Third\ncarsite4=http://127.0.0.1:8004\n");
+  const auto sites = platform::loadConfig((temp.path() / "pitwright.ini").string()).carSites();
+  const std::vector<std::pair<std::string, std::string>> expected = {{"http://127.0.0.1:8001", "Demo & Co"},
+                                                                    {"http://127.0.0.1:8002", "NFS World"},
+                                                                    {"http://127.0.0.1:8003", "Third"},
+                                                                    {"http://127.0.0.1:8004", "NFS Cheats"}};
+  std::vector<std::pair<std::string, std::string>> actual;
+  for (const auto& site : sites) actual.emplace_back(site.address, site.name);
+  EXPECT_EQ(actual, expected);
 }
 
 #ifndef _WIN32
