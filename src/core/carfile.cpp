@@ -4,8 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "platform/ascii.h"
 #include "platform/filesystem.h"
@@ -69,12 +69,9 @@ std::optional<FileStart> readStart(const std::string& path, std::uint64_t limit)
   if (!std::filesystem::is_regular_file(native, error)) return std::nullopt;
   const std::uint64_t size = std::filesystem::file_size(native, error);
   if (error) return std::nullopt;
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return std::nullopt;
-  FileStart start{size, std::string(static_cast<std::size_t>(std::min(size, limit)), '\0')};
-  in.read(start.bytes.data(), static_cast<std::streamsize>(start.bytes.size()));
-  start.bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return start;
+  auto bytes = platform::fs::readFile(native, static_cast<std::size_t>(std::min(size, limit)));
+  if (!bytes) return std::nullopt;
+  return FileStart{size, std::move(*bytes)};
 }
 
 std::optional<std::string> checkArchive(const Parsed<Archive>& archive) {

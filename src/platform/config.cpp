@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 
@@ -14,12 +14,8 @@ namespace platform {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
+// Blanks around keys and values, and the CR of a Windows line end.
+constexpr std::string_view kBlanks = " \t\r\n";
 
 const std::map<std::string, std::string Config::*>& keys() {
   static const std::map<std::string, std::string Config::*> known = {
@@ -38,10 +34,18 @@ const std::map<std::string, std::string Config::*>& keys() {
 
 // The key a line sets, or empty for comments, sections and malformed lines.
 std::string keyOf(const std::string& rawLine) {
-  const std::string line = trimmed(rawLine);
+  const std::string_view line = ascii::trimmed(rawLine, kBlanks);
   if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') return {};
   const auto equals = line.find('=');
-  return equals == std::string::npos ? std::string() : trimmed(line.substr(0, equals));
+  return equals == std::string::npos ? std::string() : std::string(ascii::trimmed(line.substr(0, equals), kBlanks));
+}
+
+// The file's lines as they stand, a CR before the LF kept; none when it cannot be read.
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+  std::istringstream in(fs::readFile(file).value_or(""));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 Config& inForce() {
@@ -57,11 +61,9 @@ Config& inForce() {
 }  // namespace
 
 Config loadConfig(const std::string& path, Config config) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
+  for (const std::string& line : linesOf(std::filesystem::path(path))) {
     const auto key = keys().find(keyOf(line));
-    if (key != keys().end()) config.*(key->second) = trimmed(line.substr(line.find('=') + 1));
+    if (key != keys().end()) config.*(key->second) = ascii::trimmed(line.substr(line.find('=') + 1), kBlanks);
   }
   return config;
 }
@@ -91,11 +93,7 @@ bool writeUserSetting(const std::string& key, const std::string& value) {
   const std::string path = userConfigPath();
   if (member == keys().end() || path.empty() || value.find_first_of("\r\n") != std::string::npos) return false;
   const std::filesystem::path file(path);
-  std::vector<std::string> lines;
-  {
-    std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-  }
+  const std::vector<std::string> lines = linesOf(file);
   // The first line of the key takes the value; later ones would override it, so they go.
   bool set = false;
   std::string text;

@@ -5,7 +5,9 @@
 // component matched without regard to case (an exact match first), as Wine does. A text that
 // already is an absolute POSIX path is not mapped through the prefix.
 // Every operation returns whether it worked and never throws.
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +86,10 @@ bool createFile(const std::string& path, std::string_view bytes, std::error_code
 bool copyToNewFile(const std::string& from, const std::string& to);
 
 std::optional<std::string> readBytes(const std::string& path);
+// The bytes of the file at the native path `file`, at most `most` of them from its start;
+// nothing when it cannot be read, a folder included. Every reader of whole files uses this one.
+std::optional<std::string> readFile(const std::filesystem::path& file,
+                                    std::size_t most = std::numeric_limits<std::size_t>::max());
 // Replaces the file's content with `bytes`.
 bool writeBytes(const std::string& path, const std::string& bytes);
 

@@ -36,17 +36,25 @@ std::string joinLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::optional<std::string> readBytes(const std::string& path) {
-  const auto native = nativePath(path);
+std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t most) {
   std::error_code error;
   // Opening a folder for reading succeeds on POSIX systems; reading it does not.
-  if (std::filesystem::is_directory(native, error)) return std::nullopt;
-  std::ifstream in(native, std::ios::binary);
+  if (std::filesystem::is_directory(file, error)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (most == std::numeric_limits<std::size_t>::max()) {
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+  }
+  std::string bytes(most, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
+
+std::optional<std::string> readBytes(const std::string& path) { return readFile(nativePath(path)); }
 
 bool writeBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(nativePath(path), std::ios::binary | std::ios::trunc);
@@ -66,16 +74,9 @@ std::optional<std::string> readFirstLine(const std::string& path) {
   // Only the first line is used: a huge file (a package's id.txt) is not read past its first
   // 4 KB, where a longer line is cut.
   constexpr std::size_t kMostFirstLine = 4096;
-  const auto native = nativePath(path);
-  std::error_code error;
-  if (std::filesystem::is_directory(native, error)) return std::nullopt;
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(kMostFirstLine, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  const auto lines = splitLines(bytes);
+  const auto bytes = readFile(nativePath(path), kMostFirstLine);
+  if (!bytes) return std::nullopt;
+  const auto lines = splitLines(*bytes);
   if (lines.empty()) return std::nullopt;
   return lines.front();
 }

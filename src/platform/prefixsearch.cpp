@@ -2,43 +2,40 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
+#include "platform/ascii.h"
+#include "platform/filesystem.h"
 #include "platform/registry.h"
 
 namespace platform {
 
 namespace {
 
-namespace fs = std::filesystem;
-using Paths = std::vector<fs::path>;
+namespace stdfs = std::filesystem;
+using Paths = std::vector<stdfs::path>;
 
 struct Home {
-  fs::path home;
-  fs::path config;  // $XDG_CONFIG_HOME
-  fs::path data;    // $XDG_DATA_HOME
+  stdfs::path home;
+  stdfs::path config;  // $XDG_CONFIG_HOME
+  stdfs::path data;    // $XDG_DATA_HOME
 };
 
 // An XDG variable counts only when it holds an absolute path.
-fs::path xdgFolder(const char* variable, const fs::path& fallback) {
+stdfs::path xdgFolder(const char* variable, const stdfs::path& fallback) {
   const char* value = std::getenv(variable);
   if (value && *value == '/') return value;
   return fallback;
 }
 
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string readText(const stdfs::path& file) { return fs::readFile(file).value_or(""); }
 
 // The folders in `folder`, by name, links to folders included.
-Paths subfolders(const fs::path& folder) {
+Paths subfolders(const stdfs::path& folder) {
   Paths found;
   std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code ignored;
     if (it->is_directory(ignored)) found.push_back(it->path());
   }
@@ -46,10 +43,10 @@ Paths subfolders(const fs::path& folder) {
   return found;
 }
 
-Paths filesEndingIn(const fs::path& folder, const std::string& extension) {
+Paths filesEndingIn(const stdfs::path& folder, const std::string& extension) {
   Paths found;
   std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code ignored;
     if (it->path().extension() == extension && it->is_regular_file(ignored)) found.push_back(it->path());
   }
@@ -57,12 +54,8 @@ Paths filesEndingIn(const fs::path& folder, const std::string& extension) {
   return found;
 }
 
-std::string trimmed(std::string text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && blank(text.back())) text.pop_back();
-  const auto first = std::find_if_not(text.begin(), text.end(), blank);
-  return std::string(first, text.end());
-}
+// A YAML line or value without its blanks, and the CR of a Windows line end.
+std::string trimmed(std::string_view text) { return std::string(ascii::trimmed(text, " \t\r")); }
 
 // A YAML scalar as Lutris writes a path: plain, 'single' ('' for ') or "double" quoted.
 std::string yamlScalar(std::string value) {
@@ -88,8 +81,8 @@ std::string yamlScalar(std::string value) {
 }
 
 // A path as Lutris keeps it, where ~ stands for the home folder; only absolute paths count.
-std::optional<fs::path> lutrisPath(const std::string& text, const Home& where) {
-  fs::path path = text;
+std::optional<stdfs::path> lutrisPath(const std::string& text, const Home& where) {
+  stdfs::path path = text;
   if (text == "~" || text.starts_with("~/")) path = where.home / text.substr(std::min<size_t>(2, text.size()));
   if (!path.is_absolute()) return std::nullopt;
   return path;
@@ -153,7 +146,7 @@ Paths steamLibraries(const std::string& vdf) {
     const bool isPath = key.size() == 4 && std::equal(key.begin(), key.end(), "path", [](char a, char b) {
                           return (a | 0x20) == b;
                         });
-    if ((isPath || (numbered && depth == 1)) && fs::path(tokens[i + 1].value).is_absolute())
+    if ((isPath || (numbered && depth == 1)) && stdfs::path(tokens[i + 1].value).is_absolute())
       found.push_back(tokens[i + 1].value);
     ++i;
   }
@@ -164,7 +157,7 @@ Paths wineHomePrefix(const Home& where) { return {where.home / ".wine"}; }
 
 Paths lutris(const Home& where) {
   Paths found;
-  for (const fs::path& game : filesEndingIn(where.config / "lutris" / "games", ".yml")) {
+  for (const stdfs::path& game : filesEndingIn(where.config / "lutris" / "games", ".yml")) {
     const Paths named = lutrisPrefixes(readText(game), where);
     found.insert(found.end(), named.begin(), named.end());
   }
@@ -184,14 +177,14 @@ Paths playOnLinux(const Home& where) { return subfolders(where.home / ".PlayOnLi
 
 Paths steam(const Home& where) {
   Paths libraries;
-  for (const fs::path& root : {where.home / ".steam" / "steam", where.data / "Steam"}) {
+  for (const stdfs::path& root : {where.home / ".steam" / "steam", where.data / "Steam"}) {
     libraries.push_back(root);
     const Paths named = steamLibraries(readText(root / "steamapps" / "libraryfolders.vdf"));
     libraries.insert(libraries.end(), named.begin(), named.end());
   }
   Paths found;
-  for (const fs::path& library : libraries) {
-    for (const fs::path& game : subfolders(library / "steamapps" / "compatdata")) found.push_back(game / "pfx");
+  for (const stdfs::path& library : libraries) {
+    for (const stdfs::path& game : subfolders(library / "steamapps" / "compatdata")) found.push_back(game / "pfx");
   }
   return found;
 }
@@ -210,15 +203,15 @@ constexpr Place kPlaces[] = {
 std::vector<FoundPrefix> findGamePrefixes() {
   const char* home = std::getenv("HOME");
   if (!home || *home != '/') return {};
-  const Home where{home, xdgFolder("XDG_CONFIG_HOME", fs::path(home) / ".config"),
-                   xdgFolder("XDG_DATA_HOME", fs::path(home) / ".local" / "share")};
+  const Home where{home, xdgFolder("XDG_CONFIG_HOME", stdfs::path(home) / ".config"),
+                   xdgFolder("XDG_DATA_HOME", stdfs::path(home) / ".local" / "share")};
   for (const Place& place : kPlaces) {
     std::vector<FoundPrefix> found;
-    std::set<fs::path> seen;  // one prefix is often reached twice: through a link, or by Lutris twice
-    for (const fs::path& candidate : place.candidates(where)) {
+    std::set<stdfs::path> seen;  // one prefix is often reached twice: through a link, or by Lutris twice
+    for (const stdfs::path& candidate : place.candidates(where)) {
       std::error_code error;
-      if (!fs::is_regular_file(candidate / "system.reg", error)) continue;
-      const fs::path real = fs::weakly_canonical(candidate, error);
+      if (!stdfs::is_regular_file(candidate / "system.reg", error)) continue;
+      const stdfs::path real = stdfs::weakly_canonical(candidate, error);
       if (!seen.insert(error ? candidate : real).second) continue;
       if (std::string path = GetNFSHSDir(candidate); !path.empty()) found.push_back({candidate, std::move(path)});
     }

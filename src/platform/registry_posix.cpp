@@ -1,12 +1,13 @@
 // The registry of the Wine prefix the game lives in: HKEY_LOCAL_MACHINE is its system.reg,
 // HKEY_CURRENT_USER its user.reg. Results are what advapi32 gives a program for the same data.
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/filesystem.h"
 #include "platform/registry.h"
+#include "platform/utf.h"
 #include "platform/winehive.h"
 #include "platform/wineprefix.h"
+#include "platform/wineserver.h"
 
 namespace platform {
 
@@ -23,18 +24,8 @@ std::optional<stdfs::path> hiveFile(const stdfs::path& prefix, std::uint32_t roo
   return std::nullopt;
 }
 
-std::optional<std::string> readHive(const stdfs::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in.tellg();
-  if (!in || size < 0) return std::nullopt;
-  std::string text(static_cast<size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
-  return text;
-}
-
 std::optional<winehive::KeyPath> keyPath(const std::string& subkey) {
-  auto path = winehive::utf16FromUtf8(subkey);
+  auto path = utf16FromUtf8(subkey);
   if (!path) return std::nullopt;
   return winehive::splitKeyPath(*path);
 }
@@ -52,10 +43,10 @@ std::string bufferText(const winehive::Value& value) {
   switch (value.type) {
     case winehive::kRegSz:
     case winehive::kRegExpandSz: {
-      const std::u16string units = winehive::utf16leUnits(value.data);
+      const std::u16string units = utf16leUnits(value.data);
       const size_t nul = units.find(u'\0');
       if (units.size() > kBufferSize || (nul == std::u16string::npos && units.size() == kBufferSize)) return {};
-      return winehive::utf8FromUtf16(std::u16string_view(units).substr(0, nul));
+      return utf8FromUtf16(std::u16string_view(units).substr(0, nul));
     }
     case winehive::kRegDword: {
       if (value.data.size() > kBufferSize) return {};
@@ -72,7 +63,7 @@ std::string bufferText(const winehive::Value& value) {
 std::string readValue(const std::string& hive, std::uint32_t root, const std::string& subkey,
                       const std::string& valueName, RegView view) {
   auto path = keyPath(subkey);
-  const auto name = winehive::utf16FromUtf8(valueName);
+  const auto name = utf16FromUtf8(valueName);
   if (!path || !name) return {};
   if (view == RegView::Wow32 && root == HKEY_LOCAL_MACHINE_ROOT && winehive::isWin64(hive)) redirectToWow32(*path);
   const auto value = winehive::findValue(hive, *path, *name);
@@ -85,7 +76,7 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
                          RegView view) {
   try {
     const auto file = hiveFile(winePrefix(), root);
-    const auto hive = file ? readHive(*file) : std::nullopt;
+    const auto hive = file ? fs::readFile(*file) : std::nullopt;
     return hive ? readValue(*hive, root, subkey, valueName, view) : std::string();
   } catch (...) {
     return {};
@@ -96,7 +87,7 @@ std::string GetNFSHSDir() { return GetNFSHSDir(winePrefix()); }
 
 std::string GetNFSHSDir(const stdfs::path& prefix) {
   try {
-    const auto hive = readHive(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
+    const auto hive = fs::readFile(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
     if (!hive) return {};
     return gameInstallPath([&hive](const std::string& subkey, const std::string& valueName, RegView view) {
       return readValue(*hive, HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
@@ -111,13 +102,13 @@ bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::str
   try {
     const auto file = hiveFile(winePrefix(), root);
     const auto path = keyPath(subkey);
-    const auto name = winehive::utf16FromUtf8(valueName);
-    const auto text = winehive::utf16FromUtf8(value.empty() ? " " : value);
+    const auto name = utf16FromUtf8(valueName);
+    const auto text = utf16FromUtf8(value.empty() ? " " : value);
     if (!file || !path || !name || !text) return false;
     // The server holds the hive in memory and saves it over ours.
-    if (winehive::serverRunning(winePrefix())) return false;
+    if (wineServerRunning(winePrefix())) return false;
     // The program passes the ANSI bytes without their NUL: REG_SZ data with no terminator.
-    const winehive::Value stored{winehive::kRegSz, winehive::utf16leBytes(*text)};
+    const winehive::Value stored{winehive::kRegSz, utf16leBytes(*text)};
     return winehive::saveHive(*file, [&](const std::string& hive) {
       return winehive::setValue(hive, *path, *name, stored, std::chrono::system_clock::now());
     });

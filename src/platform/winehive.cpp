@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/filesystem.h"
+#include "platform/utf.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
 #endif
 
@@ -544,148 +541,8 @@ std::string formatValue(std::u16string_view name, const Value& value) {
   return out;
 }
 
-std::vector<std::uint8_t> utf16leBytes(std::u16string_view text) {
-  std::vector<std::uint8_t> data;
-  data.reserve(text.size() * 2);
-  for (char16_t unit : text) {
-    data.push_back(static_cast<std::uint8_t>(unit & 0xff));
-    data.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return data;
-}
-
-std::u16string utf16leUnits(const std::vector<std::uint8_t>& data) {
-  std::u16string units;
-  units.reserve(data.size() / 2);
-  for (size_t i = 0; i + 1 < data.size(); i += 2) units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
-  return units;
-}
-
-std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    char32_t code = 0;
-    size_t length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-      code = lead, length = 1;
-    } else if ((lead & 0xe0) == 0xc0) {
-      code = lead & 0x1f, length = 2, minimum = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-      code = lead & 0x0f, length = 3, minimum = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-      code = lead & 0x07, length = 4, minimum = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (i + length > text.size()) return std::nullopt;
-    for (size_t k = 1; k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xc0) != 0x80) return std::nullopt;
-      code = (code << 6) | (next & 0x3f);
-    }
-    if (code < minimum || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return std::nullopt;
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xd800 + (code >> 10)));
-      out.push_back(static_cast<char16_t>(0xdc00 + (code & 0x3ff)));
-    } else {
-      out.push_back(static_cast<char16_t>(code));
-    }
-    i += length;
-  }
-  return out;
-}
-
-std::string utf8FromUtf16(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t code = text[i];
-    if (code >= 0xd800 && code <= 0xdbff && i + 1 < text.size() && text[i + 1] >= 0xdc00 && text[i + 1] <= 0xdfff) {
-      code = 0x10000 + ((code - 0xd800) << 10) + (text[++i] - 0xdc00);
-    } else if (code >= 0xd800 && code <= 0xdfff) {
-      code = 0xfffd;
-    }
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xc0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xe0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-      out += static_cast<char>(0xf0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (code & 0x3f));
-    }
-  }
-  return out;
-}
-
 #ifndef _WIN32
-std::vector<std::filesystem::path> serverSocketPaths(const std::filesystem::path& prefix) {
-  namespace fs = std::filesystem;
-  struct stat info {};
-  if (::stat(prefix.c_str(), &info) != 0) return {};
-  char name[64];
-  std::snprintf(name, sizeof name, "server-%llx-%llx", static_cast<unsigned long long>(info.st_dev),
-                static_cast<unsigned long long>(info.st_ino));
-  const std::string uid = std::to_string(::getuid());
-  // Fixed places, whatever TMPDIR says.
-  std::vector<fs::path> folders = {fs::path("/tmp") / (".wine-" + uid), fs::path("/run/user") / uid / "wine"};
-  std::ifstream named(prefix / "wineserver");
-  std::string random;
-  if (named && std::getline(named, random) && !random.empty() &&
-      random.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") == npos) {
-    const char* tmpdir = std::getenv("TMPDIR");
-    if (tmpdir && *tmpdir) folders.push_back(fs::path(tmpdir) / random);
-    folders.push_back(fs::path("/tmp") / random);
-  }
-  std::vector<fs::path> sockets;
-  for (const fs::path& folder : folders) sockets.push_back(folder / name / "socket");
-  return sockets;
-}
-
 namespace {
-
-// Whether a server answers on the socket at `socketPath`: 1 yes, 0 no (no socket there, or one
-// a dead server left), -1 when it cannot be told. The socket is reached through its open folder,
-// so that the address stays short however long the folder's path is (a long TMPDIR).
-int answers(const std::filesystem::path& socketPath) {
-  const int folder = ::open(socketPath.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
-  const std::string name = socketPath.filename().string();
-  struct stat info {};
-  if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-    const int error = errno;
-    ::close(folder);
-    return error == ENOENT ? 0 : -1;
-  }
-  const std::string path = "/proc/self/fd/" + std::to_string(folder) + "/" + name;
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  int result = -1;
-  if (path.size() < sizeof address.sun_path) {
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0) {
-      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        result = 1;
-      } else if (errno == ECONNREFUSED) {
-        result = 0;
-      }
-      ::close(fd);
-    }
-  }
-  ::close(folder);
-  return result;
-}
 
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -698,27 +555,12 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
-std::optional<std::string> readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return text;
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 }  // namespace
-
-bool serverRunning(const std::filesystem::path& prefix) {
-  for (const std::filesystem::path& socketPath : serverSocketPaths(prefix)) {
-    if (answers(socketPath) != 0) return true;
-  }
-  return false;
-}
 
 bool saveHive(const std::filesystem::path& file, const std::function<std::optional<std::string>(const std::string&)>& change) {
   namespace fs = std::filesystem;
@@ -731,7 +573,7 @@ bool saveHive(const std::filesystem::path& file, const std::function<std::option
   for (int attempt = 0; attempt < 2; ++attempt) {
     struct stat before {};
     if (::stat(target.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || (before.st_mode & S_IWUSR) == 0) return false;
-    const auto hive = readAll(target);
+    const auto hive = platform::fs::readFile(target);
     if (!hive) return false;
     const auto updated = change(*hive);
     if (!updated) return false;

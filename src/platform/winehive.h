@@ -53,26 +53,7 @@ std::optional<std::string> setValue(std::string_view hive, const KeyPath& key, s
 // One value as Wine writes it, with its continuation lines and the final newline.
 std::string formatValue(std::u16string_view name, const Value& value);
 
-// Strings are stored as UTF-16LE; an odd last byte is dropped, as Windows reads it.
-std::vector<std::uint8_t> utf16leBytes(std::u16string_view text);
-std::u16string utf16leUnits(const std::vector<std::uint8_t>& data);
-
-// Nullopt for text that is not UTF-8.
-std::optional<std::u16string> utf16FromUtf8(std::string_view text);
-// Unpaired surrogates become U+FFFD.
-std::string utf8FromUtf16(std::u16string_view text);
-
 #ifndef _WIN32
-// Where the wine server of `prefix` may listen. Wine names the server's folder by the device and
-// inode of the prefix folder, and puts it under /tmp/.wine-<uid>; Debian's Wine puts it under
-// /run/user/<uid>/wine when that exists, else in a folder of random name under $TMPDIR or /tmp
-// that the file <prefix>/wineserver names. Empty when the prefix cannot be examined.
-std::vector<std::filesystem::path> serverSocketPaths(const std::filesystem::path& prefix);
-
-// Someone answers on one of those sockets, or one is there and cannot be tried: the hive must
-// not be written then. A socket file left by a dead server does not count.
-bool serverRunning(const std::filesystem::path& prefix);
-
 // Replaces the hive `file` with change(its text), never seen half written: a new file beside it
 // (beside the target, when `file` is a link, which stays) is renamed over it. Should the hive
 // change meanwhile (its size or time), the save starts over once from the new text. False when

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/utf.h"
 #include "platform/winehive.h"
 
 using namespace platform::winehive;
+using platform::utf16leBytes;
 
 namespace {
 const KeyPath kGameKey = {u"Software", u"Wow6432Node", u"Electronic Arts", u"Need For Speed High Stakes"};

@@ -4,9 +4,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/utf.h"
 #include "platform/winehive.h"
 
 using namespace platform::winehive;
+using platform::utf16FromUtf8;
+using platform::utf16leUnits;
+using platform::utf8FromUtf16;
 
 namespace {
 std::string_view takeLine(std::string_view& text) {

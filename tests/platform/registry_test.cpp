@@ -21,9 +21,12 @@
 
 #include <cstring>
 
+#include "fakewineserver.h"
 #include "platform/scopedenv.h"
+#include "platform/utf.h"
 #include "platform/winehive.h"
 #include "platform/wineprefix.h"
+#include "platform/wineserver.h"
 #include "support/gamefolder.h"
 #endif
 
@@ -77,7 +80,7 @@ class ScratchKey {
     const fs::path file = prefix_ / "user.reg";
     const auto updated =
         platform::winehive::setValue(testsupport::readFile(file), {u"Software", u"Hollowfen", u"PitwrightTest"},
-                                     *platform::winehive::utf16FromUtf8(name), {type, data},
+                                     *platform::utf16FromUtf8(name), {type, data},
                                      std::chrono::system_clock::now());
     ASSERT_TRUE(updated.has_value());
     testsupport::writeFile(file, *updated);
@@ -459,41 +462,7 @@ TEST_F(RegistryPrefix, WritesNothingIntoWhatIsNoHive) {
   EXPECT_EQ(testsupport::entryNames(prefix_), std::vector<std::string>{"user.reg"});
 }
 
-// A listening AF_UNIX socket where a wine server would listen.
-class FakeWineServer {
- public:
-  explicit FakeWineServer(const fs::path& socketPath) : socketPath_(socketPath) {
-    for (fs::path folder = socketPath_.parent_path(); !fs::exists(folder); folder = folder.parent_path())
-      created_.push_back(folder);
-    fs::create_directories(socketPath_.parent_path());
-    // Wine refuses a server folder that others may enter.
-    for (const fs::path& folder : created_) fs::permissions(folder, fs::perms::owner_all);
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath_.c_str(), sizeof address.sun_path - 1);
-    listening_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                 ::listen(fd_, 4) == 0;
-  }
-  ~FakeWineServer() {
-    stop();
-    std::error_code ignored;
-    fs::remove(socketPath_, ignored);
-    for (const fs::path& folder : created_) fs::remove(folder, ignored);
-  }
-  bool listening() const { return listening_; }
-  // The socket file stays behind, as when a server dies.
-  void stop() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  fs::path socketPath_;
-  std::vector<fs::path> created_;  // innermost first
-  int fd_ = -1;
-  bool listening_ = false;
-};
+using platformtest::FakeWineServer;
 
 TEST_F(RegistryPrefix, RefusesToWriteWhileThePrefixsServerRuns) {
   copyFixture("wine8-prefix/user.reg", "user.reg");
@@ -501,7 +470,7 @@ TEST_F(RegistryPrefix, RefusesToWriteWhileThePrefixsServerRuns) {
   // Debian's Wine names its server's folder in the prefix.
   testsupport::writeFile(prefix_ / "wineserver", "wine-pwtest" + std::to_string(std::random_device{}() % 1000000));
   int places = 0;
-  for (const fs::path& socket : platform::winehive::serverSocketPaths(prefix_)) {
+  for (const fs::path& socket : platform::wineServerSocketPaths(prefix_)) {
     SCOPED_TRACE(socket.string());
     // Only below folders that exist here: /run/user/<uid> may not.
     if (!fs::is_directory(socket.parent_path().parent_path().parent_path())) continue;
@@ -526,7 +495,7 @@ TEST_F(RegistryPrefix, AServerOfAnotherPrefixDoesNotStopTheWrite) {
   copyFixture("wine8-prefix/user.reg", "user.reg");
   const fs::path other = temp_.path() / "other";
   fs::create_directories(other);
-  FakeWineServer server(platform::winehive::serverSocketPaths(other).front());
+  FakeWineServer server(platform::wineServerSocketPaths(other).front());
   ASSERT_TRUE(server.listening());
   EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
 }
@@ -561,7 +530,7 @@ TEST_F(RegistryPrefix, ChangeDuringTheSaveIsKept) {
   const bool saved = platform::winehive::saveHive(hive, [&](const std::string& text) {
     if (++calls == 1) testsupport::writeFile(hive, text + "\n[Software\\\\Other] 1700000000\n\"v\"=\"w\"\n");
     return platform::winehive::setValue(text, {u"Software", u"Mine"}, u"x",
-                                        {platform::winehive::kRegSz, platform::winehive::utf16leBytes(u"1")},
+                                        {platform::winehive::kRegSz, platform::utf16leBytes(u"1")},
                                         std::chrono::system_clock::now());
   });
   ASSERT_TRUE(saved);
@@ -592,7 +561,7 @@ TEST_F(RegistryPrefix, ServerBehindALongTmpdirIsFound) {
   while (tmpdir.string().size() < 160) tmpdir /= "a-rather-long-folder-name";
   platformtest::ScopedEnv useTmpdir{"TMPDIR", tmpdir.string()};
   fs::path socketPath;
-  for (const auto& path : platform::winehive::serverSocketPaths(prefix_)) {
+  for (const auto& path : platform::wineServerSocketPaths(prefix_)) {
     if (path.string().starts_with(tmpdir.string())) socketPath = path;
   }
   ASSERT_FALSE(socketPath.empty());
@@ -611,12 +580,12 @@ TEST_F(RegistryPrefix, ServerBehindALongTmpdirIsFound) {
   ASSERT_EQ(::listen(server, 4), 0);
   ::close(folder);
 
-  EXPECT_TRUE(platform::winehive::serverRunning(prefix_));
+  EXPECT_TRUE(platform::wineServerRunning(prefix_));
   EXPECT_FALSE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
   EXPECT_EQ(testsupport::readFile(prefix_ / "user.reg"), original);
 
   ::close(server);  // a dead server leaves its socket file behind
-  EXPECT_FALSE(platform::winehive::serverRunning(prefix_));
+  EXPECT_FALSE(platform::wineServerRunning(prefix_));
   EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
 }
 

@@ -11,13 +11,6 @@
 #include "support/tempdir.h"
 #include "support/utf16.h"
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -156,31 +149,6 @@ TEST(HiveLookup, MissingKeysAndValuesAreNotFound) {
     SCOPED_TRACE(std::string(c.key.begin(), c.key.end()));
     EXPECT_FALSE(hive::findValue(text, path(c.key), c.name).has_value());
   }
-}
-
-// Wine's own places for the server of a prefix, named by the prefix folder's device and inode.
-TEST(HiveServer, SocketsAreWhereWineListens) {
-  testsupport::TempDir temp;
-  struct stat info {};
-  ASSERT_EQ(::stat(temp.path().c_str(), &info), 0);
-  char server[64];
-  std::snprintf(server, sizeof server, "server-%llx-%llx/socket", static_cast<unsigned long long>(info.st_dev),
-                static_cast<unsigned long long>(info.st_ino));
-  const std::string uid = std::to_string(::getuid());
-  std::vector<fs::path> expected = {"/tmp/.wine-" + uid + "/" + server, "/run/user/" + uid + "/wine/" + server};
-  EXPECT_EQ(hive::serverSocketPaths(temp.path()), expected);
-
-  // Debian's Wine: a folder of random name under $TMPDIR or /tmp, named in the prefix.
-  testsupport::writeFile(temp.path() / "wineserver", "wine-xbNQXV");
-  const char* tmpdir = std::getenv("TMPDIR");
-  if (tmpdir && *tmpdir) expected.push_back(fs::path(tmpdir) / "wine-xbNQXV" / server);
-  expected.push_back(fs::path("/tmp/wine-xbNQXV") / server);
-  EXPECT_EQ(hive::serverSocketPaths(temp.path()), expected);
-
-  // A name that would lead elsewhere is not followed.
-  testsupport::writeFile(temp.path() / "wineserver", "../../etc");
-  EXPECT_EQ(hive::serverSocketPaths(temp.path()).size(), 2u);
-  EXPECT_TRUE(hive::serverSocketPaths(temp.path() / "missing").empty());
 }
 
 TEST(HiveLookup, KnowsTheArchitectureOfThePrefix) {
@@ -384,29 +352,6 @@ TEST(HiveNames, CompareWithoutRegardToCase) {
   EXPECT_FALSE(hive::sameName(u"\u00f7", u"\u00d7"));  // division and multiplication signs
   EXPECT_FALSE(hive::sameName(u"Path", u"Paths"));
   EXPECT_FALSE(hive::sameName(u"[", u"{"));
-}
-
-TEST(HiveText, ConvertsBetweenUtf8AndUtf16) {
-  const struct {
-    std::string utf8;
-    std::u16string utf16;
-  } pairs[] = {
-      {"", u""},
-      {"C:\\Games", u"C:\\Games"},
-      {"caf\xc3\xa9", u"caf\u00e9"},
-      {"\xe2\x82\xac", u"\u20ac"},
-      {"\xf0\x9f\x98\x80", u"\U0001F600"},
-  };
-  for (const auto& p : pairs) {
-    SCOPED_TRACE(p.utf8);
-    EXPECT_EQ(hive::utf16FromUtf8(p.utf8), p.utf16);
-    EXPECT_EQ(hive::utf8FromUtf16(p.utf16), p.utf8);
-  }
-  for (const char* invalid : {"\xff", "caf\xe9", "\xc0\xaf", "\xe2\x82", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
-    SCOPED_TRACE(invalid);
-    EXPECT_FALSE(hive::utf16FromUtf8(invalid).has_value());
-  }
-  EXPECT_EQ(hive::utf8FromUtf16(u"a\xd800" u"b"), "a\xef\xbf\xbd" "b");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "ui/carster.h"
 #include "ui/look.h"
 #include "platform/registry.h"
-#include "platform/winehive.h"
+#include "platform/wineserver.h"
 #include "ui/main.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
@@ -399,7 +399,7 @@ class SettingsTest : public QObject {
     fs::path socketPath;
     std::vector<fs::path> created;  // innermost first
     if (serverRuns) {
-      socketPath = platform::winehive::serverSocketPaths(game->prefix).front();
+      socketPath = platform::wineServerSocketPaths(game->prefix).front();
       for (fs::path folder = socketPath.parent_path(); !fs::exists(folder); folder = folder.parent_path())
         created.push_back(folder);
       fs::create_directories(socketPath.parent_path());

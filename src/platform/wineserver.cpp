@@ -1,0 +1,85 @@
+#include "platform/wineserver.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace platform {
+
+std::vector<std::filesystem::path> wineServerSocketPaths(const std::filesystem::path& prefix) {
+  namespace fs = std::filesystem;
+  struct stat info {};
+  if (::stat(prefix.c_str(), &info) != 0) return {};
+  char name[64];
+  std::snprintf(name, sizeof name, "server-%llx-%llx", static_cast<unsigned long long>(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino));
+  const std::string uid = std::to_string(::getuid());
+  // Fixed places, whatever TMPDIR says.
+  std::vector<fs::path> folders = {fs::path("/tmp") / (".wine-" + uid), fs::path("/run/user") / uid / "wine"};
+  std::ifstream named(prefix / "wineserver");
+  std::string random;
+  if (named && std::getline(named, random) && !random.empty() &&
+      random.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") == std::string::npos) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    if (tmpdir && *tmpdir) folders.push_back(fs::path(tmpdir) / random);
+    folders.push_back(fs::path("/tmp") / random);
+  }
+  std::vector<fs::path> sockets;
+  for (const fs::path& folder : folders) sockets.push_back(folder / name / "socket");
+  return sockets;
+}
+
+namespace {
+
+// Whether a server answers on the socket at `socketPath`: 1 yes, 0 no (no socket there, or one
+// a dead server left), -1 when it cannot be told. The socket is reached through its open folder,
+// so that the address stays short however long the folder's path is (a long TMPDIR).
+int answers(const std::filesystem::path& socketPath) {
+  const int folder = ::open(socketPath.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
+  const std::string name = socketPath.filename().string();
+  struct stat info {};
+  if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    const int error = errno;
+    ::close(folder);
+    return error == ENOENT ? 0 : -1;
+  }
+  const std::string path = "/proc/self/fd/" + std::to_string(folder) + "/" + name;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  int result = -1;
+  if (path.size() < sizeof address.sun_path) {
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0) {
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        result = 1;
+      } else if (errno == ECONNREFUSED) {
+        result = 0;
+      }
+      ::close(fd);
+    }
+  }
+  ::close(folder);
+  return result;
+}
+
+}  // namespace
+
+bool wineServerRunning(const std::filesystem::path& prefix) {
+  for (const std::filesystem::path& socketPath : wineServerSocketPaths(prefix)) {
+    if (answers(socketPath) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace platform
