@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "platform/ascii.h"
 #include "platform/registry.h"
 
 namespace core {
@@ -32,11 +33,8 @@ namespace core {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// A typed value without the spaces around it.
+std::string trimmed(const std::string& text) { return std::string(platform::ascii::trimmed(text, " ")); }
 
 bool allOf(const std::string& text, bool (*accepted)(unsigned char)) {
   for (unsigned char c : text) {

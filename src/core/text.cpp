@@ -1,9 +1,11 @@
 #include "core/text.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "platform/ascii.h"
 
 namespace core {
 
@@ -22,6 +24,51 @@ std::string numberText(double value) {
   return text[0] == '-' ? text : " " + text;
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+struct ScannedNumber {
+  std::size_t length = 0;  // of the number at the start of the text; 0 when it holds none
+  double value = 0;        // infinite when it overflows
+};
+
+// The program's one grammar for a number: [sign] digits [. digits] [exponent [sign] digits],
+// with at least one digit before the exponent. An exponent letter without digits after it is no
+// part of the number. Reads the longest start of `text` that is a number.
+ScannedNumber scanNumber(std::string_view text, std::string_view exponentLetters) {
+  std::size_t i = 0;
+  auto skipDigits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i - from;
+  };
+  auto skipSign = [&] {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  };
+  skipSign();
+  std::size_t digits = skipDigits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    digits += skipDigits();
+  }
+  if (digits == 0) return {};
+  std::string number(text.substr(0, i));
+  if (i < text.size() && exponentLetters.find(text[i]) != std::string_view::npos) {
+    const std::size_t letter = i++;
+    skipSign();
+    if (skipDigits() > 0) {
+      number += 'e';
+      number += text.substr(letter + 1, i - letter - 1);
+    } else {
+      i = letter;
+    }
+  }
+  return {i, std::strtod(number.c_str(), nullptr)};
+}
+
+}  // namespace
+
 double readNumber(const std::string& text) {
   std::string compact;
   for (char c : text) {
@@ -32,55 +79,15 @@ double readNumber(const std::string& text) {
     const int base = kind == 'h' ? 16 : kind == 'o' ? 8 : 0;
     if (base != 0) return static_cast<double>(std::strtoll(compact.c_str() + 2, nullptr, base));
   }
-  // Take the longest prefix that forms [sign] digits [. digits] [E|D [sign] digits].
-  std::size_t i = 0;
-  std::string number;
-  if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) number += compact[i++];
-  bool anyDigit = false;
-  while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
-    number += compact[i++];
-    anyDigit = true;
-  }
-  if (i < compact.size() && compact[i] == '.') {
-    number += compact[i++];
-    while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
-      number += compact[i++];
-      anyDigit = true;
-    }
-  }
-  if (!anyDigit) return 0;
-  if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' || compact[i] == 'D')) {
-    std::string exponent = "e";
-    std::size_t j = i + 1;
-    if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
-    const std::size_t firstDigit = j;
-    while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j]))) exponent += compact[j++];
-    if (j > firstDigit) number += exponent;
-  }
-  const double value = std::strtod(number.c_str(), nullptr);
+  const double value = scanNumber(compact, "EeDd").value;
   return std::isfinite(value) ? value : 0;
 }
 
 bool isNumber(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  const std::string number = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  auto digit = [&](std::size_t i) { return i < number.size() && std::isdigit(static_cast<unsigned char>(number[i])); };
-  std::size_t i = 0;
-  if (number[i] == '+' || number[i] == '-') ++i;
-  bool anyDigit = false;
-  for (; digit(i); ++i) anyDigit = true;
-  if (i < number.size() && number[i] == '.') {
-    for (++i; digit(i); ++i) anyDigit = true;
-  }
-  if (!anyDigit) return false;
-  if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
-    ++i;
-    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-    if (!digit(i)) return false;
-    while (digit(i)) ++i;
-  }
-  return i == number.size() && std::isfinite(std::strtod(number.c_str(), nullptr));
+  const std::string_view number = platform::ascii::trimmed(text, " ");
+  // The time-out boxes have always refused the D exponent that stored numbers may carry.
+  const ScannedNumber scanned = scanNumber(number, "Ee");
+  return scanned.length > 0 && scanned.length == number.size() && std::isfinite(scanned.value);
 }
 
 std::size_t textLength(const std::string& text) {

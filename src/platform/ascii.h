@@ -1,5 +1,6 @@
 #pragma once
-// Letter case as Windows and Wine compare names and commands: ASCII letters only.
+// ASCII text as Windows and Wine handle names, commands and settings: letter case of ASCII
+// letters only, and blanks around a text.
 #include <cstddef>
 #include <string_view>
 
@@ -13,6 +14,14 @@ inline bool equalIgnoringCase(std::string_view a, std::string_view b) {
     if (foldCase(a[i]) != foldCase(b[i])) return false;
   }
   return true;
+}
+
+// `text` without the `blanks` before and after it. Each caller names what counts as blank for
+// the text it reads: spaces alone in a typed value, cmd's spaces and tabs in a command line.
+inline std::string_view trimmed(std::string_view text, std::string_view blanks) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 }  // namespace platform::ascii

@@ -77,11 +77,8 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+// cmd's blanks around a command or its argument.
+std::string_view trim(std::string_view text) { return ascii::trimmed(text, " \t"); }
 
 // The program name of a command line as cmd takes it: up to the first blank, quotes grouping.
 std::string_view programName(std::string_view& line) {

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadCase{"1", 1}, ReadCase{" 2", 2}, ReadCase{"\t 3 \n", 3}, ReadCase{"1 2", 12},
                     ReadCase{"-4", -4}, ReadCase{"2.5", 2.5}, ReadCase{".5", 0.5}, ReadCase{"3abc", 3},
                     ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"-", 0}, ReadCase{"1e3", 1000},
-                    ReadCase{"1D2", 100}, ReadCase{"2e", 2}, ReadCase{"&H1F", 31}, ReadCase{"7\r", 7},
+                    ReadCase{"1D2", 100}, ReadCase{"2e", 2}, ReadCase{"2e+", 2}, ReadCase{"-.5e1", -5}, ReadCase{"&H1F", 31}, ReadCase{"7\r", 7},
                     ReadCase{"1e999", 0}));
 
 struct NumericCase {
@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NumericCase{"", false}, NumericCase{"   ", false}, NumericCase{"abc", false},
                     NumericCase{"60s", false}, NumericCase{"6 0", false}, NumericCase{"-", false},
                     NumericCase{".", false}, NumericCase{"1e", false}, NumericCase{"e3", false},
-                    NumericCase{"1e999", false}, NumericCase{"--1", false}, NumericCase{"\t60", false}));
+                    NumericCase{"1e999", false}, NumericCase{"--1", false}, NumericCase{"\t60", false},
+                    // What only reading a stored number takes.
+                    NumericCase{"1D2", false}, NumericCase{"&H1F", false}));
 
 TEST(TextLengthTest, CountsCharactersNotBytes) {
   EXPECT_EQ(core::textLength("NSX1"), 4u);
