@@ -57,14 +57,14 @@ std::string hundredGroups() {
 void BM_GroupsRead(benchmark::State& state) {
   ScratchFolder game;
   write(game.path() / "Data" / "groups.txt", hundredGroups());
-  for (auto _ : state) benchmark::DoNotOptimize(core::readgrps(game.gameDir()));
+  for (auto _ : state) benchmark::DoNotOptimize(core::readGroups(game.gameDir()));
 }
 BENCHMARK(BM_GroupsRead)->Unit(benchmark::kMicrosecond);
 
 void BM_GroupsCreateOnExisting(benchmark::State& state) {
   ScratchFolder game;
   write(game.path() / "Data" / "groups.txt", hundredGroups());
-  for (auto _ : state) core::creategrps(game.gameDir());
+  for (auto _ : state) core::createGroups(game.gameDir());
 }
 BENCHMARK(BM_GroupsCreateOnExisting)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +72,7 @@ void BM_GroupsSetActive(benchmark::State& state) {
   ScratchFolder game;
   write(game.path() / "Data" / "groups.txt", hundredGroups());
   long long n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(core::setactivegrp(game.gameDir(), 1 + (n++ % 100)));
+  for (auto _ : state) benchmark::DoNotOptimize(core::setActiveGroup(game.gameDir(), 1 + (n++ % 100)));
 }
 BENCHMARK(BM_GroupsSetActive)->Unit(benchmark::kMicrosecond);
 
@@ -83,7 +83,7 @@ void BM_GroupsAppend(benchmark::State& state) {
     state.PauseTiming();
     write(file, hundredGroups());
     state.ResumeTiming();
-    benchmark::DoNotOptimize(core::appendgrp(game.gameDir(), "New group"));
+    benchmark::DoNotOptimize(core::appendGroup(game.gameDir(), "New group"));
   }
 }
 BENCHMARK(BM_GroupsAppend)->Unit(benchmark::kMicrosecond);

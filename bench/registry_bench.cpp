@@ -33,11 +33,11 @@ class ScratchPrefix {
 void GameKeyLookup(benchmark::State& state) {
   ScratchPrefix prefix;
   platform::setWinePrefix(prefix.path());
-  if (platform::GetNFSHSDir().empty()) {
+  if (platform::gameInstallPath().empty()) {
     state.SkipWithError("the game key was not found");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(platform::GetNFSHSDir());
+  for (auto _ : state) benchmark::DoNotOptimize(platform::gameInstallPath());
 }
 BENCHMARK(GameKeyLookup)->Unit(benchmark::kMillisecond);
 
@@ -46,7 +46,7 @@ void MissingKeyLookup(benchmark::State& state) {
   ScratchPrefix prefix;
   platform::setWinePrefix(prefix.path());
   for (auto _ : state)
-    benchmark::DoNotOptimize(platform::ReadRegValue(platform::HKEY_LOCAL_MACHINE_ROOT,
+    benchmark::DoNotOptimize(platform::readRegValue(platform::HKEY_LOCAL_MACHINE_ROOT,
                                                     "Software\\Pitwright\\Missing", "InstallPath",
                                                     platform::RegView::Native));
 }

@@ -16,13 +16,13 @@ std::string groupsFilePath(const std::string& gameDir) { return gameDir + "Data\
 // Every rewrite goes through a temporary file and a rename: a crash or a full disk must not
 // leave a truncated file, which the next start would reset to the default, losing every group.
 
-void creategrps(const std::string& gameDir) {
+void createGroups(const std::string& gameDir) {
   const std::string path = groupsFilePath(gameDir);
   if (fs::readFirstLine(path)) return;
   fs::replaceLines(path, {"1", "1", "Default", "DEFAULT"});
 }
 
-std::optional<GroupList> readgrps(const std::string& gameDir) {
+std::optional<GroupList> readGroups(const std::string& gameDir) {
   const auto lines = fs::readLines(groupsFilePath(gameDir));
   if (!lines || lines->size() < 2) return std::nullopt;
   GroupList list;
@@ -41,7 +41,7 @@ std::optional<GroupList> readgrps(const std::string& gameDir) {
   return list;
 }
 
-bool setactivegrp(const std::string& gameDir, long long activeNumber) {
+bool setActiveGroup(const std::string& gameDir, long long activeNumber) {
   const std::string path = groupsFilePath(gameDir);
   auto lines = fs::readLines(path);
   if (!lines) return false;
@@ -54,7 +54,7 @@ bool setactivegrp(const std::string& gameDir, long long activeNumber) {
   return fs::replaceLines(path, *lines);
 }
 
-std::optional<std::string> appendgrp(const std::string& gameDir, const std::string& displayName) {
+std::optional<std::string> appendGroup(const std::string& gameDir, const std::string& displayName) {
   const std::string path = groupsFilePath(gameDir);
   auto lines = fs::readLines(path);
   if (!lines || lines->size() < 2) return std::nullopt;

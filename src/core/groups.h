@@ -26,14 +26,14 @@ std::string groupsFilePath(const std::string& gameDir);
 
 // Writes the default content when the file has no first line to read (missing, unreadable or
 // empty); any other file is left untouched. Failures are silent.
-void creategrps(const std::string& gameDir);
+void createGroups(const std::string& gameDir);
 
-std::optional<GroupList> readgrps(const std::string& gameDir);
+std::optional<GroupList> readGroups(const std::string& gameDir);
 
 // Replaces line 1 with `activeNumber`; every other line passes through unchanged.
-bool setactivegrp(const std::string& gameDir, long long activeNumber);
+bool setActiveGroup(const std::string& gameDir, long long activeNumber);
 
 // Appends a group and returns its folder name: "CAR" and the count before the addition.
-std::optional<std::string> appendgrp(const std::string& gameDir, const std::string& displayName);
+std::optional<std::string> appendGroup(const std::string& gameDir, const std::string& displayName);
 
 }  // namespace core

@@ -117,7 +117,7 @@ std::vector<std::string> gameFolders(const std::string& gameDir) {
 
 AddGroupOutcome addGroup(const std::string& gameDir, const std::string& displayName, const CopyProgress& progress) {
   const auto before = fs::readLines(groupsFilePath(gameDir));
-  const auto folderName = appendgrp(gameDir, displayName);
+  const auto folderName = appendGroup(gameDir, displayName);
   if (!before || !folderName) return AddGroupOutcome::NotRecorded;
   const std::string group = dataFolder(gameDir) + *folderName;
   if (!fs::createFolder(group)) return AddGroupOutcome::FolderNotCreated;
@@ -144,7 +144,7 @@ bool switchGroup(const std::string& gameDir, const std::string& oldFolder, const
     fs::renameFolder(oldGroup, cars);
     return false;
   }
-  if (!setactivegrp(gameDir, newActiveNumber)) {
+  if (!setActiveGroup(gameDir, newActiveNumber)) {
     if (fs::renameFolder(cars, newGroup)) fs::renameFolder(oldGroup, cars);
     return false;
   }

@@ -11,7 +11,7 @@
 
 namespace core {
 
-bool SaveOptions(std::int16_t mode, const std::string& proxyAddress, const std::string& proxyPort,
+bool saveOptions(std::int16_t mode, const std::string& proxyAddress, const std::string& proxyPort,
                  const std::string& screenTimeout, const std::string& downloadTimeout) {
   const std::pair<const char*, std::string> values[] = {
       {"xproxy", numberText(mode)},
@@ -22,7 +22,7 @@ bool SaveOptions(std::int16_t mode, const std::string& proxyAddress, const std::
   };
   bool saved = true;
   for (const auto& [name, text] : values) {
-    saved = platform::WriteRegValue(platform::HKEY_CURRENT_USER_ROOT, kOptionsKey, name, text) && saved;
+    saved = platform::writeRegValue(platform::HKEY_CURRENT_USER_ROOT, kOptionsKey, name, text) && saved;
   }
   return saved;
 }
@@ -107,9 +107,9 @@ OptionsFault checkOptions(std::int16_t mode, const std::string& proxyAddress, co
   return OptionsFault::None;
 }
 
-Options LoadOptions() {
+Options loadOptions() {
   auto read = [](const char* name) {
-    return platform::ReadRegValue(platform::HKEY_CURRENT_USER_ROOT, kOptionsKey, name);
+    return platform::readRegValue(platform::HKEY_CURRENT_USER_ROOT, kOptionsKey, name);
   };
   Options options;
   const std::string mode = read("xproxy");

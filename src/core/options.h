@@ -12,7 +12,7 @@ inline constexpr const char* kOptionsKey = "Software\\Hollowfen\\Pitwright";
 // "xdlcars" read as numbers and written back as number text. Each write stands alone: one that
 // fails does not stop the rest. False when any of them failed (on Wine: a running wine server,
 // a read-only user.reg).
-bool SaveOptions(std::int16_t mode, const std::string& proxyAddress, const std::string& proxyPort,
+bool saveOptions(std::int16_t mode, const std::string& proxyAddress, const std::string& proxyPort,
                  const std::string& screenTimeout, const std::string& downloadTimeout);
 
 // The settings as the program uses them.
@@ -31,7 +31,7 @@ inline constexpr int kLongestTimeout = 3600;
 
 // The stored values read back, each one that is missing or unusable replaced by its default.
 // The address and port come without the spaces that stand for empty text.
-Options LoadOptions();
+Options loadOptions();
 
 // What OK refuses before storing anything.
 enum class OptionsFault {

@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +27,6 @@ std::string numberText(double value) {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 struct ScannedNumber {
   std::size_t length = 0;  // of the number at the start of the text; 0 when it holds none
   double value = 0;        // infinite when it overflows
@@ -40,7 +39,7 @@ ScannedNumber scanNumber(std::string_view text, std::string_view exponentLetters
   std::size_t i = 0;
   auto skipDigits = [&] {
     const std::size_t from = i;
-    while (i < text.size() && isDigit(text[i])) ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
     return i - from;
   };
   auto skipSign = [&] {

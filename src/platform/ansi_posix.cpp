@@ -17,7 +17,7 @@ constexpr unsigned kDefaultCodePage = 1252;
 
 unsigned readCodePage() {
   const std::string text =
-      ReadRegValue(HKEY_LOCAL_MACHINE_ROOT, "System\\CurrentControlSet\\Control\\Nls\\CodePage", "ACP");
+      readRegValue(HKEY_LOCAL_MACHINE_ROOT, "System\\CurrentControlSet\\Control\\Nls\\CodePage", "ACP");
   unsigned number = 0;
   for (char c : text) {
     if (c < '0' || c > '9' || number > 100000) return kDefaultCodePage;

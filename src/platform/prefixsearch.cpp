@@ -213,7 +213,7 @@ std::vector<FoundPrefix> findGamePrefixes() {
       if (!stdfs::is_regular_file(candidate / "system.reg", error)) continue;
       const stdfs::path real = stdfs::weakly_canonical(candidate, error);
       if (!seen.insert(error ? candidate : real).second) continue;
-      if (std::string path = GetNFSHSDir(candidate); !path.empty()) found.push_back({candidate, std::move(path)});
+      if (std::string path = gameInstallPath(candidate); !path.empty()) found.push_back({candidate, std::move(path)});
     }
     if (!found.empty()) return found;
   }

@@ -9,9 +9,9 @@ std::string gameInstallPath(const HklmReader& read) {
 }
 
 #ifdef _WIN32
-std::string GetNFSHSDir() {
+std::string gameInstallPath() {
   return gameInstallPath([](const std::string& subkey, const std::string& valueName, RegView view) {
-    return ReadRegValue(HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
+    return readRegValue(HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
   });
 }
 #endif

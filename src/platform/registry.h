@@ -17,25 +17,25 @@ enum class RegView { Native, Wow32 };
 // The value as text, or empty text on any failure: REG_SZ and REG_EXPAND_SZ (unexpanded) as stored,
 // REG_DWORD as decimal text, every other type, a missing key or value, and data that does not fit
 // 1024 bytes give empty text. Opens the key with read rights only.
-std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
+std::string readRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                          RegView view = RegView::Native);
 
 // Creates the key when missing and stores `value` as REG_SZ without a terminating zero
 // (an empty text is stored as one space). True only when the value was stored.
-bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
+bool writeRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                    const std::string& value);
 
 // The game's install path as stored, or empty text. The game is a 32-bit program, so its key is
 // looked up in the 32-bit view first, then in the native one.
-std::string GetNFSHSDir();
+std::string gameInstallPath();
 
-// The same through `read`, which gives a value of HKEY_LOCAL_MACHINE as ReadRegValue does.
+// The same through `read`, which gives a value of HKEY_LOCAL_MACHINE as readRegValue does.
 using HklmReader = std::function<std::string(const std::string& subkey, const std::string& valueName, RegView view)>;
 std::string gameInstallPath(const HklmReader& read);
 
 #ifndef _WIN32
 // The same in the Wine prefix `prefix` rather than in winePrefix(), reading its hive once.
-std::string GetNFSHSDir(const std::filesystem::path& prefix);
+std::string gameInstallPath(const std::filesystem::path& prefix);
 #endif
 
 }  // namespace platform

@@ -59,7 +59,7 @@ std::string bufferText(const winehive::Value& value) {
   }
 }
 
-// ReadRegValue on the text of a hive.
+// readRegValue on the text of a hive.
 std::string readValue(const std::string& hive, std::uint32_t root, const std::string& subkey,
                       const std::string& valueName, RegView view) {
   auto path = keyPath(subkey);
@@ -72,7 +72,7 @@ std::string readValue(const std::string& hive, std::uint32_t root, const std::st
 
 }  // namespace
 
-std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
+std::string readRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                          RegView view) {
   try {
     const auto file = hiveFile(winePrefix(), root);
@@ -83,9 +83,9 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
   }
 }
 
-std::string GetNFSHSDir() { return GetNFSHSDir(winePrefix()); }
+std::string gameInstallPath() { return gameInstallPath(winePrefix()); }
 
-std::string GetNFSHSDir(const stdfs::path& prefix) {
+std::string gameInstallPath(const stdfs::path& prefix) {
   try {
     const auto hive = fs::readFile(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
     if (!hive) return {};
@@ -97,7 +97,7 @@ std::string GetNFSHSDir(const stdfs::path& prefix) {
   }
 }
 
-bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
+bool writeRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                    const std::string& value) {
   try {
     const auto file = hiveFile(winePrefix(), root);

@@ -37,7 +37,7 @@ HKEY rootKey(std::uint32_t root) {
 
 }  // namespace
 
-std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
+std::string readRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                          RegView view) {
   const REGSAM access = KEY_READ | (view == RegView::Wow32 ? KEY_WOW64_32KEY : 0);
   HKEY key = nullptr;
@@ -67,7 +67,7 @@ std::string ReadRegValue(std::uint32_t root, const std::string& subkey, const st
   }
 }
 
-bool WriteRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
+bool writeRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                    const std::string& value) {
   SECURITY_ATTRIBUTES security{};
   security.nLength = 50;  // the program's value, kept: the API does not check it

@@ -87,7 +87,7 @@ void activegrps::connectEvents() {
 bool activegrps::fill() {
   lstgrps->clear();
   lstdirs->clear();
-  const auto groups = core::readgrps(program.NFSHSDir);
+  const auto groups = core::readGroups(program.NFSHSDir);
   if (!groups) return false;
   for (const auto& group : groups->records) {
     lstgrps->addItem(QString::fromStdString(group.displayName));

@@ -85,7 +85,7 @@ bool addgrps::addGroup(const QString& name) {
 
 // Two groups of one name could not be told apart in the Active Group list.
 bool addgrps::nameTaken(const QString& name) const {
-  const auto groups = core::readgrps(program.NFSHSDir);
+  const auto groups = core::readGroups(program.NFSHSDir);
   if (!groups) return false;
   for (const auto& group : groups->records) {
     if (QString::fromStdString(group.displayName).compare(name, Qt::CaseInsensitive) == 0) return true;

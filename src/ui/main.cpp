@@ -324,7 +324,7 @@ bool main::Form_Load() {
   logoSince = logoClock();
   tickWhileSeen();
 
-  NFSHSDir = platform::GetNFSHSDir();
+  NFSHSDir = platform::gameInstallPath();
   if (NFSHSDir.empty()) {
     CAllError(notInstalledMessage());
     return false;
@@ -336,7 +336,7 @@ bool main::Form_Load() {
   return true;
 }
 
-void main::creategrps() { core::creategrps(NFSHSDir); }
+void main::creategrps() { core::createGroups(NFSHSDir); }
 
 void main::GetCurCars() {
   lstCars->clear();

@@ -97,7 +97,7 @@ std::optional<QString> openFolderDialog(QWidget* parent, const QString& caption)
 #ifndef _WIN32
 namespace {
 
-bool holdsTheGame(const std::filesystem::path& prefix) { return !platform::GetNFSHSDir(prefix).empty(); }
+bool holdsTheGame(const std::filesystem::path& prefix) { return !platform::gameInstallPath(prefix).empty(); }
 
 // A player started from the desktop's menu cannot give --prefix: the folder is asked for instead,
 // until it holds the game or the player gives up. The choice is kept for the next start.

@@ -51,7 +51,7 @@ core::Options& options() {
 const core::Options& activeOptions() { return options(); }
 
 void applyStoredOptions() {
-  options() = core::LoadOptions();
+  options() = core::loadOptions();
   const core::Options& now = options();
   if (now.mode == core::Options::System) {
     QNetworkProxy::setApplicationProxy(QNetworkProxy());
@@ -134,7 +134,7 @@ void settings::createControls() {
 }
 
 void settings::showStored() {
-  const core::Options stored = core::LoadOptions();
+  const core::Options stored = core::loadOptions();
   QRadioButton* options[] = {Option1, Option2, Option3};
   options[stored.mode - 1]->setChecked(true);
   Frame2->setVisible(stored.mode == core::Options::Proxy);
@@ -191,7 +191,7 @@ void settings::cmdOK_Click() {
       MsgBox(this, messages::kOptionsProxyPort);
       return;
   }
-  if (!core::SaveOptions(mode, address, port, screenShot, download)) {
+  if (!core::saveOptions(mode, address, port, screenShot, download)) {
     // The dialog stays, so that OK can be pressed again once the cause is gone.
     MsgBox(this, messages::kOptionsNotSaved);
     return;

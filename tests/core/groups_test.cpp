@@ -27,31 +27,31 @@ class GroupsTest : public testing::Test {
 const char* const kDefault = "1\r\n1\r\nDefault\r\nDEFAULT\r\n";
 
 TEST_F(GroupsTest, CreateWritesDefaultWhenMissingOrEmpty) {
-  core::creategrps(gameDir());
+  core::createGroups(gameDir());
   EXPECT_EQ(groups(), kDefault);
 
   writeGroups("");
-  core::creategrps(gameDir());
+  core::createGroups(gameDir());
   EXPECT_EQ(groups(), kDefault);
 }
 
 TEST_F(GroupsTest, CreateLeavesAnyOtherFileAlone) {
   for (const std::string content : {"garbage", "\r\n", " 2\r\n 2\r\nA\r\nDEFAULT\r\nB\r\nCAR1"}) {
     writeGroups(content);
-    core::creategrps(gameDir());
+    core::createGroups(gameDir());
     EXPECT_EQ(groups(), content);
   }
 }
 
 TEST_F(GroupsTest, CreateWithoutDataFolderFailsSilently) {
   std::filesystem::remove(dir_.path() / "Data");
-  core::creategrps(gameDir());
+  core::createGroups(gameDir());
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(GroupsTest, ReadDefaultFile) {
   writeGroups(kDefault);
-  const auto list = core::readgrps(gameDir());
+  const auto list = core::readGroups(gameDir());
   ASSERT_TRUE(list);
   EXPECT_EQ(list->activeNumber, 1);
   EXPECT_EQ(list->activePosition, 0);
@@ -72,7 +72,7 @@ class ActivePositionTest : public GroupsTest, public testing::WithParamInterface
 
 TEST_P(ActivePositionTest, RoundsHalfToEven) {
   writeGroups(std::string(GetParam().firstLine) + "\r\n 3\r\nA\r\nDEFAULT\r\nB\r\nCAR1\r\nC\r\nCAR2\r\n");
-  const auto list = core::readgrps(gameDir());
+  const auto list = core::readGroups(gameDir());
   ASSERT_TRUE(list);
   EXPECT_EQ(list->activePosition, GetParam().position);
 }
@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(FirstLines, ActivePositionTest,
 
 TEST_F(GroupsTest, ReadTakesAsManyRecordsAsTheCountSays) {
   writeGroups("1\r\n2.5\r\nA\r\nDEFAULT\r\nB\r\nCAR1\r\nC\r\nCAR2\r\nextra");
-  auto list = core::readgrps(gameDir());
+  auto list = core::readGroups(gameDir());
   ASSERT_TRUE(list);
   ASSERT_EQ(list->records.size(), 2u);
   EXPECT_EQ(list->records[1].displayName, "B");
   EXPECT_EQ(list->records[1].folderName, "CAR1");
 
   writeGroups("1\r\n0\r\nA\r\nDEFAULT\r\n");
-  list = core::readgrps(gameDir());
+  list = core::readGroups(gameDir());
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->records.empty());
 }
@@ -99,58 +99,58 @@ TEST_F(GroupsTest, ReadTakesAsManyRecordsAsTheCountSays) {
 TEST_F(GroupsTest, ReadFailsWhenTheFileEndsEarly) {
   for (const char* content : {"1\r\n3\r\nA\r\nDEFAULT\r\nB\r\nCAR1\r\n", "1\r\n1\r\nA\r\n", "1\r\n", ""}) {
     writeGroups(content);
-    EXPECT_FALSE(core::readgrps(gameDir())) << content;
+    EXPECT_FALSE(core::readGroups(gameDir())) << content;
   }
   std::filesystem::remove(file());
-  EXPECT_FALSE(core::readgrps(gameDir()));
+  EXPECT_FALSE(core::readGroups(gameDir()));
 }
 
 TEST_F(GroupsTest, AppendAddsRecordsWithNumberedFolders) {
   writeGroups(kDefault);
-  EXPECT_EQ(core::appendgrp(gameDir(), "Muscle cars"), "CAR1");
+  EXPECT_EQ(core::appendGroup(gameDir(), "Muscle cars"), "CAR1");
   EXPECT_EQ(groups(), "1\r\n 2\r\nDefault\r\nDEFAULT\r\nMuscle cars\r\nCAR1\r\n");
-  EXPECT_EQ(core::appendgrp(gameDir(), ""), "CAR2");
+  EXPECT_EQ(core::appendGroup(gameDir(), ""), "CAR2");
   EXPECT_EQ(groups(), "1\r\n 3\r\nDefault\r\nDEFAULT\r\nMuscle cars\r\nCAR1\r\n\r\nCAR2\r\n");
-  const auto list = core::readgrps(gameDir());
+  const auto list = core::readGroups(gameDir());
   ASSERT_TRUE(list);
   EXPECT_EQ(list->records.size(), 3u);
 }
 
 TEST_F(GroupsTest, AppendTrustsTheCountLine) {
   writeGroups("1\r\n 7 \r\nA\r\nDEFAULT");
-  EXPECT_EQ(core::appendgrp(gameDir(), "B"), "CAR7");
+  EXPECT_EQ(core::appendGroup(gameDir(), "B"), "CAR7");
   EXPECT_EQ(groups(), "1\r\n 8\r\nA\r\nDEFAULT\r\nB\r\nCAR7\r\n");
 
   writeGroups("1\r\nfoo\r\n");
-  EXPECT_EQ(core::appendgrp(gameDir(), "B"), "CAR0");
+  EXPECT_EQ(core::appendGroup(gameDir(), "B"), "CAR0");
 }
 
 TEST_F(GroupsTest, AppendRefusesShortOrMissingFile) {
   writeGroups("1\r\n");
-  EXPECT_FALSE(core::appendgrp(gameDir(), "B"));
+  EXPECT_FALSE(core::appendGroup(gameDir(), "B"));
   EXPECT_EQ(groups(), "1\r\n");
   std::filesystem::remove(file());
-  EXPECT_FALSE(core::appendgrp(gameDir(), "B"));
+  EXPECT_FALSE(core::appendGroup(gameDir(), "B"));
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(GroupsTest, SetActiveChangesOnlyTheFirstLine) {
   writeGroups("1\r\n 2\r\nDefault\r\nDEFAULT\r\nB\r\nCAR1\r\n\r\nextra");
-  EXPECT_TRUE(core::setactivegrp(gameDir(), 2));
+  EXPECT_TRUE(core::setActiveGroup(gameDir(), 2));
   EXPECT_EQ(groups(), " 2\r\n 2\r\nDefault\r\nDEFAULT\r\nB\r\nCAR1\r\n\r\nextra\r\n");
-  EXPECT_TRUE(core::setactivegrp(gameDir(), 1));
+  EXPECT_TRUE(core::setActiveGroup(gameDir(), 1));
   EXPECT_EQ(groups(), " 1\r\n 2\r\nDefault\r\nDEFAULT\r\nB\r\nCAR1\r\n\r\nextra\r\n");
 }
 
 TEST_F(GroupsTest, SetActiveFailsWithoutFile) {
-  EXPECT_FALSE(core::setactivegrp(gameDir(), 1));
+  EXPECT_FALSE(core::setActiveGroup(gameDir(), 1));
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(GroupsTest, RewriteLeavesNoTemporaryFileBehind) {
   writeGroups(kDefault);
-  ASSERT_TRUE(core::appendgrp(gameDir(), "B"));
-  ASSERT_TRUE(core::setactivegrp(gameDir(), 2));
+  ASSERT_TRUE(core::appendGroup(gameDir(), "B"));
+  ASSERT_TRUE(core::setActiveGroup(gameDir(), 2));
   EXPECT_EQ(testsupport::entryNames(dir_.path() / "Data"), std::vector<std::string>{"groups.txt"});
 }
 
@@ -160,8 +160,8 @@ TEST_F(GroupsTest, ReadOnlyFileIsNotRewritten) {
   std::filesystem::permissions(file(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                            std::filesystem::perms::others_write,
                                std::filesystem::perm_options::remove);
-  EXPECT_FALSE(core::setactivegrp(gameDir(), 2));
-  EXPECT_FALSE(core::appendgrp(gameDir(), "Rally"));
+  EXPECT_FALSE(core::setActiveGroup(gameDir(), 2));
+  EXPECT_FALSE(core::appendGroup(gameDir(), "Rally"));
   EXPECT_EQ(groups(), kDefault);
   EXPECT_EQ(std::filesystem::status(file()).permissions() & std::filesystem::perms::owner_write,
             std::filesystem::perms::none);
@@ -172,9 +172,9 @@ TEST_F(GroupsTest, ReadOnlyFileIsNotRewritten) {
 TEST_F(GroupsTest, DisplayNamesAreInThePrefixCodePage) {
   platformtest::ScopedWinePrefix prefix(testsupport::makePrefix(dir_.path(), testsupport::hiveWithCodePage("1252")));
   writeGroups("1\r\n1\r\nCaf\xE9\r\nDEFAULT\r\n");
-  ASSERT_EQ(core::appendgrp(gameDir(), "Rallye Łódź"), "CAR1");
+  ASSERT_EQ(core::appendGroup(gameDir(), "Rallye Łódź"), "CAR1");
   EXPECT_EQ(groups(), "1\r\n 2\r\nCaf\xE9\r\nDEFAULT\r\nRallye ?\xF3" "d?\r\nCAR1\r\n");
-  const auto list = core::readgrps(gameDir());
+  const auto list = core::readGroups(gameDir());
   ASSERT_TRUE(list);
   ASSERT_EQ(list->records.size(), 2u);
   EXPECT_EQ(list->records[0].displayName, "Café");

@@ -192,8 +192,8 @@ std::string run(Command command, const Scene& scene) {
     case Command::AddGroup: ok = core::addGroup(game, "Rally") == core::AddGroupOutcome::Added; break;
     case Command::SetActiveGroup: ok = core::switchGroup(game, "DEFAULT", "CAR1", 2); break;
     case Command::StartupGroupsFile:
-      core::creategrps(game);
-      ok = core::readgrps(game).has_value();
+      core::createGroups(game);
+      ok = core::readGroups(game).has_value();
       break;
 #ifdef PITWRIGHT_PKZIP25
     case Command::SavePackage: {
@@ -289,7 +289,7 @@ class FaultMatrix : public testing::TestWithParam<FaultCase> {
 // the active group's cars are in Data\Cars. A missing groups file is made again at the next start.
 std::set<std::string> disagreements(const Scene& scene) {
   std::set<std::string> found;
-  const auto groups = core::readgrps(scene.gameDir());
+  const auto groups = core::readGroups(scene.gameDir());
   if (!groups) return found;
   if (!fs::is_directory(scene.data() / "Cars")) found.insert("no Data/Cars");
   for (std::size_t i = 0; i < groups->records.size(); ++i) {

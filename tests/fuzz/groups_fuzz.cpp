@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream file(folder / "Data" / "groups.txt", std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  const auto list = core::readgrps(folder.string() + "\\");
+  const auto list = core::readGroups(folder.string() + "\\");
   // One record for each whole group the count names, or no list at all.
   if (list && list->records.size() != (list->groupCount >= 1 ? std::floor(list->groupCount) : 0)) std::abort();
   return 0;

@@ -1,4 +1,4 @@
-// ReadRegValue, WriteRegValue and GetNFSHSDir as the program sees them: what advapi32 gives for
+// readRegValue, writeRegValue and gameInstallPath as the program sees them: what advapi32 gives for
 // each type of data, the program's own options, and on POSIX the hives of a Wine prefix.
 #include "platform/registry.h"
 
@@ -35,9 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 using platform::HKEY_CURRENT_USER_ROOT;
 using platform::HKEY_LOCAL_MACHINE_ROOT;
-using platform::ReadRegValue;
+using platform::readRegValue;
 using platform::RegView;
-using platform::WriteRegValue;
+using platform::writeRegValue;
 
 constexpr std::uint32_t kRegNone = 0, kRegSz = 1, kRegExpandSz = 2, kRegBinary = 3, kRegDword = 4,
                         kRegDwordBigEndian = 5, kRegMultiSz = 7, kRegQword = 11;
@@ -115,7 +115,7 @@ TEST_P(RegistryValueTypes, ReadAsAdvapi32GivesThem) {
   const TypeCase& c = GetParam();
   ScratchKey scratch;
   scratch.put("Probe", c.type, c.data);
-  EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, scratch.key(), "Probe"), c.expected);
+  EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, scratch.key(), "Probe"), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,16 +170,16 @@ const std::vector<Option> kOptions = {
 TEST(RegistryOptions, ReadBackWhatWasWritten) {
   ScratchKey scratch;
   const std::string key = scratch.key() + "\\Options";
-  for (const Option& option : kOptions) EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, key, option.name, option.value));
-  EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, key, "xproxyport", "3128"));
+  for (const Option& option : kOptions) EXPECT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, key, option.name, option.value));
+  EXPECT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, key, "xproxyport", "3128"));
   for (const Option& option : kOptions) {
     SCOPED_TRACE(option.name);
     const std::string expected = std::string(option.name) == "xproxyport" ? "3128" : option.readBack;
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, key, option.name), expected);
+    EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, key, option.name), expected);
     // Names are found without regard to case, and the 32-bit view shares HKCU\Software.
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, key + "\\", option.name, RegView::Wow32), expected);
+    EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, key + "\\", option.name, RegView::Wow32), expected);
   }
-  EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, key, "XPROXYURL"), "proxy.example.net");
+  EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, key, "XPROXYURL"), "proxy.example.net");
 }
 
 #ifndef _WIN32
@@ -220,7 +220,7 @@ class RegistryWineEncodings : public RegistryPrefix, public testing::WithParamIn
 TEST_P(RegistryWineEncodings, ReadAsAdvapi32GivesThem) {
   copyFixture("wine-value-encodings.reg", "user.reg");
   const EncodingCase& c = GetParam();
-  EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, c.key, c.name), c.expected);
+  EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, c.key, c.name), c.expected);
 }
 
 constexpr char kProbe[] = "Software\\Probe";
@@ -266,10 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RegistryPrefix, RootsAreTheirOwnHives) {
   testsupport::writeFile(prefix_ / "system.reg", "WINE REGISTRY Version 2\n\n[K] 1\n\"V\"=\"machine\"\n");
   testsupport::writeFile(prefix_ / "user.reg", "WINE REGISTRY Version 2\n\n[K] 1\n\"V\"=\"user\"\n");
-  EXPECT_EQ(ReadRegValue(HKEY_LOCAL_MACHINE_ROOT, "K", "V"), "machine");
-  EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, "K", "V"), "user");
-  EXPECT_EQ(ReadRegValue(0x80000000, "K", "V"), "");  // HKEY_CLASSES_ROOT has no hive file
-  EXPECT_FALSE(WriteRegValue(0x80000000, "K", "V", "x"));
+  EXPECT_EQ(readRegValue(HKEY_LOCAL_MACHINE_ROOT, "K", "V"), "machine");
+  EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, "K", "V"), "user");
+  EXPECT_EQ(readRegValue(0x80000000, "K", "V"), "");  // HKEY_CLASSES_ROOT has no hive file
+  EXPECT_FALSE(writeRegValue(0x80000000, "K", "V", "x"));
 }
 
 // ---- the game's folder ------------------------------------------------------------------------
@@ -279,9 +279,9 @@ const std::string kGamePath = "C:\\Program Files (x86)\\EA GAMES\\Need For Speed
 TEST_F(RegistryPrefix, FindsTheGameInTheRealPrefix) {
   copyFixture("wine8-prefix/system.reg", "system.reg");
   copyFixture("wine8-prefix/user.reg", "user.reg");
-  EXPECT_EQ(platform::GetNFSHSDir(), kGamePath);
+  EXPECT_EQ(platform::gameInstallPath(), kGamePath);
   // The key is under Wow6432Node: a 64-bit program does not see it.
-  EXPECT_EQ(ReadRegValue(HKEY_LOCAL_MACHINE_ROOT, "Software\\Electronic Arts\\Need For Speed High Stakes",
+  EXPECT_EQ(readRegValue(HKEY_LOCAL_MACHINE_ROOT, "Software\\Electronic Arts\\Need For Speed High Stakes",
                          "InstallPath", RegView::Native),
             "");
 }
@@ -298,7 +298,7 @@ class RegistryGameKey : public RegistryPrefix, public testing::WithParamInterfac
 
 TEST_P(RegistryGameKey, IsLookedUpInThe32BitViewFirst) {
   testsupport::writeFile(prefix_ / "system.reg", GetParam().systemReg);
-  EXPECT_EQ(platform::GetNFSHSDir(), GetParam().expected);
+  EXPECT_EQ(platform::gameInstallPath(), GetParam().expected);
 }
 
 std::string win32Hive(const std::string& path) {
@@ -341,7 +341,7 @@ TEST_P(RegistryBadHive, GivesEmptyTextWithoutThrowing) {
   ASSERT_NE(real.find("InstallPath"), std::string::npos);
   if (const auto text = GetParam().make(real)) testsupport::writeFile(prefix_ / "system.reg", *text);
   std::string path;
-  EXPECT_NO_THROW(path = platform::GetNFSHSDir());
+  EXPECT_NO_THROW(path = platform::gameInstallPath());
   EXPECT_EQ(path, GetParam().expected);
 }
 
@@ -405,8 +405,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RegistryPrefix, AFolderInPlaceOfTheHiveGivesEmptyText) {
   fs::create_directory(prefix_ / "system.reg");
-  EXPECT_EQ(platform::GetNFSHSDir(), "");
-  EXPECT_FALSE(WriteRegValue(HKEY_LOCAL_MACHINE_ROOT, "Software\\X", "V", "x"));
+  EXPECT_EQ(platform::gameInstallPath(), "");
+  EXPECT_FALSE(writeRegValue(HKEY_LOCAL_MACHINE_ROOT, "Software\\X", "V", "x"));
 }
 
 // ---- writing into user.reg --------------------------------------------------------------------
@@ -414,8 +414,8 @@ TEST_F(RegistryPrefix, AFolderInPlaceOfTheHiveGivesEmptyText) {
 TEST_F(RegistryPrefix, OptionsGoIntoUserRegWithEveryOtherByteKept) {
   copyFixture("wine8-prefix/user.reg", "user.reg");
   const std::string original = testsupport::readFile(prefix_ / "user.reg");
-  for (const Option& option : kOptions) ASSERT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, option.name, option.value));
-  for (const Option& option : kOptions) EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, option.name), option.readBack);
+  for (const Option& option : kOptions) ASSERT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, option.name, option.value));
+  for (const Option& option : kOptions) EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, option.name), option.readBack);
 
   // The key is added at the end, its values as REG_SZ without a NUL: hex(1) bytes of UTF-16LE.
   const std::string written = testsupport::readFile(prefix_ / "user.reg");
@@ -435,7 +435,7 @@ TEST_F(RegistryPrefix, OptionsGoIntoUserRegWithEveryOtherByteKept) {
             "  00\n");
 
   // A second write changes that value's line and nothing else.
-  ASSERT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "XProxyPort", "3128"));
+  ASSERT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "XProxyPort", "3128"));
   std::string expected = written;
   const std::string oldLine = "\"xproxyport\"=hex(1):38,00,30,00,38,00,30,00\n";
   expected.replace(expected.find(oldLine), oldLine.size(), "\"xproxyport\"=hex(1):33,00,31,00,32,00,38,00\n");
@@ -447,17 +447,17 @@ TEST_F(RegistryPrefix, OptionsGoIntoUserRegWithEveryOtherByteKept) {
 TEST_F(RegistryPrefix, WritingKeepsTheHivesPermissions) {
   copyFixture("wine8-prefix/user.reg", "user.reg");
   fs::permissions(prefix_ / "user.reg", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "0"));
+  ASSERT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "0"));
   EXPECT_EQ(fs::status(prefix_ / "user.reg").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(RegistryPrefix, WritesNothingIntoWhatIsNoHive) {
-  EXPECT_FALSE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));  // no user.reg
+  EXPECT_FALSE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));  // no user.reg
   EXPECT_EQ(testsupport::entryNames(prefix_), std::vector<std::string>{});
   const std::string notHive = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n";
   testsupport::writeFile(prefix_ / "user.reg", notHive);
-  EXPECT_FALSE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+  EXPECT_FALSE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
   EXPECT_EQ(testsupport::readFile(prefix_ / "user.reg"), notHive);
   EXPECT_EQ(testsupport::entryNames(prefix_), std::vector<std::string>{"user.reg"});
 }
@@ -477,15 +477,15 @@ TEST_F(RegistryPrefix, RefusesToWriteWhileThePrefixsServerRuns) {
     ++places;
     FakeWineServer server(socket);
     ASSERT_TRUE(server.listening());
-    EXPECT_FALSE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+    EXPECT_FALSE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
     EXPECT_EQ(testsupport::readFile(prefix_ / "user.reg"), original);
     EXPECT_EQ(testsupport::entryNames(prefix_), (std::vector<std::string>{"user.reg", "wineserver"}));
     // Reading does no harm to a running server.
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, "Control Panel\\Accessibility\\Blind Access", "On"), "0");
+    EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, "Control Panel\\Accessibility\\Blind Access", "On"), "0");
 
     server.stop();  // a dead server leaves its socket file behind
-    EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
-    EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy"), "1");
+    EXPECT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+    EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy"), "1");
     testsupport::writeFile(prefix_ / "user.reg", original);
   }
   EXPECT_GE(places, 2);  // /tmp/.wine-<uid> and the named folder in /tmp at least
@@ -497,7 +497,7 @@ TEST_F(RegistryPrefix, AServerOfAnotherPrefixDoesNotStopTheWrite) {
   fs::create_directories(other);
   FakeWineServer server(platform::wineServerSocketPaths(other).front());
   ASSERT_TRUE(server.listening());
-  EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+  EXPECT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
 }
 
 // A prefix whose user.reg links to a file kept elsewhere (a shared or hand-made setup): the file
@@ -509,12 +509,12 @@ TEST_F(RegistryPrefix, HiveThatIsALinkIsWrittenWhereItPoints) {
   fs::permissions(kept / "user.reg", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("../kept/user.reg", prefix_ / "user.reg");
 
-  ASSERT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+  ASSERT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
 
   EXPECT_TRUE(fs::is_symlink(prefix_ / "user.reg"));
   EXPECT_EQ(fs::read_symlink(prefix_ / "user.reg"), "../kept/user.reg");
   EXPECT_NE(testsupport::readFile(kept / "user.reg").find("\"xproxy\"=hex(1):31,00\n"), std::string::npos);
-  EXPECT_EQ(ReadRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy"), "1");
+  EXPECT_EQ(readRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy"), "1");
   EXPECT_EQ(fs::status(kept / "user.reg").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(testsupport::entryNames(kept), std::vector<std::string>{"user.reg"});
@@ -581,12 +581,12 @@ TEST_F(RegistryPrefix, ServerBehindALongTmpdirIsFound) {
   ::close(folder);
 
   EXPECT_TRUE(platform::wineServerRunning(prefix_));
-  EXPECT_FALSE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+  EXPECT_FALSE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
   EXPECT_EQ(testsupport::readFile(prefix_ / "user.reg"), original);
 
   ::close(server);  // a dead server leaves its socket file behind
   EXPECT_FALSE(platform::wineServerRunning(prefix_));
-  EXPECT_TRUE(WriteRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
+  EXPECT_TRUE(writeRegValue(HKEY_CURRENT_USER_ROOT, kOptionsKey, "xproxy", "1"));
 }
 
 #endif  // !_WIN32

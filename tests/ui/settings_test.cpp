@@ -302,10 +302,10 @@ class SettingsTest : public QObject {
   void unusableStoredValuesGiveTheDefaults() {
     QFETCH(QString, name);
     QFETCH(QString, stored);
-    QVERIFY(core::SaveOptions(2, "127.0.0.1", "3128", "30", "300"));
-    QVERIFY(platform::WriteRegValue(platform::HKEY_CURRENT_USER_ROOT, core::kOptionsKey, name.toStdString(),
+    QVERIFY(core::saveOptions(2, "127.0.0.1", "3128", "30", "300"));
+    QVERIFY(platform::writeRegValue(platform::HKEY_CURRENT_USER_ROOT, core::kOptionsKey, name.toStdString(),
                                     stored.toStdString()));
-    const core::Options read = core::LoadOptions();
+    const core::Options read = core::loadOptions();
     QCOMPARE(read.mode, std::int16_t(name == "xproxy" ? 1 : 2));
     QCOMPARE(read.proxyAddress, std::string("127.0.0.1"));
     QCOMPARE(read.proxyPort, std::string("3128"));

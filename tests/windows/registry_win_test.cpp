@@ -1,4 +1,4 @@
-// What WriteRegValue leaves in the real registry: the text's bytes and no terminating zero.
+// What writeRegValue leaves in the real registry: the text's bytes and no terminating zero.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ class StoredLength : public testing::TestWithParam<StoredCase> {
 };
 
 TEST_P(StoredLength, IsTheTextWithoutAZero) {
-  ASSERT_TRUE(platform::WriteRegValue(platform::HKEY_CURRENT_USER_ROOT, kKey, "value", GetParam().value));
+  ASSERT_TRUE(platform::writeRegValue(platform::HKEY_CURRENT_USER_ROOT, kKey, "value", GetParam().value));
   HKEY key = nullptr;
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kWideKey, 0, KEY_READ, &key), ERROR_SUCCESS);
   DWORD type = REG_NONE;

@@ -1,8 +1,8 @@
-// Prints registry values as ReadRegValue gives them, one line each, so that the Windows build
+// Prints registry values as readRegValue gives them, one line each, so that the Windows build
 // (advapi32, under Wine) and the POSIX build (the prefix's hive files) can be compared.
-// write:NAME=TEXT stores a value through WriteRegValue, for the other build to read;
-// options:MODE|ADDRESS|PORT|SCREEN|DOWNLOAD stores the Options dialog's five values (SaveOptions).
-//   regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir|write:NAME=TEXT|options:... ...
+// write:NAME=TEXT stores a value through writeRegValue, for the other build to read;
+// options:MODE|ADDRESS|PORT|SCREEN|DOWNLOAD stores the Options dialog's five values (saveOptions).
+//   regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|gameInstallPath|write:NAME=TEXT|options:... ...
 // Texts are UTF-8; control characters come out as \xNN, so that any difference shows.
 #include <cstdio>
 #include <string>
@@ -50,7 +50,7 @@ std::vector<std::string> arguments([[maybe_unused]] int argc, [[maybe_unused]] c
 int main(int argc, char** argv) {
   const auto args = arguments(argc, argv);
   if (args.size() < 4) {
-    std::fprintf(stderr, "usage: regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|GetNFSHSDir|write:NAME=TEXT|options:M|A|P|S|D ...\n");
+    std::fprintf(stderr, "usage: regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|gameInstallPath|write:NAME=TEXT|options:M|A|P|S|D ...\n");
     return 2;
   }
   const std::uint32_t root = args[1] == "HKCU" ? platform::HKEY_CURRENT_USER_ROOT : platform::HKEY_LOCAL_MACHINE_ROOT;
@@ -58,14 +58,14 @@ int main(int argc, char** argv) {
   for (std::size_t i = 3; i < args.size(); ++i) {
     std::string label = args[i];
     std::string text;
-    if (label == "GetNFSHSDir") {
-      text = platform::GetNFSHSDir();
+    if (label == "gameInstallPath") {
+      text = platform::gameInstallPath();
     } else if (label.starts_with("native:")) {
-      text = platform::ReadRegValue(root, subkey, label.substr(7), platform::RegView::Native);
+      text = platform::readRegValue(root, subkey, label.substr(7), platform::RegView::Native);
     } else if (label.starts_with("wow32:")) {
-      text = platform::ReadRegValue(root, subkey, label.substr(6), platform::RegView::Wow32);
+      text = platform::readRegValue(root, subkey, label.substr(6), platform::RegView::Wow32);
     } else if (const auto equals = label.find('='); label.starts_with("write:") && equals != std::string::npos) {
-      text = platform::WriteRegValue(root, subkey, label.substr(6, equals - 6), label.substr(equals + 1)) ? "stored"
+      text = platform::writeRegValue(root, subkey, label.substr(6, equals - 6), label.substr(equals + 1)) ? "stored"
                                                                                                           : "failed";
       label.resize(equals);
     } else if (label.starts_with("options:")) {
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "regread: options needs five fields\n");
         return 2;
       }
-      core::SaveOptions(static_cast<std::int16_t>(std::stoi(fields[0])), fields[1], fields[2], fields[3], fields[4]);
+      core::saveOptions(static_cast<std::int16_t>(std::stoi(fields[0])), fields[1], fields[2], fields[3], fields[4]);
       label = "options";
       text = "saved";
     } else {
