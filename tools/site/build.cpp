@@ -9,14 +9,13 @@
 #include <QString>
 #include <QStringDecoder>
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "core/carfile.h"
 #include "net/siteindex.h"
 #include "platform/ansi.h"
+#include "platform/filesystem.h"
 
 namespace site {
 
@@ -46,15 +45,6 @@ std::optional<fs::path> findFile(const fs::path& folder, const std::string& name
     if (entry.is_regular_file() && lower(entry.path().filename().string()) == name) return entry.path();
   }
   return std::nullopt;
-}
-
-std::optional<std::string> readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
 }
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
@@ -148,7 +138,7 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
     err << stem << ": no car.viv in " << folder.string() << "; left out.\n";
     return std::nullopt;
   }
-  const auto carFile = readFile(*viv);
+  const auto carFile = platform::fs::readFile(*viv);
   if (!carFile) {
     err << stem << ": cannot read " << viv->string() << "; left out.\n";
     return std::nullopt;
@@ -161,7 +151,7 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
 
   Car car{stem, {}, {}};
   const auto id = findFile(folder, "id.txt");
-  std::string written = id ? firstLine(readFile(*id).value_or("")) : std::string();
+  std::string written = id ? firstLine(platform::fs::readFile(*id).value_or("")) : std::string();
   if (written.find_first_not_of(" \t") == std::string::npos) {
     err << stem << ": no full name on the first line of id.txt; the folder's name stands in for it.\n";
     written = stem;
@@ -187,7 +177,7 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
   for (const char* candidate : {"shot.gif", "shot.png", "shot.jpg"}) {
     if ((shot = findFile(folder, candidate))) break;
   }
-  const QByteArray picture = shot ? QByteArray::fromStdString(readFile(*shot).value_or("")) : QByteArray();
+  const QByteArray picture = shot ? QByteArray::fromStdString(platform::fs::readFile(*shot).value_or("")) : QByteArray();
   if (shot && QImage::fromData(picture).isNull()) {
     err << stem << ": " << shot->string() << " is not a picture the program can show; a blank one stands in.\n";
     shot.reset();
