@@ -31,7 +31,7 @@ activegrps::activegrps(std::string gameFolder, QWidget* parent)
   setWindowTitle("Active Group");
   createControls();
   connectEvents();
-  // Over the main window wherever the player has put it.
+  // Over the window that opened it, wherever the player has put that.
   if (parent) centreOn(this, *parent);
 }
 

@@ -20,7 +20,7 @@ addgrps::addgrps(std::string gameFolder, QWidget* parent) : ButtonDialog(parent)
   setWindowTitle("Add Group");
   createControls();
   connectEvents();
-  // Over the main window wherever the player has put it.
+  // Over the window that opened it, wherever the player has put that.
   if (parent) centreOn(this, *parent);
 }
 

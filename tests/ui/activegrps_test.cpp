@@ -251,8 +251,10 @@ class ActiveGroupTest : public QObject {
     QTest::addColumn<QStringList>("cars");
     QTest::newRow("switched") << QString(kTwoGroups) << true << 1 << false << QStringList{"CUDA"};
     QTest::newRow("failed switch") << QString(kTwoGroups) << false << 1 << true << QStringList{"NSX1"};
-    QTest::newRow("failed, none active")
-        << "0\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n" << true << 1 << true << QStringList{"NSX1"};
+    const QString zero = "0\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
+    QTest::newRow("failed, none active, nothing chosen") << zero << true << -1 << true << QStringList{"NSX1"};
+    QTest::newRow("failed, none active, Default chosen") << zero << true << 0 << true << QStringList{"NSX1"};
+    QTest::newRow("failed, none active, Classics chosen") << zero << true << 1 << true << QStringList{"NSX1"};
   }
   void theMainWindowReloadsItsListAfterASwitch() {
     QFETCH(QString, groups);
@@ -275,10 +277,7 @@ class ActiveGroupTest : public QObject {
 
   // Over the window that opened it wherever that stands, not in the middle of the screen.
   void opensOverTheMainWindow() {
-    uitest::Owner owner;
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    ui::activegrps dialog(std::string(), &owner);
-    const QString off = uitest::offCentre(dialog, owner);
+    const QString off = uitest::offCentreOfItsOwner<ui::activegrps>(std::string());
     QVERIFY2(off.isEmpty(), qPrintable(off));
   }
 

@@ -146,10 +146,7 @@ class AddGroupTest : public QObject {
 
   // Over the window that opened it wherever that stands, not in the middle of the screen.
   void opensOverTheMainWindow() {
-    uitest::Owner owner;
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    ui::addgrps dialog(std::string(), &owner);
-    const QString off = uitest::offCentre(dialog, owner);
+    const QString off = uitest::offCentreOfItsOwner<ui::addgrps>(std::string());
     QVERIFY2(off.isEmpty(), qPrintable(off));
   }
 
