@@ -77,10 +77,23 @@ class AddGroupTest : public QObject {
              std::string("1\r\n 3\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\nRally\r\nCAR2\r\n"));
   }
 
-  void unreadableGroupsFileCreatesNothing() {
+  // A groups file that cannot be read creates nothing; a copy that fails takes the new group
+  // back: no folder, no record.
+  void failedAddChangesNothing_data() {
+    QTest::addColumn<bool>("copyFails");  // otherwise the groups file cannot be read
+    QTest::newRow("unreadable groups file") << false;
+    QTest::newRow("copy fails") << true;
+  }
+  void failedAddChangesNothing() {
+    QFETCH(bool, copyFails);
     uitest::GameFolder game;
-    fs::remove(game.game / "Data/groups.txt");
-    fs::create_directory(game.game / "Data/groups.txt");
+    if (copyFails) {
+      makeTree(game.game, {{"Data/Cars/Traffic/tr01.viv", "traffic"}});
+      fs::create_symlink("nowhere", game.game / "Data/Cars/Traffic/gone.viv");  // no file to copy
+    } else {
+      fs::remove(game.game / "Data/groups.txt");
+      fs::create_directory(game.game / "Data/groups.txt");
+    }
     const auto before = snapshot(game.game);
     ui::addgrps dialog(game.text(), nullptr);
     dialog.show();
@@ -131,18 +144,6 @@ class AddGroupTest : public QObject {
     QCOMPARE(readFile(game.game / "Data/groups.txt"), "1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally Cars\r\nCAR1\r\n");
   }
 
-  // A copy that fails takes the new group back: no folder, no record.
-  void failedCopyTakesTheGroupBack() {
-    uitest::GameFolder game;
-    makeTree(game.game, {{"Data/Cars/Traffic/tr01.viv", "traffic"}});
-    fs::create_symlink("nowhere", game.game / "Data/Cars/Traffic/gone.viv");  // no file to copy
-    const auto before = snapshot(game.game);
-    ui::addgrps dialog(game.text(), nullptr);
-    dialog.show();
-    QCOMPARE(addGroup(dialog, "Rally"), QString("Unable to add group."));
-    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
-    QVERIFY(snapshot(game.game) == before);
-  }
 
   // Over the window that opened it wherever that stands, not in the middle of the screen.
   void opensOverTheMainWindow() {
