@@ -25,6 +25,7 @@ using testsupport::snapshot;
 using uitest::listed;
 
 const char* const kTwoGroups = " 1\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
+const char* const kNoTraffic = "This group has no Traffic folder; the game will not start with it. Switch anyway?";
 
 // What the Active Group dialog showed when it opened, and how choosing a group ended.
 struct Outcome {
@@ -232,7 +233,7 @@ class ActiveGroupTest : public QObject {
     QTest::mouseClick(dialog.setActiveButton, Qt::LeftButton);
     const bool stayedOpen = dialog.isVisible();
     if (stayedOpen) QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
-    QCOMPARE(*questions, QStringList{"This group has no Traffic folder; the game will not start with it. Switch anyway?"});
+    QCOMPARE(*questions, QStringList{kNoTraffic});
     QCOMPARE(stayedOpen, !switchAnyway);
     QCOMPARE(dialog.result() == QDialog::Accepted, switchAnyway);
     if (switchAnyway) {
@@ -242,37 +243,38 @@ class ActiveGroupTest : public QObject {
     }
   }
 
-  // The main window reloads its own car list once the dialog made a group active, and only then.
-  void theMainWindowReloadsItsListAfterASwitch_data() {
-    QTest::addColumn<QString>("groups");
-    QTest::addColumn<bool>("withClassicsFolder");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("failing");
-    QTest::addColumn<QStringList>("cars");
-    QTest::newRow("switched") << QString(kTwoGroups) << true << 1 << false << QStringList{"CUDA"};
-    QTest::newRow("failed switch") << QString(kTwoGroups) << false << 1 << true << QStringList{"NSX1"};
-    const QString zero = "0\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
-    QTest::newRow("failed, none active, nothing chosen") << zero << true << -1 << true << QStringList{"NSX1"};
-    QTest::newRow("failed, none active, Default chosen") << zero << true << 0 << true << QStringList{"NSX1"};
-    QTest::newRow("failed, none active, Classics chosen") << zero << true << 1 << true << QStringList{"NSX1"};
-  }
-  void theMainWindowReloadsItsListAfterASwitch() {
+  // From the main window: after a failed switch its car list stays as it was.
+  void failedSwitchFromTheMainWindowKeepsItsList_data() { failedSwitch_data(); }
+  void failedSwitchFromTheMainWindowKeepsItsList() {
     QFETCH(QString, groups);
     QFETCH(bool, withClassicsFolder);
     QFETCH(int, row);
-    QFETCH(bool, failing);
-    QFETCH(QStringList, cars);
     uitest::GamePrefix game;
-    makeTree(game.game, {{"Data/groups.txt", groups.toStdString()},
-                         {"Data/Cars/NSX1/car.viv", "nsx"},
-                         {"Data/Cars/Traffic/tr01.viv", "traffic"}});
+    makeTree(game.game, {{"Data/groups.txt", groups.toStdString()}, {"Data/Cars/NSX1/car.viv", "nsx"}});
     if (withClassicsFolder) makeTree(game.game, {{"Data/CAR1/CUDA/car.viv", "cuda"}});
     ui::main window;
     QVERIFY(window.Form_Load());
-    const Outcome outcome = chooseGroup(window, row, failing);
+    const Outcome outcome = chooseGroup(window, row, true);
     QVERIFY(outcome.filled);
-    QCOMPARE(outcome.stayedOpen, failing);
-    QCOMPARE(listed(window.lstCars), cars);
+    QVERIFY(outcome.stayedOpen);
+    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+  }
+
+  // From the main window: a group without the Traffic folder, made active anyway, is what its
+  // car list shows then.
+  void switchFromTheMainWindowReloadsItsList() {
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/groups.txt", kTwoGroups},
+                         {"Data/Cars/NSX1/car.viv", "nsx"},
+                         {"Data/Cars/Traffic/tr01.viv", "traffic"},
+                         {"Data/CAR1/CUDA/car.viv", "cuda"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    const Outcome outcome = chooseGroup(window, 1, false);
+    QVERIFY(outcome.filled);
+    QCOMPARE(outcome.questions, QStringList{kNoTraffic});
+    QVERIFY(!outcome.stayedOpen);
+    QCOMPARE(listed(window.lstCars), QStringList{"CUDA"});
   }
 
   // Over the window that opened it wherever that stands, not in the middle of the screen.
