@@ -13,7 +13,7 @@ class errx : public ButtonDialog {
  public:
   explicit errx(QWidget* parent = nullptr);
 
-  QLabel* headline;         // "Label1"
+  QLabel* headline;          // "Label1"
   QPlainTextEdit* errorBox;  // "txterror"
   QPushButton* okButton;     // "cmdOK"
 };
