@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "ui/controls.h"
 
 class QFrame;
@@ -9,39 +11,38 @@ class QPushButton;
 
 namespace ui {
 
-class main;
-
-// Lists the groups and makes the chosen one active.
+// Lists the groups and makes the chosen one active. Accepted once the chosen group is active;
+// the window that opened it reloads its car list.
 class activegrps : public ButtonDialog {
   Q_OBJECT
  public:
-  // Opens centred on the main window, which gives the game folder and reloads its car list.
-  explicit activegrps(main& program);
+  // `gameFolder` is the game folder's path text, ending in a backslash. Opens centred on
+  // `parent`, which keeps it off the taskbar.
+  activegrps(std::string gameFolder, QWidget* parent);
 
   // Fills both lists from the groups file and selects the active group. False when the file
   // cannot be read or names no group of its own as active.
   bool fill();
 
-  QLabel* Label2;
-  QListWidget* lstgrps;
-  QListWidget* lstdirs;  // the folder of each group in lstgrps, never shown
-  QFrame* Line1;
-  QLabel* Label1;
-  QLineEdit* txtactgrp;
-  QLabel* Label3;
-  QFrame* Line2;
-  QPushButton* cmdCancel;  // "Set Active Group"
-  QPushButton* Command1;   // "Cancel"
+  QLabel* groupsLabel;           // "Label2"
+  QListWidget* groupList;        // "lstgrps"
+  QListWidget* folderList;       // "lstdirs": the folder of each group in groupList, never shown
+  QFrame* columnLine;            // "Line1"
+  QLabel* activeLabel;           // "Label1"
+  QLineEdit* activeGroupBox;     // "txtactgrp": the group clicked last
+  QLabel* noteLabel;             // "Label3"
+  QFrame* footLine;              // "Line2"
+  QPushButton* setActiveButton;  // "cmdCancel", captioned "Set Active Group"
+  QPushButton* cancelButton;     // "Command1"
 
  private:
   void createControls();
   void connectEvents();
 
-  void lstgrps_Click();
-  void cmdCancel_Click();
-  void Command1_Click();
+  void showChosenGroup();
+  void setActiveGroup();
 
-  main& program;
+  std::string gameFolder;
 };
 
 }  // namespace ui

@@ -8,65 +8,58 @@
 #include "core/groups.h"
 #include "core/groupswitch.h"
 #include "ui/controls.h"
+#include "ui/dialogparts.h"
 #include "ui/errx.h"
 #include "ui/look.h"
-#include "ui/main.h"
 #include "ui/messages.h"
 
 namespace ui {
 
-// The main window is the Qt parent only so that the dialog gets no taskbar entry of its own.
-addgrps::addgrps(main& program) : ButtonDialog(&program), program(program) {
+addgrps::addgrps(std::string gameFolder, QWidget* parent) : ButtonDialog(parent), gameFolder(std::move(gameFolder)) {
   setObjectName("addgrps");
   setWindowTitle("Add Group");
   createControls();
   connectEvents();
-  setEscapeButton(cmdCancel);
-  // Over the main window wherever the player has put it.
-  centreOn(this, program);
+  // Over the window that opened it, wherever the player has put that.
+  if (parent) centreOn(this, *parent);
 }
 
 void addgrps::createControls() {
   setClientSize(this, 4680, 915);
 
-  Label1 = silverLabel(this, "Label1", "Group Name : ");
-  place(Label1, 120, 150, 1215, 255);
-  txtcarname = textBox(this, "txtcarname");
-  place(txtcarname, 1335, 120, 3225, 285);
-  Label1->setBuddy(txtcarname);  // what a screen reader calls the box
+  nameLabel = silverLabel(this, "Label1", "Group Name : ");
+  place(nameLabel, 120, 150, 1215, 255);
+  nameBox = textBox(this, "txtcarname");
+  place(nameBox, 1335, 120, 3225, 285);
+  nameLabel->setBuddy(nameBox);  // what a screen reader calls the box
 
-  Line2 = whiteLine(this, "Line2", QFrame::HLine);
-  place(Line2, 0, 495, 4680, 15);
+  footLine = addFootLine(this, "Line2", 0, 495, 4680);
 
-  cmdadd = commandButton(this, "cmdadd", "Add Group");
-  cmdadd->setDefault(true);  // Enter in the name box adds the group
-  place(cmdadd, 2280, 570, 1080, 300);
-  cmdCancel = commandButton(this, "cmdCancel", "Cancel");
-  place(cmdCancel, 3480, 570, 1080, 300);
+  addButton = commandButton(this, "cmdadd", "Add Group");
+  addButton->setDefault(true);  // Enter in the name box adds the group
+  place(addButton, 2280, 570, 1080, 300);
+  cancelButton = addCancelButton(this, "cmdCancel");
+  place(cancelButton, 3480, 570, 1080, 300);
 }
 
-void addgrps::connectEvents() {
-  connect(cmdadd, &QPushButton::clicked, this, &addgrps::cmdadd_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &addgrps::cmdCancel_Click);
-}
+void addgrps::connectEvents() { connect(addButton, &QPushButton::clicked, this, &addgrps::addGroup); }
 
-void addgrps::cmdadd_Click() {
-  const QString name = txtcarname->text();
+void addgrps::addGroup() {
+  const QString name = nameBox->text();
   // A try whose folder could not be made leaves its record, as before; trying that name again
   // is no duplicate of another group.
   if (nameTaken(name) && !recordedByFailedTry.contains(name, Qt::CaseInsensitive)) {
     CAllError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupNameTaken).arg(name));
     return;
   }
-  if (!addGroup(name)) {
+  if (!createGroup(name)) {
     CAllError(messages::kAddGroupFailed);
     return;
   }
-  program.GetCurCars();
   accept();
 }
 
-bool addgrps::addGroup(const QString& name) {
+bool addgrps::createGroup(const QString& name) {
   // The copy of the traffic cars may take a while from a slow disk; a short one shows nothing.
   QProgressDialog progress(messages::kCopyingGameFolders, "Cancel", 0, 0, this);
   progress.setWindowTitle("Add Group");
@@ -78,22 +71,19 @@ bool addgrps::addGroup(const QString& name) {
     progress.setValue(static_cast<int>(copied));
     return !progress.wasCanceled();
   };
-  const core::AddGroupOutcome outcome = core::addGroup(program.NFSHSDir, name.toStdString(), copying);
+  const core::AddGroupOutcome outcome = core::addGroup(gameFolder, name.toStdString(), copying);
   if (outcome == core::AddGroupOutcome::FolderNotCreated) recordedByFailedTry << name;
   return outcome == core::AddGroupOutcome::Added;
 }
 
 // Two groups of one name could not be told apart in the Active Group list.
 bool addgrps::nameTaken(const QString& name) const {
-  const auto groups = core::readGroups(program.NFSHSDir);
+  const auto groups = core::readGroups(gameFolder);
   if (!groups) return false;
   for (const auto& group : groups->records) {
     if (QString::fromStdString(group.displayName).compare(name, Qt::CaseInsensitive) == 0) return true;
   }
   return false;
 }
-
-void addgrps::cmdCancel_Click() { done(Rejected); }
-
 
 }  // namespace ui

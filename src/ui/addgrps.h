@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <QStringList>
 
 #include "ui/controls.h"
@@ -10,33 +12,32 @@ class QPushButton;
 
 namespace ui {
 
-class main;
-
 // Records a new group under a name the user types that no group has yet, and creates its folder
 // with the folders of "Data\Cars" that are not cars, such as the traffic cars the game needs.
+// Accepted once the group is added; the window that opened it reloads what it shows.
 class addgrps : public ButtonDialog {
   Q_OBJECT
  public:
-  // Opens centred on the main window, which gives the game folder and reloads its car list.
-  explicit addgrps(main& program);
+  // `gameFolder` is the game folder's path text, ending in a backslash. Opens centred on
+  // `parent`, which keeps it off the taskbar.
+  addgrps(std::string gameFolder, QWidget* parent);
 
-  QLabel* Label1;
-  QLineEdit* txtcarname;
-  QFrame* Line2;
-  QPushButton* cmdadd;
-  QPushButton* cmdCancel;
+  QLabel* nameLabel;          // "Label1"
+  QLineEdit* nameBox;         // "txtcarname"
+  QFrame* footLine;           // "Line2"
+  QPushButton* addButton;     // "cmdadd"
+  QPushButton* cancelButton;  // "cmdCancel"
 
  private:
   void createControls();
   void connectEvents();
 
-  void cmdadd_Click();
-  void cmdCancel_Click();
+  void addGroup();
   bool nameTaken(const QString& name) const;
-  // Adds the group, with a progress window when the copy takes more than a moment.
-  bool addGroup(const QString& name);
+  // Creates the group, with a progress window when the copy takes more than a moment.
+  bool createGroup(const QString& name);
 
-  main& program;
+  std::string gameFolder;
   QStringList recordedByFailedTry;
 };
 

@@ -21,21 +21,21 @@ cfo::cfo(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint) {
   setFrameShape(QFrame::Box);
   setClientSize(this, 3600, 720);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-  place(Image1, 120, 120, 480, 480);
+  icon = new QLabel(this);
+  icon->setObjectName("Image1");
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  place(icon, 120, 120, 480, 480);
 
-  infomer = new QLabel(this);
-  infomer->setObjectName("infomer");
-  infomer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  place(infomer, 720, 120, 2760, 480);
+  messageLabel = new QLabel(this);
+  messageLabel->setObjectName("infomer");
+  messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  place(messageLabel, 720, 120, 2760, 480);
 }
 
 void showmessage(const QString& message, QWidget* owner) {
   if (popup && popup->parentWidget() != owner) delete popup.data();
   if (!popup) popup = new cfo(owner);
-  popup->infomer->setText(message);
+  popup->messageLabel->setText(message);
   if (owner) centreOn(popup.data(), *owner);
   popup->show();
 }

@@ -12,8 +12,8 @@ class cfo : public QFrame {
  public:
   explicit cfo(QWidget* owner);
 
-  QLabel* Image1;
-  QLabel* infomer;
+  QLabel* icon;          // "Image1"
+  QLabel* messageLabel;  // "infomer"
 };
 
 // Shows `message` in the popup, owned by and centred on `owner`, without waiting.

@@ -13,32 +13,30 @@ errx::errx(QWidget* parent) : ButtonDialog(parent) {
   setWindowTitle("Error");
   setClientSize(this, 4680, 2160);
 
-  Label1 = new QLabel("Whoops... An error has occurred.", this);
-  Label1->setObjectName("Label1");
-  place(Label1, 120, 120, 4440, 255);
+  headline = new QLabel("Whoops... An error has occurred.", this);
+  headline->setObjectName("Label1");
+  place(headline, 120, 120, 4440, 255);
 
-  txterror = new QPlainTextEdit(this);
-  txterror->setObjectName("txterror");
-  txterror->setReadOnly(true);
-  QPalette edge = txterror->palette();
+  errorBox = new QPlainTextEdit(this);
+  errorBox->setObjectName("txterror");
+  errorBox->setReadOnly(true);
+  QPalette edge = errorBox->palette();
   edge.setColor(QPalette::Window, kSilver);  // the frame is drawn from it; on black it would vanish
-  txterror->setPalette(edge);
-  place(txterror, 120, 480, 4440, 1080);
-  Label1->setBuddy(txterror);  // what a screen reader calls the box
+  errorBox->setPalette(edge);
+  place(errorBox, 120, 480, 4440, 1080);
+  headline->setBuddy(errorBox);  // what a screen reader calls the box
 
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdOK->setDefault(true);
-  place(cmdOK, 3360, 1680, 1200, 375);
+  okButton = new QPushButton("OK", this);
+  okButton->setObjectName("cmdOK");
+  okButton->setDefault(true);
+  place(okButton, 3360, 1680, 1200, 375);
 
-  connect(cmdOK, &QPushButton::clicked, this, &errx::cmdOK_Click);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
-
-void errx::cmdOK_Click() { accept(); }
 
 void CAllError(const QString& errtext) {
   errx window;
-  window.txterror->setPlainText(errtext);
+  window.errorBox->setPlainText(errtext);
   window.exec();
 }
 

@@ -13,13 +13,9 @@ class errx : public ButtonDialog {
  public:
   explicit errx(QWidget* parent = nullptr);
 
-  QLabel* Label1;
-  QPlainTextEdit* txterror;
-  QPushButton* cmdOK;
-
-
- private:
-  void cmdOK_Click();
+  QLabel* headline;          // "Label1"
+  QPlainTextEdit* errorBox;  // "txterror"
+  QPushButton* okButton;     // "cmdOK"
 };
 
 // Shows `errtext` in the error window and returns when the user has pressed OK.

@@ -28,7 +28,7 @@ QTextBrowser* topicBox(QWidget* parent, const char* name) {
 }
 
 // The game folder as the player finds it in the file manager; the usual one until it is known.
-QString groupsText(const std::string& gameDir) {
+QString groupsHtml(const std::string& gameDir) {
   QString folder = "usually <b>\"C:\\PROGRAM FILES\\ELECTRONIC ARTS\\NEED FOR SPEED HIGH STAKES\"</b>";
   if (!gameDir.empty()) {
     QString shown = shownPath(gameDir);
@@ -56,44 +56,44 @@ helpx::helpx()
 void helpx::createControls() {
   setClientSize(this, 6375, 5460);
 
-  txtTitle = textBox(this, "txtTitle");
-  txtTitle->setReadOnly(true);
+  titleBox = textBox(this, "txtTitle");
+  titleBox->setReadOnly(true);
   QFont title = programFont();
   title.setPointSize(18);
-  txtTitle->setFont(title);
-  place(txtTitle, 120, 120, 6135, 495);
-  txtTitle->setAccessibleName("Help topic");
+  titleBox->setFont(title);
+  place(titleBox, 120, 120, 6135, 495);
+  titleBox->setAccessibleName("Help topic");
 
-  rtfdownload = topicBox(this, "rtfdownload");
-  place(rtfdownload, 90, 720, 6195, 4665);
-  rtfdownload->setAccessibleName("Downloading Cars");
-  rtfdownload->setHtml(helpText("downloading"));
-  rtfgroups = topicBox(this, "rtfgroups");
-  rtfgroups->setHtml(groupsText({}));
-  place(rtfgroups, 75, 720, 6195, 4665);
-  rtfgroups->setAccessibleName("Groups");
+  downloadingText = topicBox(this, "rtfdownload");
+  place(downloadingText, 90, 720, 6195, 4665);
+  downloadingText->setAccessibleName("Downloading Cars");
+  downloadingText->setHtml(helpText("downloading"));
+  groupsText = topicBox(this, "rtfgroups");
+  groupsText->setHtml(groupsHtml({}));
+  place(groupsText, 75, 720, 6195, 4665);
+  groupsText->setAccessibleName("Groups");
 }
 
-void helpx::setGameFolder(const std::string& gameDir) { rtfgroups->setHtml(groupsText(gameDir)); }
+void helpx::setGameFolder(const std::string& gameDir) { groupsText->setHtml(groupsHtml(gameDir)); }
 
-void helpx::downloadhelp() {
-  txtTitle->setText("Downloading Cars");
-  rtfgroups->hide();
-  rtfdownload->show();
+void helpx::showDownloading() {
+  titleBox->setText("Downloading Cars");
+  groupsText->hide();
+  downloadingText->show();
 }
 
-void helpx::groupshelp() {
-  txtTitle->setText("Groups");
-  rtfdownload->hide();
-  rtfgroups->show();
+void helpx::showGroups() {
+  titleBox->setText("Groups");
+  downloadingText->hide();
+  groupsText->show();
 }
 
 helpx* callhelp(std::int16_t cont, const std::string& gameDir) {
   static QPointer<helpx> window;
   if (!window) window = new helpx;
   if (!gameDir.empty()) window->setGameFolder(gameDir);
-  if (cont == 1) window->downloadhelp();
-  if (cont == 2) window->groupshelp();
+  if (cont == 1) window->showDownloading();
+  if (cont == 2) window->showGroups();
   window->show();
   window->raise();
   window->activateWindow();

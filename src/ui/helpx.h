@@ -16,14 +16,15 @@ class helpx : public QWidget {
  public:
   helpx();
 
-  void downloadhelp();
-  void groupshelp();
+  // Shows one topic with its title, the other hidden.
+  void showDownloading();
+  void showGroups();
   // Names the player's own game folder (a path text) in the Groups text.
   void setGameFolder(const std::string& gameDir);
 
-  QLineEdit* txtTitle;
-  QTextBrowser* rtfdownload;
-  QTextBrowser* rtfgroups;
+  QLineEdit* titleBox;            // "txtTitle"
+  QTextBrowser* downloadingText;  // "rtfdownload"
+  QTextBrowser* groupsText;       // "rtfgroups"
 
  private:
   void createControls();

@@ -385,17 +385,17 @@ void main::Command2_Click() {
 }
 
 void main::Command6_Click() {
-  activegrps dialog(*this);
+  activegrps dialog(NFSHSDir, this);
   if (!dialog.fill()) {
     CAllError(messages::kGroupListFailed);
     return;
   }
-  dialog.exec();
+  if (dialog.exec() == QDialog::Accepted) GetCurCars();
 }
 
 void main::Command7_Click() {
-  addgrps dialog(*this);
-  dialog.exec();
+  addgrps dialog(NFSHSDir, this);
+  if (dialog.exec() == QDialog::Accepted) GetCurCars();
 }
 
 void main::Command3_Click() {

@@ -11,6 +11,7 @@
 #include "platform/prefixsearch.h"
 #include "platform/registry.h"
 #include "platform/wineprefix.h"
+#include "ui/dialogparts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 
@@ -30,63 +31,59 @@ prefixes::prefixes(std::vector<platform::FoundPrefix> found) : ButtonDialog(null
   setWindowTitle("Choose Wine Prefix");
   createControls();
   connectEvents();
-  setEscapeButton(cmdCancel);
-  Form_Load();
+  listPrefixes();
 }
 
 void prefixes::createControls() {
   setClientSize(this, 7200, 3420);
 
-  Label1 = silverLabel(this, "Label1", "NFS:HS is installed in more than one Wine prefix. Choose the one to work on :");
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  place(Label1, 120, 120, 6960, 435);
+  questionLabel =
+      silverLabel(this, "Label1", "NFS:HS is installed in more than one Wine prefix. Choose the one to work on :");
+  questionLabel->setWordWrap(true);
+  questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  place(questionLabel, 120, 120, 6960, 435);
 
-  lstPrefixes = new QListWidget(this);
-  lstPrefixes->setObjectName("lstPrefixes");
-  place(lstPrefixes, 120, 600, 6960, 2160);
+  prefixList = new QListWidget(this);
+  prefixList->setObjectName("lstPrefixes");
+  place(prefixList, 120, 600, 6960, 2160);
 
-  Line2 = whiteLine(this, "Line2", QFrame::HLine);
-  place(Line2, 0, 2880, 7200, 15);
+  footLine = addFootLine(this, "Line2", 0, 2880, 7200);
 
   // Enter picks the prefix from the list, and presses whichever button has the focus.
-  cmdOK = commandButton(this, "cmdOK", "OK");
-  cmdOK->setAutoDefault(true);
-  cmdOK->setDefault(true);
-  place(cmdOK, 4800, 2970, 1080, 330);
-  cmdCancel = commandButton(this, "cmdCancel", "Cancel");
-  cmdCancel->setAutoDefault(true);
-  place(cmdCancel, 6000, 2970, 1080, 330);
+  okButton = commandButton(this, "cmdOK", "OK");
+  okButton->setAutoDefault(true);
+  okButton->setDefault(true);
+  place(okButton, 4800, 2970, 1080, 330);
+  cancelButton = addCancelButton(this, "cmdCancel");
+  cancelButton->setAutoDefault(true);
+  place(cancelButton, 6000, 2970, 1080, 330);
 }
 
 void prefixes::connectEvents() {
-  connect(cmdOK, &QPushButton::clicked, this, &prefixes::cmdOK_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &prefixes::cmdCancel_Click);
-  connect(lstPrefixes, &QListWidget::itemDoubleClicked, this, &prefixes::cmdOK_Click);
+  connect(okButton, &QPushButton::clicked, this, &prefixes::choose);
+  connect(prefixList, &QListWidget::itemDoubleClicked, this, &prefixes::choose);
 }
 
-void prefixes::Form_Load() {
+void prefixes::listPrefixes() {
   for (const platform::FoundPrefix& prefix : found) {
     auto* item = new QListWidgetItem(shownFromHome(prefix.prefix) + "\n      " + QString::fromStdString(prefix.installPath));
     item->setToolTip(QString::fromStdString(prefix.prefix.string()));
-    lstPrefixes->addItem(item);
+    prefixList->addItem(item);
   }
-  lstPrefixes->setCurrentRow(0);
-  lstPrefixes->setFocus();
+  prefixList->setCurrentRow(0);
+  prefixList->setFocus();
 }
 
 std::filesystem::path prefixes::chosen() const {
-  const int row = lstPrefixes->currentRow();
+  const int row = prefixList->currentRow();
   return row >= 0 && row < static_cast<int>(found.size()) ? found[static_cast<size_t>(row)].prefix
                                                          : std::filesystem::path();
 }
 
-void prefixes::cmdOK_Click() {
-  if (lstPrefixes->currentRow() < 0) return;
+void prefixes::choose() {
+  if (prefixList->currentRow() < 0) return;
   accept();
 }
-
-void prefixes::cmdCancel_Click() { done(Rejected); }
 
 std::optional<QString> openFolderDialog(QWidget* parent, const QString& caption) {
   const QString folder = QFileDialog::getExistingDirectory(parent, caption, QDir::homePath());

@@ -25,19 +25,18 @@ class prefixes : public ButtonDialog {
   // The prefix picked once the dialog was accepted.
   std::filesystem::path chosen() const;
 
-  QLabel* Label1;
-  QListWidget* lstPrefixes;
-  QFrame* Line2;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
+  QLabel* questionLabel;      // "Label1"
+  QListWidget* prefixList;    // "lstPrefixes"
+  QFrame* footLine;           // "Line2"
+  QPushButton* okButton;      // "cmdOK"
+  QPushButton* cancelButton;  // "cmdCancel"
 
  private:
   void createControls();
   void connectEvents();
 
-  void Form_Load();
-  void cmdOK_Click();
-  void cmdCancel_Click();
+  void listPrefixes();
+  void choose();
 
   std::vector<platform::FoundPrefix> found;
 };

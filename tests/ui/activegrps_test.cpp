@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "dialogs.h"
+#include "gamefolder.h"
 #include "gameprefix.h"
+#include "owner.h"
 #include "support/snapshot.h"
 #include "ui/addgrps.h"
 #include "ui/look.h"
@@ -23,15 +25,17 @@ using testsupport::snapshot;
 using uitest::listed;
 
 const char* const kTwoGroups = " 1\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
+const char* const kNoTraffic = "This group has no Traffic folder; the game will not start with it. Switch anyway?";
 
 // What the Active Group dialog showed when it opened, and how choosing a group ended.
 struct Outcome {
-  int opened = 0;
+  bool filled = false;  // the groups file gave the lists; the main window opens it only then
   QStringList groups;
   int selected = -2;
   QString shown;
   QString error;
   bool stayedOpen = false;
+  bool accepted = false;
   QStringList questions;  // asked before switching, each answered Yes
 };
 
@@ -39,33 +43,52 @@ void clickRow(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
-// Opens Active Group, clicks the group at `row` (-1: none) and presses "Set Active Group".
-// A question is answered Yes. A failing switch's error is answered, then the dialog is cancelled.
+// In the dialog, shown: records what it shows, clicks the group at `row` (-1: none) and presses
+// "Set Active Group". A failing switch's error is answered, then the dialog is cancelled.
+void choose(ui::activegrps* dialog, int row, bool failing, Outcome& outcome) {
+  outcome.groups = listed(dialog->groupList);
+  const auto selected = dialog->groupList->selectedItems();
+  outcome.selected = selected.isEmpty() ? -1 : dialog->groupList->row(selected.first());
+  outcome.shown = dialog->activeGroupBox->text();
+  if (row >= 0) clickRow(dialog->groupList, row);
+  const auto error = failing ? uitest::expectError() : nullptr;
+  QTest::mouseClick(dialog->setActiveButton, Qt::LeftButton);
+  if (error) outcome.error = *error;
+  outcome.stayedOpen = dialog->isVisible();
+  if (outcome.stayedOpen) QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+  outcome.accepted = dialog->result() == QDialog::Accepted;
+}
+
+// Opens Active Group on the game folder as the main window does, and chooses in it. A question
+// is answered Yes.
+Outcome chooseGroup(const uitest::GameFolder& game, int row, bool failing) {
+  Outcome outcome;
+  const auto questions = uitest::answerMessageBoxes(QMessageBox::Yes);
+  ui::activegrps dialog(game.text(), nullptr);
+  outcome.filled = dialog.fill();
+  if (!outcome.filled) return outcome;
+  dialog.show();
+  choose(&dialog, row, failing, outcome);
+  outcome.questions = *questions;
+  return outcome;
+}
+
+// The same from the main window's Active Group button.
 Outcome chooseGroup(ui::main& window, int row, bool failing) {
   Outcome outcome;
   const auto questions = uitest::answerMessageBoxes(QMessageBox::Yes);
-  auto ran = uitest::answerDialog<ui::activegrps>([&](ui::activegrps* dialog) {
-    outcome.groups = listed(dialog->lstgrps);
-    const auto selected = dialog->lstgrps->selectedItems();
-    outcome.selected = selected.isEmpty() ? -1 : dialog->lstgrps->row(selected.first());
-    outcome.shown = dialog->txtactgrp->text();
-    if (row >= 0) clickRow(dialog->lstgrps, row);
-    const auto error = failing ? uitest::expectError() : nullptr;
-    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);  // captioned "Set Active Group"
-    if (error) outcome.error = *error;
-    outcome.stayedOpen = dialog->isVisible();
-    if (outcome.stayedOpen) QTest::mouseClick(dialog->Command1, Qt::LeftButton);  // "Cancel"
-  });
+  auto ran = uitest::answerDialog<ui::activegrps>(
+      [&](ui::activegrps* dialog) { choose(dialog, row, failing, outcome); });
   QTest::mouseClick(window.Command6, Qt::LeftButton);
-  outcome.opened = *ran;
+  outcome.filled = *ran == 1;
   outcome.questions = *questions;
   return outcome;
 }
 
 void addGroup(ui::main& window, const QString& name) {
   auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
-    QTest::keyClicks(dialog->txtcarname, name);
-    QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+    QTest::keyClicks(dialog->nameBox, name);
+    QTest::mouseClick(dialog->addButton, Qt::LeftButton);
   });
   window.mnuaddgroup->trigger();
   QCOMPARE(*ran, 1);
@@ -79,23 +102,23 @@ class ActiveGroupTest : public QObject {
  private slots:
   // The default groups file: choosing Default again leaves every folder where it was.
   void defaultGroupAgain() {
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
     const auto before = snapshot(game.game / "Data/Cars");
-    const Outcome outcome = chooseGroup(window, -1, false);
-    QCOMPARE(outcome.opened, 1);
+    const Outcome outcome = chooseGroup(game, -1, false);
+    QVERIFY(outcome.filled);
     QCOMPARE(outcome.groups, QStringList{"Default"});
     QCOMPARE(outcome.selected, 0);
     QCOMPARE(outcome.shown, QString("Default"));
     QVERIFY(!outcome.stayedOpen);
+    QVERIFY(outcome.accepted);
     QCOMPARE(testsupport::entryNames(game.game / "Data"), (std::vector<std::string>{"Cars", "groups.txt"}));
     QVERIFY(snapshot(game.game / "Data/Cars") == before);
     QCOMPARE(readFile(game.game / "Data/groups.txt"), std::string(" 1\r\n1\r\nDefault\r\nDEFAULT\r\n"));
   }
 
-  // The default groups file, a group added, made active and Default made active again.
+  // From the main window: the default groups file, a group added, made active and Default made
+  // active again; the main window's car list follows each switch.
   void addedGroupThereAndBack() {
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/Traffic/tr01.viv", "traffic"}});
@@ -147,23 +170,22 @@ class ActiveGroupTest : public QObject {
     QFETCH(int, row);
     QFETCH(int, selected);
     QFETCH(QString, shown);
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     makeTree(game.game, {{"Data/groups.txt", groups.toStdString()}, {"Data/Cars/NSX1/car.viv", "nsx"}});
     if (withClassicsFolder) makeTree(game.game, {{"Data/CAR1/CUDA/car.viv", "cuda"}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
     const auto before = snapshot(game.game);
-    const Outcome outcome = chooseGroup(window, row, true);
-    QCOMPARE(outcome.opened, 1);
+    const Outcome outcome = chooseGroup(game, row, true);
+    QVERIFY(outcome.filled);
     QCOMPARE(outcome.groups, (QStringList{"Default", "Classics"}));
     QCOMPARE(outcome.selected, selected);
     QCOMPARE(outcome.shown, shown);
     QCOMPARE(outcome.error, QString("Unable to set active group."));
     QVERIFY(outcome.stayedOpen);
+    QVERIFY(!outcome.accepted);
     QVERIFY(snapshot(game.game) == before);
-    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
   }
 
+  // The main window shows the error and opens no dialog.
   void unreadableList_data() {
     QTest::addColumn<QString>("groups");  // empty: no groups file once the program runs
     QTest::newRow("active beyond the groups") << " 3\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
@@ -197,6 +219,50 @@ class ActiveGroupTest : public QObject {
   }
   void groupWithoutTrafficAsksFirst() {
     QFETCH(bool, switchAnyway);
+    uitest::GameFolder game;
+    makeTree(game.game, {{"Data/groups.txt", kTwoGroups},
+                         {"Data/Cars/NSX1/car.viv", "nsx"},
+                         {"Data/Cars/Traffic/tr01.viv", "traffic"},
+                         {"Data/CAR1/CUDA/car.viv", "cuda"}});
+    const auto before = snapshot(game.game);
+    const auto questions = uitest::answerMessageBoxes(switchAnyway ? QMessageBox::Yes : QMessageBox::No);
+    ui::activegrps dialog(game.text(), nullptr);
+    QVERIFY(dialog.fill());
+    dialog.show();
+    clickRow(dialog.groupList, 1);
+    QTest::mouseClick(dialog.setActiveButton, Qt::LeftButton);
+    const bool stayedOpen = dialog.isVisible();
+    if (stayedOpen) QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QCOMPARE(*questions, QStringList{kNoTraffic});
+    QCOMPARE(stayedOpen, !switchAnyway);
+    QCOMPARE(dialog.result() == QDialog::Accepted, switchAnyway);
+    if (switchAnyway) {
+      QCOMPARE(readFile(game.game / "Data/Cars/CUDA/car.viv"), std::string("cuda"));
+    } else {
+      QVERIFY(snapshot(game.game) == before);
+    }
+  }
+
+  // From the main window: after a failed switch its car list stays as it was.
+  void failedSwitchFromTheMainWindowKeepsItsList_data() { failedSwitch_data(); }
+  void failedSwitchFromTheMainWindowKeepsItsList() {
+    QFETCH(QString, groups);
+    QFETCH(bool, withClassicsFolder);
+    QFETCH(int, row);
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/groups.txt", groups.toStdString()}, {"Data/Cars/NSX1/car.viv", "nsx"}});
+    if (withClassicsFolder) makeTree(game.game, {{"Data/CAR1/CUDA/car.viv", "cuda"}});
+    ui::main window;
+    QVERIFY(window.Form_Load());
+    const Outcome outcome = chooseGroup(window, row, true);
+    QVERIFY(outcome.filled);
+    QVERIFY(outcome.stayedOpen);
+    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+  }
+
+  // From the main window: a group without the Traffic folder, made active anyway, is what its
+  // car list shows then.
+  void switchFromTheMainWindowReloadsItsList() {
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/groups.txt", kTwoGroups},
                          {"Data/Cars/NSX1/car.viv", "nsx"},
@@ -204,101 +270,69 @@ class ActiveGroupTest : public QObject {
                          {"Data/CAR1/CUDA/car.viv", "cuda"}});
     ui::main window;
     QVERIFY(window.Form_Load());
-    const auto before = snapshot(game.game);
-    const auto questions = uitest::answerMessageBoxes(switchAnyway ? QMessageBox::Yes : QMessageBox::No);
-    bool stayedOpen = false;
-    auto ran = uitest::answerDialog<ui::activegrps>([&](ui::activegrps* dialog) {
-      clickRow(dialog->lstgrps, 1);
-      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
-      stayedOpen = dialog->isVisible();
-      if (stayedOpen) QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-    });
-    QTest::mouseClick(window.Command6, Qt::LeftButton);
-    QCOMPARE(*ran, 1);
-    QCOMPARE(*questions, QStringList{"This group has no Traffic folder; the game will not start with it. Switch anyway?"});
-    QCOMPARE(stayedOpen, !switchAnyway);
-    if (switchAnyway) {
-      QCOMPARE(readFile(game.game / "Data/Cars/CUDA/car.viv"), std::string("cuda"));
-      QCOMPARE(listed(window.lstCars), QStringList{"CUDA"});
-    } else {
-      QVERIFY(snapshot(game.game) == before);
-    }
+    const Outcome outcome = chooseGroup(window, 1, false);
+    QVERIFY(outcome.filled);
+    QCOMPARE(outcome.questions, QStringList{kNoTraffic});
+    QVERIFY(!outcome.stayedOpen);
+    QCOMPARE(listed(window.lstCars), QStringList{"CUDA"});
   }
 
-  // Over the main window wherever it stands, not in the middle of the screen.
+  // Over the window that opened it wherever that stands, not in the middle of the screen.
   void opensOverTheMainWindow() {
-    uitest::GamePrefix game;
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    window.show();
-    window.move(10, 20);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ui::activegrps dialog(window);
-    const QPoint middle = dialog.frameGeometry().center();
-    const QPoint expected = window.frameGeometry().center();
-    QVERIFY2((middle - expected).manhattanLength() <= 2,
-             qPrintable(QString("%1,%2 not %3,%4").arg(middle.x()).arg(middle.y()).arg(expected.x()).arg(expected.y())));
+    const QString off = uitest::offCentreOfItsOwner<ui::activegrps>(std::string());
+    QVERIFY2(off.isEmpty(), qPrintable(off));
   }
 
   // Clicking a name only shows it; Cancel discards the choice.
   void clickThenCancelChangesNothing() {
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     makeTree(game.game, {{"Data/groups.txt", kTwoGroups}, {"Data/CAR1/CUDA/car.viv", "cuda"}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
     const auto before = snapshot(game.game);
-    QString shown;
-    bool movedNothing = false;
-    auto ran = uitest::answerDialog<ui::activegrps>([&](ui::activegrps* dialog) {
-      clickRow(dialog->lstgrps, 1);
-      shown = dialog->txtactgrp->text();
-      movedNothing = snapshot(game.game) == before;
-      QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-    });
-    QTest::mouseClick(window.Command6, Qt::LeftButton);
-    QCOMPARE(*ran, 1);
-    QCOMPARE(shown, QString("Classics"));
-    QVERIFY(movedNothing);
+    ui::activegrps dialog(game.text(), nullptr);
+    QVERIFY(dialog.fill());
+    dialog.show();
+    clickRow(dialog.groupList, 1);
+    QCOMPARE(dialog.activeGroupBox->text(), QString("Classics"));
+    QVERIFY(snapshot(game.game) == before);
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(snapshot(game.game) == before);
   }
 
   // The box shows a long name from its start, as a clicked entry is read.
   void longNameShowsItsStart() {
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     const std::string name = "Classic sports cars of the seventies and eighties, all with pop-up lights";
     makeTree(game.game, {{"Data/groups.txt", " 2\r\n 2\r\nDefault\r\nDEFAULT\r\n" + name + "\r\nCAR1\r\n"}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    ui::activegrps dialog(window);
+    ui::activegrps dialog(game.text(), nullptr);
     QVERIFY(dialog.fill());
     dialog.show();
-    QCOMPARE(dialog.txtactgrp->text(), QString::fromStdString(name));
-    QCOMPARE(dialog.txtactgrp->cursorPosition(), 0);
-    clickRow(dialog.lstgrps, 0);
-    clickRow(dialog.lstgrps, 1);
-    QCOMPARE(dialog.txtactgrp->cursorPosition(), 0);
+    QCOMPARE(dialog.activeGroupBox->text(), QString::fromStdString(name));
+    QCOMPARE(dialog.activeGroupBox->cursorPosition(), 0);
+    clickRow(dialog.groupList, 0);
+    clickRow(dialog.groupList, 1);
+    QCOMPARE(dialog.activeGroupBox->cursorPosition(), 0);
   }
 
   void controlsAsDesigned() {
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     makeTree(game.game, {{"Data/groups.txt", kTwoGroups}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    ui::activegrps dialog(window);
+    ui::activegrps dialog(game.text(), nullptr);
     QVERIFY(dialog.fill());
     QCOMPARE(dialog.windowTitle(), QString("Active Group"));
     QCOMPARE(dialog.size(), QSize(312, 211));
-    QCOMPARE(dialog.Label2->text(), QString("GROUPS :"));
-    QCOMPARE(dialog.Label1->text(), QString("ACTIVE GROUP :"));
-    QCOMPARE(dialog.Label3->text(),
+    QCOMPARE(dialog.groupsLabel->text(), QString("GROUPS :"));
+    QCOMPARE(dialog.activeLabel->text(), QString("ACTIVE GROUP :"));
+    QCOMPARE(dialog.noteLabel->text(),
              QString("Please see HELP/GROUPS for important information on getting this feature to work."));
-    QCOMPARE(dialog.cmdCancel->text(), QString("Set Active Group"));
-    QCOMPARE(dialog.Command1->text(), QString("Cancel"));
-    QCOMPARE(listed(dialog.lstgrps), (QStringList{"Default", "Classics"}));
-    QCOMPARE(listed(dialog.lstdirs), (QStringList{"DEFAULT", "CAR1"}));
-    QVERIFY(dialog.lstdirs->isHidden());
-    QVERIFY(!dialog.lstgrps->isSortingEnabled());
-    QVERIFY(dialog.txtactgrp->isReadOnly());
+    QCOMPARE(dialog.setActiveButton->text(), QString("Set Active Group"));
+    QCOMPARE(dialog.cancelButton->text(), QString("Cancel"));
+    QCOMPARE(listed(dialog.groupList), (QStringList{"Default", "Classics"}));
+    QCOMPARE(listed(dialog.folderList), (QStringList{"DEFAULT", "CAR1"}));
+    QVERIFY(dialog.folderList->isHidden());
+    QVERIFY(!dialog.groupList->isSortingEnabled());
+    QVERIFY(dialog.activeGroupBox->isReadOnly());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };

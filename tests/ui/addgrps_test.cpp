@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "dialogs.h"
+#include "gamefolder.h"
 #include "gameprefix.h"
+#include "owner.h"
 #include "support/snapshot.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -21,6 +23,15 @@ using testsupport::readFile;
 using testsupport::snapshot;
 
 const std::string kDefault = "1\r\n1\r\nDefault\r\nDEFAULT\r\n";
+
+// Types `name` into the dialog, shown, and presses Add Group; returns the text of the error
+// window that comes, which is answered.
+QString addGroup(ui::addgrps& dialog, const QString& name) {
+  QTest::keyClicks(dialog.nameBox, name);
+  const auto message = uitest::expectError();
+  QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+  return *message;
+}
 
 }  // namespace
 
@@ -35,74 +46,59 @@ class AddGroupTest : public QObject {
   }
   void addsGroup() {
     QFETCH(QString, name);
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
     const auto cars = snapshot(game.game / "Data/Cars");
-    bool closed = false;
-    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
-      QTest::keyClicks(dialog->txtcarname, name);
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
-      closed = !dialog->isVisible();
-    });
-    QTest::mouseClick(window.Command7, Qt::LeftButton);
-    QCOMPARE(*ran, 1);
-    QVERIFY(closed);
+    ui::addgrps dialog(game.text(), nullptr);
+    dialog.show();
+    QTest::keyClicks(dialog.nameBox, name);
+    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), "1\r\n 2\r\nDefault\r\nDEFAULT\r\n" + name.toStdString() + "\r\nCAR1\r\n");
     QVERIFY(fs::is_directory(game.game / "Data/CAR1"));
     QVERIFY(fs::is_empty(game.game / "Data/CAR1"));
     QVERIFY(snapshot(game.game / "Data/Cars") == cars);
-    QCOMPARE(uitest::listed(window.lstCars), QStringList{"NSX1"});
   }
 
   // A taken folder name fails; the record stays, and the next try gets the next folder.
   void takenFolderThenRetry() {
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     makeTree(game.game, {{"Data/CAR1/old.txt", "kept"}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    QString error;
-    bool keptName = false;
-    bool closedOnRetry = false;
-    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
-      QTest::keyClicks(dialog->txtcarname, "Rally");
-      const auto message = uitest::expectError();
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
-      error = *message;
-      keptName = dialog->isVisible() && dialog->txtcarname->text() == "Rally";
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
-      closedOnRetry = !dialog->isVisible();
-    });
-    QTest::mouseClick(window.Command7, Qt::LeftButton);
-    QCOMPARE(*ran, 1);
-    QCOMPARE(error, QString("Unable to add group."));
-    QVERIFY(keptName);
-    QVERIFY(closedOnRetry);
+    ui::addgrps dialog(game.text(), nullptr);
+    dialog.show();
+    QCOMPARE(addGroup(dialog, "Rally"), QString("Unable to add group."));
+    QVERIFY(dialog.isVisible() && dialog.nameBox->text() == "Rally");
+    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
     QCOMPARE(readFile(game.game / "Data/CAR1/old.txt"), std::string("kept"));
     QVERIFY(fs::is_directory(game.game / "Data/CAR2"));
     QCOMPARE(readFile(game.game / "Data/groups.txt"),
              std::string("1\r\n 3\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\nRally\r\nCAR2\r\n"));
   }
 
-  void unreadableGroupsFileCreatesNothing() {
-    uitest::GamePrefix game;
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    fs::remove(game.game / "Data/groups.txt");
-    fs::create_directory(game.game / "Data/groups.txt");
+  // A groups file that cannot be read creates nothing; a copy that fails takes the new group
+  // back: no folder, no record.
+  void failedAddChangesNothing_data() {
+    QTest::addColumn<bool>("copyFails");  // otherwise the groups file cannot be read
+    QTest::newRow("unreadable groups file") << false;
+    QTest::newRow("copy fails") << true;
+  }
+  void failedAddChangesNothing() {
+    QFETCH(bool, copyFails);
+    uitest::GameFolder game;
+    if (copyFails) {
+      makeTree(game.game, {{"Data/Cars/Traffic/tr01.viv", "traffic"}});
+      fs::create_symlink("nowhere", game.game / "Data/Cars/Traffic/gone.viv");  // no file to copy
+    } else {
+      fs::remove(game.game / "Data/groups.txt");
+      fs::create_directory(game.game / "Data/groups.txt");
+    }
     const auto before = snapshot(game.game);
-    QString error;
-    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
-      QTest::keyClicks(dialog->txtcarname, "Rally");
-      const auto message = uitest::expectError();
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
-      error = *message;
-      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
-    });
-    window.mnuaddgroup->trigger();  // the menu entry is the same command
-    QCOMPARE(*ran, 1);
-    QCOMPARE(error, QString("Unable to add group."));
+    ui::addgrps dialog(game.text(), nullptr);
+    dialog.show();
+    QCOMPARE(addGroup(dialog, "Rally"), QString("Unable to add group."));
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     QVERIFY(snapshot(game.game) == before);
   }
 
@@ -115,47 +111,31 @@ class AddGroupTest : public QObject {
   }
   void takenNameRefused() {
     QFETCH(QString, name);
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     const std::string groups = " 1\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
     makeTree(game.game, {{"Data/groups.txt", groups}, {"Data/CAR1/CUDA/car.viv", "cuda"}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
     const auto before = snapshot(game.game);
-    QString error;
-    bool keptName = false;
-    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
-      QTest::keyClicks(dialog->txtcarname, name);
-      const auto message = uitest::expectError();
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
-      error = *message;
-      keptName = dialog->isVisible() && dialog->txtcarname->text() == name;
-      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
-    });
-    QTest::mouseClick(window.Command7, Qt::LeftButton);
-    QCOMPARE(*ran, 1);
-    QCOMPARE(error, "Unable to add group.\nThere is a group named \"" + name + "\" already; choose another name.");
-    QVERIFY(keptName);
+    ui::addgrps dialog(game.text(), nullptr);
+    dialog.show();
+    QCOMPARE(addGroup(dialog, name),
+             "Unable to add group.\nThere is a group named \"" + name + "\" already; choose another name.");
+    QVERIFY(dialog.isVisible() && dialog.nameBox->text() == name);
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     QVERIFY(snapshot(game.game) == before);
   }
 
   // The new group gets the folders the game needs from "Data\Cars" (Traffic), and none of its
   // cars; Enter in the name box adds it.
   void newGroupGetsTheTrafficFolder() {
-    uitest::GamePrefix game;
+    uitest::GameFolder game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"},
                          {"Data/Cars/Traffic/tr01.viv", "traffic"},
                          {"Data/Cars/Traffic/Pursuit/cop1.viv", "police"}});
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    bool closed = false;
-    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
-      QTest::keyClicks(dialog->txtcarname, "Rally Cars");
-      QTest::keyClick(dialog->txtcarname, Qt::Key_Return);
-      closed = !dialog->isVisible();
-    });
-    QTest::mouseClick(window.Command7, Qt::LeftButton);
-    QCOMPARE(*ran, 1);
-    QVERIFY(closed);
+    ui::addgrps dialog(game.text(), nullptr);
+    dialog.show();
+    QTest::keyClicks(dialog.nameBox, "Rally Cars");
+    QTest::keyClick(dialog.nameBox, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
     const testsupport::Snapshot traffic{{"Traffic", "/"},
                                         {"Traffic/tr01.viv", "traffic"},
                                         {"Traffic/Pursuit", "/"},
@@ -164,67 +144,69 @@ class AddGroupTest : public QObject {
     QCOMPARE(readFile(game.game / "Data/groups.txt"), "1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally Cars\r\nCAR1\r\n");
   }
 
-  // A copy that fails takes the new group back: no folder, no record.
-  void failedCopyTakesTheGroupBack() {
-    uitest::GamePrefix game;
-    makeTree(game.game, {{"Data/Cars/Traffic/tr01.viv", "traffic"}});
-    fs::create_symlink("nowhere", game.game / "Data/Cars/Traffic/gone.viv");  // no file to copy
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    const auto before = snapshot(game.game);
-    QString error;
-    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
-      QTest::keyClicks(dialog->txtcarname, "Rally");
-      const auto message = uitest::expectError();
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
-      error = *message;
-      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
-    });
-    QTest::mouseClick(window.Command7, Qt::LeftButton);
-    QCOMPARE(*ran, 1);
-    QCOMPARE(error, QString("Unable to add group."));
-    QVERIFY(snapshot(game.game) == before);
-  }
 
-  // Over the main window wherever it stands, not in the middle of the screen.
+  // Over the window that opened it wherever that stands, not in the middle of the screen.
   void opensOverTheMainWindow() {
-    uitest::GamePrefix game;
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    window.show();
-    window.move(10, 20);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ui::addgrps dialog(window);
-    const QPoint middle = dialog.frameGeometry().center();
-    const QPoint expected = window.frameGeometry().center();
-    QVERIFY2((middle - expected).manhattanLength() <= 2,
-             qPrintable(QString("%1,%2 not %3,%4").arg(middle.x()).arg(middle.y()).arg(expected.x()).arg(expected.y())));
+    const QString off = uitest::offCentreOfItsOwner<ui::addgrps>(std::string());
+    QVERIFY2(off.isEmpty(), qPrintable(off));
   }
 
   void cancelChangesNothing() {
-    uitest::GamePrefix game;
-    ui::main window;
-    QVERIFY(window.Form_Load());
-    auto ran = uitest::answerDialog<ui::addgrps>([](ui::addgrps* dialog) {
-      QTest::keyClicks(dialog->txtcarname, "Rally");
-      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
-    });
-    QTest::mouseClick(window.Command7, Qt::LeftButton);
-    QCOMPARE(*ran, 1);
+    uitest::GameFolder game;
+    ui::addgrps dialog(game.text(), nullptr);
+    dialog.show();
+    QTest::keyClicks(dialog.nameBox, "Rally");
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), kDefault);
     QCOMPARE(testsupport::entryNames(game.game / "Data"), (std::vector<std::string>{"Cars", "groups.txt"}));
   }
 
-  void controlsAsDesigned() {
+  // The main window opens the dialog from its button and its menu entry, and reloads its own car
+  // list once a group was added: the first car is selected again. Cancel leaves the list alone.
+  void theMainWindowReloadsItsListAfterAnAddedGroup_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("add");
+    QTest::newRow("button, added") << false << true;
+    QTest::newRow("menu entry, added") << true << true;
+    QTest::newRow("button, cancelled") << false << false;
+  }
+  void theMainWindowReloadsItsListAfterAnAddedGroup() {
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, add);
     uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f355"}});
     ui::main window;
-    ui::addgrps dialog(window);
+    QVERIFY(window.Form_Load());
+    window.lstCars->setCurrentRow(1);
+    bool closed = false;
+    auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
+      QTest::keyClicks(dialog->nameBox, "Rally Cars");
+      QTest::mouseClick(add ? dialog->addButton : dialog->cancelButton, Qt::LeftButton);
+      closed = !dialog->isVisible();
+    });
+    if (fromMenu) {
+      window.mnuaddgroup->trigger();  // the menu entry is the same command
+    } else {
+      QTest::mouseClick(window.Command7, Qt::LeftButton);
+    }
+    QCOMPARE(*ran, 1);
+    QVERIFY(closed);
+    QCOMPARE(readFile(game.game / "Data/groups.txt"),
+             add ? std::string("1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally Cars\r\nCAR1\r\n") : kDefault);
+    QCOMPARE(uitest::listed(window.lstCars), (QStringList{"F355", "NSX1"}));
+    QCOMPARE(window.lstCars->currentRow(), add ? 0 : 1);
+  }
+
+  void controlsAsDesigned() {
+    ui::addgrps dialog(std::string(), nullptr);
     QCOMPARE(dialog.windowTitle(), QString("Add Group"));
     QCOMPARE(dialog.size(), QSize(312, 61));
-    QCOMPARE(dialog.Label1->text(), QString("Group Name : "));
-    QCOMPARE(dialog.txtcarname->maxLength(), 32767);  // no limit of its own
-    QCOMPARE(dialog.cmdadd->text(), QString("Add Group"));
-    QCOMPARE(dialog.cmdCancel->text(), QString("Cancel"));
+    QCOMPARE(dialog.nameLabel->text(), QString("Group Name : "));
+    QCOMPARE(dialog.nameBox->maxLength(), 32767);  // no limit of its own
+    QCOMPARE(dialog.addButton->text(), QString("Add Group"));
+    QCOMPARE(dialog.cancelButton->text(), QString("Cancel"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };

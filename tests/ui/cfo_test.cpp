@@ -26,7 +26,7 @@ class CfoTest : public QObject {
     ui::showmessage("Contacting site...", &owner);
     ui::cfo* popup = shownPopup();
     QVERIFY(popup);
-    QCOMPARE(popup->infomer->text(), QString("Contacting site..."));
+    QCOMPARE(popup->messageLabel->text(), QString("Contacting site..."));
     QCOMPARE(popup->parentWidget(), &owner);
     QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(popup->windowType(), Qt::Tool);  // no taskbar entry
@@ -35,7 +35,7 @@ class CfoTest : public QObject {
 
     ui::showmessage("Disconnecting...", &owner);
     QCOMPARE(shownPopup(), popup);
-    QCOMPARE(popup->infomer->text(), QString("Disconnecting..."));
+    QCOMPARE(popup->messageLabel->text(), QString("Disconnecting..."));
     ui::hidemessage();
     QVERIFY(!shownPopup());
     ui::hidemessage();  // already hidden: harmless
@@ -61,7 +61,7 @@ class CfoTest : public QObject {
     for (const char* text : {"Contacting site...", "Connecting to site...", "Requesting data...",
                              "Retrieving response...", "Disconnecting..."}) {
       ui::showmessage(text, &owner);
-      QLabel* label = shownPopup()->infomer;
+      QLabel* label = shownPopup()->messageLabel;
       QVERIFY2(label->sizeHint().width() <= label->width(), text);
       QVERIFY2(label->sizeHint().height() <= label->height(), text);
     }

@@ -48,8 +48,8 @@ bool addCar(ui::main& window, const QString& name, const QString& code, const QS
 bool makeActive(ui::main& window, int row) {
   bool closed = false;
   auto ran = uitest::answerDialog<ui::activegrps>([&](ui::activegrps* dialog) {
-    dialog->lstgrps->setCurrentRow(row);
-    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    dialog->groupList->setCurrentRow(row);
+    QTest::mouseClick(dialog->setActiveButton, Qt::LeftButton);
     closed = !dialog->isVisible();
   });
   QTest::mouseClick(window.Command6, Qt::LeftButton);

@@ -26,6 +26,9 @@
 using WindowMaker = std::function<std::unique_ptr<QWidget>(ui::main&)>;
 Q_DECLARE_METATYPE(WindowMaker)
 
+// The game folder the group dialogs are given; they read it only when they act.
+const std::string kGameFolder = std::string(uitest::kInstallPath) + "\\";
+
 class EveryWindowTest : public QObject {
   Q_OBJECT
 
@@ -35,8 +38,8 @@ class EveryWindowTest : public QObject {
     QTest::newRow("main") << WindowMaker([](ui::main&) { return std::unique_ptr<QWidget>(); });
     QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(m); });
     QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); });
-    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(m); });
-    QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(m); });
+    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); });
+    QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); });
     QTest::newRow("errx") << WindowMaker([](ui::main&) { return std::make_unique<ui::errx>(nullptr); });
     QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(m); });
     QTest::newRow("settings") << WindowMaker([](ui::main& m) { return std::make_unique<ui::settings>(m); });
@@ -76,9 +79,9 @@ class EveryWindowTest : public QObject {
                             << "cmdCancel" << "";
     QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); })
                                << "cmdCancel" << "txtcarname";
-    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(m); })
+    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); })
                              << "cmdCancel" << "";
-    QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(m); })
+    QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); })
                                 << "Command1" << "lstgrps";
   }
   void enterPressesTheFocusedButton() {
@@ -114,8 +117,8 @@ class EveryWindowTest : public QObject {
     };
     row("addcar", [](ui::main& m) { return std::make_unique<ui::addcar>(m); }, "cmdCancel", true, "txtcodename");
     row("removecar", [](ui::main& m) { return std::make_unique<ui::removecar>(m); }, "cmdCancel", true, "cmdremove");
-    row("addgrps", [](ui::main& m) { return std::make_unique<ui::addgrps>(m); }, "cmdCancel", true, "txtcarname");
-    row("activegrps", [](ui::main& m) { return std::make_unique<ui::activegrps>(m); }, "Command1", true, "lstgrps");
+    row("addgrps", [](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); }, "cmdCancel", true, "txtcarname");
+    row("activegrps", [](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); }, "Command1", true, "lstgrps");
     row("about", [](ui::main& m) { return std::make_unique<ui::about>(m); }, "Command1", true, "Command1");
     row("prefixes",
         [](ui::main&) { return std::make_unique<ui::prefixes>(std::vector<platform::FoundPrefix>{}); }, "cmdCancel",

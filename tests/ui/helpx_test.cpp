@@ -44,19 +44,19 @@ class HelpTest : public QObject {
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QString("HELP - Pitwright"));
     QCOMPARE(window->parentWidget(), nullptr);
-    QCOMPARE(window->txtTitle->text(), QString("Downloading Cars"));
-    QVERIFY(window->rtfdownload->isVisible());
-    QVERIFY(!window->rtfgroups->isVisible());
+    QCOMPARE(window->titleBox->text(), QString("Downloading Cars"));
+    QVERIFY(window->downloadingText->isVisible());
+    QVERIFY(!window->groupsText->isVisible());
 
     program.mnuhelpgrps->trigger();
     QCOMPARE(ui::callhelp(0), window);
-    QCOMPARE(window->txtTitle->text(), QString("Groups"));
-    QVERIFY(window->rtfgroups->isVisible());
-    QVERIFY(!window->rtfdownload->isVisible());
+    QCOMPARE(window->titleBox->text(), QString("Groups"));
+    QVERIFY(window->groupsText->isVisible());
+    QVERIFY(!window->downloadingText->isVisible());
 
     QCOMPARE(ui::callhelp(1), window);
-    QCOMPARE(window->txtTitle->text(), QString("Downloading Cars"));
-    QVERIFY(window->rtfdownload->isVisible() && !window->rtfgroups->isVisible());
+    QCOMPARE(window->titleBox->text(), QString("Downloading Cars"));
+    QVERIFY(window->downloadingText->isVisible() && !window->groupsText->isVisible());
   }
 
   void aClosedWindowComesBackEmpty() {
@@ -66,8 +66,8 @@ class HelpTest : public QObject {
     QTRY_VERIFY(!closed);  // it is gone, not hidden
     ui::helpx* again = ui::callhelp(7);  // no topic: title empty, both texts hidden
     QVERIFY(again->isVisible());
-    QCOMPARE(again->txtTitle->text(), QString());
-    QVERIFY(!again->rtfdownload->isVisible() && !again->rtfgroups->isVisible());
+    QCOMPARE(again->titleBox->text(), QString());
+    QVERIFY(!again->downloadingText->isVisible() && !again->groupsText->isVisible());
   }
 
   void textsAreFixedAndFormatted_data() {
@@ -84,7 +84,7 @@ class HelpTest : public QObject {
     QFETCH(QString, italic);
     QFETCH(QString, plain);
     ui::helpx* window = ui::callhelp(static_cast<std::int16_t>(topic));
-    const QTextBrowser* box = topic == 1 ? window->rtfdownload : window->rtfgroups;
+    const QTextBrowser* box = topic == 1 ? window->downloadingText : window->groupsText;
     QVERIFY(box->isReadOnly());
     QCOMPARE(box->tabStopDistance(), qreal(ui::px(720)));
     QCOMPARE(formatOf(box, bold).fontWeight(), int(QFont::Bold));
@@ -100,7 +100,7 @@ class HelpTest : public QObject {
   void paragraphsAndEmptyLinesAsWritten() {
     ui::helpx* window = ui::callhelp(1);
     QStringList lines;
-    for (QTextBlock block = window->rtfdownload->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = window->downloadingText->document()->begin(); block.isValid(); block = block.next())
       lines << block.text();
     // Empty lines between paragraphs; the three steps on lines of their own, each after a tab.
     QCOMPARE(lines.size(), 15);
@@ -120,23 +120,23 @@ class HelpTest : public QObject {
     QVERIFY(program.Form_Load());
     program.mnuhelpgrps->trigger();
     ui::helpx* window = ui::callhelp(0);
-    const QString text = window->rtfgroups->toPlainText();
+    const QString text = window->groupsText->toPlainText();
     const QString folder = QString::fromStdString(fs::canonical(game.game).string());
     QVERIFY2(text.contains("go in the tree view to the game folder, \"" + folder + "\"."), qPrintable(text));
-    QCOMPARE(formatOf(window->rtfgroups, folder).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatOf(window->groupsText, folder).fontWeight(), int(QFont::Bold));
     QVERIFY(!text.contains("PROGRAM FILES"));
     QVERIFY(text.contains("in the list on the left and click Set Active Group."));
     QVERIFY(!text.contains("click OK"));
 
     delete window;
-    const QString unknown = ui::callhelp(2)->rtfgroups->toPlainText();
+    const QString unknown = ui::callhelp(2)->groupsText->toPlainText();
     QVERIFY(unknown.contains(R"(the game folder, usually "C:\PROGRAM FILES\ELECTRONIC ARTS\NEED FOR SPEED HIGH STAKES".)"));
   }
 
   void escapeClosesIt() {
     QPointer<ui::helpx> window = ui::callhelp(1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::keyClick(window->rtfdownload, Qt::Key_Escape);
+    QTest::keyClick(window->downloadingText, Qt::Key_Escape);
     QTRY_VERIFY(!window);  // closed, and gone with it
   }
 };

@@ -87,12 +87,12 @@ class PrefixesTest : public QObject {
     QStringList shown;
     QString title;
     auto answered = uitest::answerDialog<ui::prefixes>([&](ui::prefixes* dialog) {
-      shown = listed(dialog->lstPrefixes);
+      shown = listed(dialog->prefixList);
       title = dialog->windowTitle();
-      QListWidget* list = dialog->lstPrefixes;
+      QListWidget* list = dialog->prefixList;
       list->setCurrentRow(row);
       if (how == "ok") {
-        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
       } else if (how == "double-click") {
         const QPoint centre = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
@@ -130,12 +130,12 @@ class PrefixesTest : public QObject {
         if (window != dialog && window->isVisible()) shownMeanwhile << window->objectName();
       }
       if (way == 1) {
-        dialog->cmdCancel->setFocus();
-        QTest::keyClick(dialog->cmdCancel, Qt::Key_Return);
+        dialog->cancelButton->setFocus();
+        QTest::keyClick(dialog->cancelButton, Qt::Key_Return);
       } else if (way == 2) {
-        QTest::keyClick(dialog->lstPrefixes, Qt::Key_Escape);
+        QTest::keyClick(dialog->prefixList, Qt::Key_Escape);
       } else {
-        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
       }
     });
     ui::main window;
