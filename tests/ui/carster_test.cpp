@@ -400,6 +400,40 @@ class CarsterTest : public QObject {
     QTRY_VERIFY(!window);
   }
 
+  // The window needs no main window: any window can be the one it stands in for. Closing shows
+  // that window again and says so once; the window goes with it.
+  void anyWindowCanBeTheOneItStandsIn() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    QWidget standIn;
+    standIn.show();
+    auto messages = uitest::answerMessageBoxes();
+    QPointer<ui::carster> window = new ui::carster(&standIn, nullptr);
+    QSignalSpy closed(window.data(), &ui::carster::closed);
+    window->open(site.url());
+    QVERIFY(settle(window));
+    QVERIFY(window->isVisible());
+    QVERIFY(!standIn.isVisible());
+    QCOMPARE(listed(window->carList), QStringList{"Elise"});
+    QVERIFY(!window->screenshot->pixmap().isNull());
+    QCOMPARE(closed.size(), 0);
+    QTest::mouseClick(window->closeButton, Qt::LeftButton);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(standIn.isVisible());
+    QTRY_VERIFY(!window);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(messages->isEmpty());
+
+    auto* shortLived = new QWidget;
+    shortLived->show();
+    window = new ui::carster(shortLived, nullptr);
+    window->open(site.url());
+    QVERIFY(settle(window));
+    delete shortLived;
+    QVERIFY(!window);
+  }
+
   void closingWhileDownloadingAsksFirst_data() {
     QTest::addColumn<bool>("yes");
     QTest::newRow("No") << false;

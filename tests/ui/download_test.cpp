@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "net/httptransfer.h"
+#include "net/package.h"
 #include "pictures.h"
 #include "sitewindow.h"
 #include "support/memory.h"
@@ -240,6 +241,42 @@ class DownloadTest : public QObject {
     // The installation's files are gone from TEMP once the car is in; the screenshot stays.
     QCOMPARE(testsupport::entryNames(temp()), (std::vector<std::string>{"pitwright.gif", "pitwrighta.gif"}));
     QCOMPARE(site.requests().back(), QByteArray("/car.zip"));
+  }
+
+  // The unpacked car goes to the window the download window stands in for, by signal: the car's
+  // name on the site and the whole car file, with that window back on screen. The download
+  // window closes once the receiver returns. No main window and no game are needed for that.
+  void theUnpackedCarIsHandedToTheWindowItStandsIn() {
+    const std::string car = carFile();
+    site.route("/pitwright/i.d", "Lotus Elise\r\n" + site.url("/shot.gif").toLatin1() + "\r\n" +
+                                     site.url("/car.zip").toLatin1() + "\r\n");
+    site.route("/shot.gif", uitest::kGif);
+    site.route("/car.zip", served(testsupport::makeZip({{"car.viv", car}})));
+    QWidget standIn;
+    standIn.show();
+    QPointer<ui::carster> window = new ui::carster(&standIn, nullptr);
+    QStringList handed;
+    std::optional<std::string> carFileThen;
+    bool standInShown = false;
+    bool downloadShown = true;
+    connect(window, &ui::carster::carReady, this, [&](const QString& fullName, const QString& file) {
+      handed << fullName << file;
+      carFileThen = platform::fs::readBytes(file.toStdString());
+      standInShown = standIn.isVisible();
+      downloadShown = shownDownloadWindow() != nullptr;
+    });
+    QSignalSpy closed(window.data(), &ui::carster::closed);
+    window->open(site.url());
+    QVERIFY(uitest::settle(window));
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    // The car file's path text, as the Add Car dialog is given it.
+    QCOMPARE(handed, (QStringList{"Lotus Elise", QString::fromStdString(net::unpackedCarFile(temp().string()))}));
+    QCOMPARE(carFileThen, car);
+    QVERIFY(standInShown);
+    QVERIFY(!downloadShown);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(standIn.isVisible());
   }
 
   void aSecondDownloadFindsNoCarFileOfTheFirst() {
