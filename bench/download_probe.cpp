@@ -75,7 +75,7 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
     ok = done;
     loop.quit();
   });
-  if (!transfer.Execute(url, "GET")) return result;
+  if (!transfer.execute(url, "GET")) return result;
   loop.exec();
   result.transfer = clock.nsecsElapsed() / 1e9;
   if (!ok || !package.flush()) return result;
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     });
     QElapsedTimer clock;
     clock.start();
-    if (!transfer.Execute(QString::fromLocal8Bit(argv[2]), "GET")) return 1;
+    if (!transfer.execute(QString::fromLocal8Bit(argv[2]), "GET")) return 1;
     QCoreApplication::exec();
     ok = ok && package.flush();
     std::printf("%s in %.3f s, peak above idle %.1f MB\n", ok ? "fetched" : "failed", clock.nsecsElapsed() / 1e9,

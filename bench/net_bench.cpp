@@ -61,7 +61,7 @@ void fetchAndParseIndex(benchmark::State& state) {
       ok = done;
       waiting.quit();
     });
-    if (inet.OpenURL(address)) waiting.exec();
+    if (inet.openUrl(address)) waiting.exec();
     QObject::disconnect(connection);
     const std::optional<QByteArray> body = ok ? std::optional(inet.takeBody()) : std::nullopt;
     if (!body) {

@@ -48,7 +48,7 @@ HttpTransfer::HttpTransfer(std::chrono::milliseconds timeout, QObject* parent)
   connect(rateWatch, &QTimer::timeout, this, &HttpTransfer::checkRate);
 }
 
-HttpTransfer::~HttpTransfer() { Cancel(); }
+HttpTransfer::~HttpTransfer() { cancel(); }
 
 void HttpTransfer::setRequestTimeout(std::chrono::milliseconds timeout) {
   manager.setTransferTimeout(static_cast<int>(timeout.count()));
@@ -85,8 +85,8 @@ bool HttpTransfer::start(const QString& url, const QByteArray& method) {
   received = 0;
   receivedAtWatch = 0;
   failedWith = Failure::None;
-  responseCode = 0;
-  responseInfo.clear();
+  failureCode = 0;
+  failureInfo.clear();
 
   QNetworkRequest outgoing{QUrl(url)};
   // The body comes back as the server stored it: Content-length then counts its bytes.
@@ -96,7 +96,7 @@ bool HttpTransfer::start(const QString& url, const QByteArray& method) {
   QNetworkReply* sent = reply;
   sent->setReadBufferSize(kReadAhead);
   connect(sent, &QNetworkReply::socketStartedConnecting, this, [this] { advanceTo(Connecting); });
-  // Once the request is out the program waits for the answer: state 7 says so at once.
+  // Once the request is out the program waits for the answer: Receiving says so at once.
   connect(sent, &QNetworkReply::requestSent, this, [this] {
     if (reported < RequestSent) advanceTo(Receiving);
   });
@@ -106,19 +106,19 @@ bool HttpTransfer::start(const QString& url, const QByteArray& method) {
     if (isRedirect(*sent, status)) return;
     // At the end Qt gives the bytes received as the total, announced or not.
     const bool announced = sent->header(QNetworkRequest::ContentLengthHeader).isValid();
-    emit Progress(got, announced ? total : -1);
+    emit progress(got, announced ? total : -1);
   });
   connect(sent, &QNetworkReply::finished, this, [this, sent] { onReplyFinished(sent); });
   return true;
 }
 
-bool HttpTransfer::OpenURL(const QString& url) {
+bool HttpTransfer::openUrl(const QString& url) {
   if (!start(url, "GET")) return false;
   report(Resolving);
   return true;
 }
 
-bool HttpTransfer::Execute(const QString& url, const QString& method) {
+bool HttpTransfer::execute(const QString& url, const QString& method) {
   if (!start(url, method.toLatin1())) return false;
   executing = true;
   report(Resolving);
@@ -193,7 +193,7 @@ void HttpTransfer::onReplyFinished(QNetworkReply* from) {
   if (from != reply) return;
   takeHeaders(from);
   if (transferFailed(*from)) {
-    // A request that runs past its time-out is aborted by Qt as if cancelled; a Cancel of ours
+    // A request that runs past its time-out is aborted by Qt as if cancelled; a cancel of ours
     // never gets here, since it lets go of the reply first.
     const bool timedOut = from->error() == QNetworkReply::OperationCanceledError;
     if (timedOut) return fail(Failure::TimedOut, QNetworkReply::TimeoutError, "Request timed out");
@@ -216,8 +216,8 @@ void HttpTransfer::release() {
 
 void HttpTransfer::fail(Failure why, int code, const QString& info) {
   failedWith = why;
-  responseCode = code;
-  responseInfo = info;
+  failureCode = code;
+  failureInfo = info;
   body.clear();
   release();
   conclude(false);
@@ -235,24 +235,24 @@ void HttpTransfer::conclude(bool ok) {
   emit finished(ok);
 }
 
-bool HttpTransfer::report(int state) {
+bool HttpTransfer::report(State state) {
   const unsigned mine = request;
   QPointer<HttpTransfer> alive(this);
   reported = state;
-  emit StateChanged(state);
+  emit stateChanged(state);
   return alive && request == mine;
 }
 
-bool HttpTransfer::advanceTo(int state) {
+bool HttpTransfer::advanceTo(State state) {
   for (int next = reported + 1; next <= state; ++next) {
-    if (!report(next)) return false;
+    if (!report(static_cast<State>(next))) return false;
   }
   return true;
 }
 
-QString HttpTransfer::GetHeader() const { return header; }
+QString HttpTransfer::getHeader() const { return header; }
 
-QString HttpTransfer::GetHeader(const QString& name) const {
+QString HttpTransfer::getHeader(const QString& name) const {
   const QByteArray wanted = name.toLatin1();
   for (const auto& [key, value] : headerPairs) {
     if (key.compare(wanted, Qt::CaseInsensitive) == 0) return QString::fromLatin1(value);
@@ -262,7 +262,7 @@ QString HttpTransfer::GetHeader(const QString& name) const {
 
 QString HttpTransfer::statusLine() const { return header.left(header.indexOf("\r\n")); }
 
-QByteArray HttpTransfer::GetChunk(qint64 size) {
+QByteArray HttpTransfer::getChunk(qint64 size) {
   if (size <= 0 || taken >= body.size()) return {};
   const QByteArray chunk = body.mid(taken, size);
   taken += chunk.size();
@@ -277,7 +277,7 @@ QByteArray HttpTransfer::takeBody() {
   return whole;
 }
 
-void HttpTransfer::Cancel() {
+void HttpTransfer::cancel() {
   if (reply || ending) ++request;
   release();
   ending = false;
@@ -285,6 +285,6 @@ void HttpTransfer::Cancel() {
   device = nullptr;
 }
 
-bool HttpTransfer::StillExecuting() const { return executing; }
+bool HttpTransfer::stillExecuting() const { return executing; }
 
 }  // namespace net

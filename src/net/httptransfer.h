@@ -1,8 +1,8 @@
 #pragma once
 // The internet transfer component the windows talk to car sites and the ad server through: one
-// request at a time, never waiting. OpenURL and Execute start a request and return at once; the
-// state numbers come as the request goes, and `finished` ends every request that was not
-// cancelled. Every body has a bound, and a request that stalls or only drips ends as a time-out.
+// request at a time, never waiting. openUrl and execute start a request and return at once; the
+// states come as the request goes, and `finished` ends every request that was not cancelled.
+// Every body has a bound, and a request that stalls or only drips ends as a time-out.
 #include <chrono>
 #include <cstdint>
 
@@ -21,7 +21,7 @@ namespace net {
 class HttpTransfer : public QObject {
   Q_OBJECT
  public:
-  // The states StateChanged reports, in the order a request goes through them.
+  // The states stateChanged reports, in the order a request goes through them.
   enum State {
     Resolving = 1,
     Resolved = 2,
@@ -36,6 +36,7 @@ class HttpTransfer : public QObject {
     Error = 11,
     ResponseCompleted = 12,
   };
+  Q_ENUM(State)
 
   // Why the last request failed.
   enum class Failure {
@@ -60,38 +61,38 @@ class HttpTransfer : public QObject {
   void setSlowestRate(std::int64_t bytes, std::chrono::milliseconds window);
 
   // Where the body of the next request goes as it arrives, instead of being held in memory.
-  // The device must stay open until `finished` or Cancel; the instance never closes it.
+  // The device must stay open until `finished` or cancel; the instance never closes it.
   void setBodyDevice(QIODevice* device);
 
   // Starts fetching `url`; its body comes with `finished`. An HTTP error status is no failure:
   // its page comes back. False at once, with no state and no `finished`, on an unusable address
   // or a busy instance.
-  bool OpenURL(const QString& url);
+  bool openUrl(const QString& url);
 
-  // Starts a request, as OpenURL does; StillExecuting is true until it ends.
-  bool Execute(const QString& url, const QString& method);
+  // Starts a request, as openUrl does; stillExecuting is true until it ends.
+  bool execute(const QString& url, const QString& method);
 
   // The status line and every header line of the last response, each ended by CR LF.
-  QString GetHeader() const;
+  QString getHeader() const;
   // The value of the named header of the last response (the name compared without regard to
   // case); empty when it has none.
-  QString GetHeader(const QString& name) const;
+  QString getHeader(const QString& name) const;
 
   // The body of the last response held in memory, at most `size` bytes of it; the next call goes
   // on where this one stopped. Once all of it has been taken the instance lets go of it.
-  QByteArray GetChunk(qint64 size);
+  QByteArray getChunk(qint64 size);
   // The whole body held in memory; the instance lets go of it.
   QByteArray takeBody();
 
   // Ends whatever the instance is doing, without further state changes and without `finished`;
   // harmless when idle.
-  void Cancel();
-  // True while a request started by Execute is under way.
-  bool StillExecuting() const;
+  void cancel();
+  // True while a request started by execute is under way.
+  bool stillExecuting() const;
 
-  // The number and text of the last transfer failure (state 11).
-  int ResponseCode() const { return responseCode; }
-  QString ResponseInfo() const { return responseInfo; }
+  // The number and text of the last failure of the transfer itself (the Error state).
+  int responseCode() const { return failureCode; }
+  QString responseInfo() const { return failureInfo; }
   Failure failure() const { return failedWith; }
 
   // The status code of the last response; 0 when none came.
@@ -100,10 +101,10 @@ class HttpTransfer : public QObject {
   QString statusLine() const;
 
  signals:
-  void StateChanged(int state);
+  void stateChanged(net::HttpTransfer::State state);
   // Bytes of the body received so far, and the size the response announced (-1 when unknown).
-  void Progress(qint64 received, qint64 total);
-  // The request has ended, after its last state change: `ok` with state 12, not with state 11.
+  void progress(qint64 received, qint64 total);
+  // The request has ended, after its last state change: `ok` when it completed, not when it failed.
   void finished(bool ok);
 
  private:
@@ -118,11 +119,12 @@ class HttpTransfer : public QObject {
   // Lets go of the running reply without any more of its signals.
   void release();
   void fail(Failure why, int code, const QString& info);
-  // Reports the end of the request: states 9, 10, then 12 or 11, then `finished`.
+  // Reports the end of the request: Disconnecting, Disconnected, then ResponseCompleted or
+  // Error, then `finished`.
   void conclude(bool ok);
   // Reports every state after the last one reported, up to `state`.
-  bool advanceTo(int state);
-  bool report(int state);
+  bool advanceTo(State state);
+  bool report(State state);
 
   QNetworkAccessManager manager;
   QPointer<QNetworkReply> reply;
@@ -130,8 +132,9 @@ class HttpTransfer : public QObject {
   bool executing = false;
   // Set while the end of a request is being reported.
   bool ending = false;
-  // Changes with every request and every Cancel, so that reports of an ended request stop.
+  // Changes with every request and every cancel, so that reports of an ended request stop.
   unsigned request = 0;
+  // The last state reported; none yet at 0.
   int reported = 0;
 
   std::int64_t limit;
@@ -148,8 +151,8 @@ class HttpTransfer : public QObject {
   QByteArray passing;
   qsizetype taken = 0;
   Failure failedWith = Failure::None;
-  int responseCode = 0;
-  QString responseInfo;
+  int failureCode = 0;
+  QString failureInfo;
 };
 
 // Whether `url` is an address the component fetches: http or https, with a host.

@@ -41,7 +41,7 @@ advert::advert() : QFrame(nullptr) {
   setFocusPolicy(Qt::NoFocus);
   createControls();
   connectEvents();
-  tmrload->start();
+  rotationTimer->start();
 }
 
 void advert::createControls() {
@@ -59,24 +59,24 @@ void advert::createControls() {
   client->move(kBorderPixels, kBorderPixels);
   setFixedSize(client->width() + 2 * kBorderPixels, client->height() + 2 * kBorderPixels);
 
-  AniGIFx = new LinkLabel(client, "AniGIFx");
-  AniGIFx->setCursor(Qt::ArrowCursor);
-  place(AniGIFx, 60, 60, 7020, 900);
+  picture = new LinkLabel(client, "AniGIFx");
+  picture->setCursor(Qt::ArrowCursor);
+  place(picture, 60, 60, 7020, 900);
 
-  tmrload = new QTimer(this);
-  tmrload->setObjectName("tmrload");
-  tmrload->setInterval(kFastTimerMs);
+  rotationTimer = new QTimer(this);
+  rotationTimer->setObjectName("tmrload");
+  rotationTimer->setInterval(kFastTimerMs);
 
-  inet = new net::HttpTransfer(25s, this);
-  inet->setObjectName("inet");
-  inet->setBodyLimit(net::bounds::kAdvertBytes);
+  pictureTransfer = new net::HttpTransfer(25s, this);
+  pictureTransfer->setObjectName("inet");
+  pictureTransfer->setBodyLimit(net::bounds::kAdvertBytes);
 }
 
 void advert::connectEvents() {
-  connect(tmrload, &QTimer::timeout, this, &advert::tmrload_Timer);
-  connect(inet, &net::HttpTransfer::StateChanged, this, &advert::inet_StateChanged);
-  connect(inet, &net::HttpTransfer::finished, this, &advert::inet_Finished);
-  connect(AniGIFx, &LinkLabel::clicked, this, &advert::AniGIFx_Click);
+  connect(rotationTimer, &QTimer::timeout, this, &advert::fetchPicture);
+  connect(pictureTransfer, &net::HttpTransfer::stateChanged, this, &advert::fetchStateChanged);
+  connect(pictureTransfer, &net::HttpTransfer::finished, this, &advert::pictureFetched);
+  connect(picture, &LinkLabel::clicked, this, &advert::openAdvertiser);
 }
 
 void advert::paintEvent(QPaintEvent* event) {
@@ -92,7 +92,7 @@ void advert::placeUnder(const QWidget* window) {
   // The first fetch starts the network stack, which costs the window its first paint when it
   // comes before it: it waits until the window is on screen.
   if (!fetchedOnce && !window->isVisible() && window->windowHandle()) {
-    tmrload->stop();
+    rotationTimer->stop();
     firstExpose = window->windowHandle();
     firstExpose->installEventFilter(this);
   }
@@ -102,7 +102,7 @@ void advert::fetchOnceExposed() {
   if (!firstExpose) return;
   firstExpose->removeEventFilter(this);
   firstExpose = nullptr;
-  if (!fetchedOnce && !unloaded && (wantedShown || !managed)) tmrload->start();
+  if (!fetchedOnce && !unloaded && (wantedShown || !managed)) rotationTimer->start();
 }
 
 void advert::follow(const QWidget* window) {
@@ -131,10 +131,10 @@ void advert::setWanted(bool wanted) {
   wantedShown = wanted;
   if (!wanted) {
     // Nothing shows the rotation while the banner is off: no fetch either.
-    tmrload->stop();
-    inet->Cancel();
+    rotationTimer->stop();
+    pictureTransfer->cancel();
   } else if (turnedOn && !firstExpose && !unloaded) {
-    tmrload->start();
+    rotationTimer->start();
   }
   showIfWanted();
 }
@@ -172,36 +172,36 @@ void advert::dock(const QWidget* window, int& x, int& y) {
 
 void advert::unload() {
   unloaded = true;
-  tmrload->stop();
-  inet->Cancel();
+  rotationTimer->stop();
+  pictureTransfer->cancel();
   deleteLater();
 }
 
-void advert::tmrload_Timer() {
+void advert::fetchPicture() {
   fetchedOnce = true;
-  tmrload->setInterval(rotationInterval);
-  tmrload->stop();
+  rotationTimer->setInterval(rotationInterval);
+  rotationTimer->stop();
   // The fetch goes on while everything else does; its end enables the timer again.
-  if (!inet->OpenURL(QString::fromStdString(platform::config().adaddress))) tmrload->start();
+  if (!pictureTransfer->openUrl(QString::fromStdString(platform::config().adaddress))) rotationTimer->start();
 }
 
-void advert::inet_Finished(bool ok) {
+void advert::pictureFetched(bool ok) {
   if (unloaded) return;
   if (ok) {
-    const QByteArray bytes = inet->takeBody();
+    const QByteArray bytes = pictureTransfer->takeBody();
     const auto stored = net::writeTempFile(kBannerFile, std::string_view(bytes.constData(), bytes.size()));
-    if (stored) AniGIFx_Load(*stored);
+    if (stored) loadPicture(*stored);
   }
-  tmrload->start();
+  rotationTimer->start();
 }
 
-void advert::inet_StateChanged(int state) {
+void advert::fetchStateChanged(net::HttpTransfer::State state) {
   if (state != net::HttpTransfer::Error) return;
-  tmrload->stop();
-  AniGIFx_Load(net::tempFilePath(kBannerFile));
+  rotationTimer->stop();
+  loadPicture(net::tempFilePath(kBannerFile));
 }
 
-void advert::AniGIFx_Click() { openLink(this, clickAddress()); }
+void advert::openAdvertiser() { openLink(this, clickAddress()); }
 
 namespace {
 
@@ -220,15 +220,15 @@ bool isBoundedPicture(const QByteArray& bytes) {
 
 }  // namespace
 
-void advert::AniGIFx_Load(const std::string& path) {
+void advert::loadPicture(const std::string& path) {
   // Read into memory first: a file a playing movie holds open cannot be rewritten on Windows.
   const auto bytes = path.empty() ? std::nullopt : platform::fs::readBytes(path);
   if (!bytes || static_cast<std::int64_t>(bytes->size()) > net::bounds::kAdvertBytes) return;
-  const QByteArray picture(bytes->data(), static_cast<qsizetype>(bytes->size()));
-  if (!isBoundedPicture(picture)) return;
+  const QByteArray file(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  if (!isBoundedPicture(file)) return;
   auto* next = new QMovie(this);
   auto* buffer = new QBuffer(next);
-  buffer->setData(picture);
+  buffer->setData(file);
   buffer->open(QIODevice::ReadOnly);
   next->setDevice(buffer);
   // Each frame is decoded as it is shown, so the picture holds one frame at a time.
@@ -237,7 +237,7 @@ void advert::AniGIFx_Load(const std::string& path) {
     delete next;
     return;
   }
-  AniGIFx->setMovie(next);
+  picture->setMovie(next);
   next->start();
   delete movie;
   movie = next;

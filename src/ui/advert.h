@@ -5,13 +5,11 @@
 #include <QFrame>
 #include <QPointer>
 
+#include "net/httptransfer.h"
+
 class QMovie;
 class QTimer;
 class QWindow;
-
-namespace net {
-class HttpTransfer;
-}
 
 namespace ui {
 
@@ -46,9 +44,9 @@ class advert : public QFrame {
   // Time from the end of one rotation to the next; tests shorten it.
   std::chrono::milliseconds rotationInterval{60000};
 
-  QTimer* tmrload;
-  net::HttpTransfer* inet;
-  LinkLabel* AniGIFx;
+  QTimer* rotationTimer;
+  net::HttpTransfer* pictureTransfer;
+  LinkLabel* picture;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,13 +58,15 @@ class advert : public QFrame {
   void createControls();
   void connectEvents();
 
-  void tmrload_Timer();
-  void inet_StateChanged(int state);
-  void inet_Finished(bool ok);
-  void AniGIFx_Click();
+  // Fetches the next picture; the rotation waits until the fetch has ended.
+  void fetchPicture();
+  // A failed fetch shows the stored picture again.
+  void fetchStateChanged(net::HttpTransfer::State state);
+  void pictureFetched(bool ok);
+  void openAdvertiser();
   // The picture control's load: shows the GIF at `path`, animated. A file that cannot be
   // read as a picture leaves the current one on screen.
-  void AniGIFx_Load(const std::string& path);
+  void loadPicture(const std::string& path);
 
   // The window the banner sits under is the one that last placed or docked it; its being
   // minimised, hidden or shown again hides or shows the banner.

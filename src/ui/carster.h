@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <string>
 
+#include "net/httptransfer.h"
+
 class QFile;
 class QFrame;
 class QLabel;
@@ -11,18 +13,15 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
-namespace net {
-class HttpTransfer;
-}
-
 namespace ui {
 
 class LinkLabel;
 class Unpacking;
-class main;
+class advert;
 
 // The download window: what one car site offers, with the selected car's screenshot. It takes
-// the main window's place on screen while it is open.
+// the place on screen of the window that opened it while it is open, and hands each car it
+// unpacks back to that window, which installs it.
 class carster : public QWidget {
   Q_OBJECT
  public:
@@ -30,12 +29,17 @@ class carster : public QWidget {
   // which moves the window on; no handler waits for another.
   enum class Stage { Browsing, FetchingIndex, FetchingScreenshot, Downloading, Unpacking, Closing };
 
-  // Opens a new download window on `site` in place of the main window and starts reading the
-  // site's index. The window may already be gone when this returns.
-  static QPointer<carster> loadsite(main& program, const QString& site);
+  // `standIn`: the window this one stands in for, hidden while it is open and shown again when
+  // a car is handed over or the window closes; the window is deleted with it. `banner`: docked
+  // under this window while it is on screen, and placed under the stand-in again with a car.
+  carster(QWidget* standIn, advert* banner);
 
-  // Starts fetching the index of the site shown in lblURL; the cars are listed when it is in.
-  void doprocess();
+  // Takes the stand-in's place on screen, on `site`, and starts reading the site's index. The
+  // window may already be gone when this returns.
+  void open(const QString& site);
+
+  // Starts fetching the index of the site shown in siteLink; the cars are listed when it is in.
+  void fetchIndex();
 
   Stage stage() const { return now; }
 
@@ -48,67 +52,79 @@ class carster : public QWidget {
   static inline int lastx = 0;
   static inline int lasty = 0;
 
-  QFrame* Frame1;
-  QLabel* Label2;
-  LinkLabel* lblURL;
-  QLabel* Label3;
-  QListWidget* lstCars;
-  QLabel* Label4;
-  QLabel* imgcar;
-  QListWidget* lstimg;
-  QListWidget* lstdl;
-  QFrame* Frame2;
-  QPushButton* cmdload;
-  QPushButton* cmdclose;
-  QFrame* Frame3;
-  QLabel* Label1;
-  QFrame* picobar;
-  QFrame* picbar;
-  QLabel* Label5;
-  QLabel* lblsize;
-  QFrame* Picture1;
-  QFrame* Picture2;
-  QTimer* Timer1;
-  net::HttpTransfer* inet;
-  net::HttpTransfer* Inet2;
+  QFrame* carArea;
+  QLabel* siteCaption;
+  LinkLabel* siteLink;
+  QLabel* carsCaption;
+  QListWidget* carList;
+  QLabel* screenshotCaption;
+  QLabel* screenshot;
+  QListWidget* screenshotAddresses;
+  QListWidget* packageAddresses;
+  QFrame* buttonArea;
+  QPushButton* downloadButton;
+  QPushButton* closeButton;
+  QFrame* progressArea;
+  QLabel* progressCaption;
+  QFrame* progressTrack;
+  QFrame* progressBar;
+  QLabel* progressAmount;
+  QLabel* progressNote;
+  QFrame* leftEdge;
+  QFrame* rightEdge;
+  QTimer* dockTimer;
+  // The index and the screenshots.
+  net::HttpTransfer* siteTransfer;
+  // The car packages.
+  net::HttpTransfer* packageTransfer;
+
+ signals:
+  // A package is unpacked: `carFile` is the car file it held, `fullName` the name the site gives
+  // the car. The stand-in is back on screen by then. While `closing` the car is to wait for the
+  // next Add Car command; otherwise it is to be installed now, and the window closes once the
+  // receiver returns.
+  void carReady(const QString& fullName, const QString& carFile);
+  // The window has closed and the stand-in is back on screen.
+  void closed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  explicit carster(main& owner);
   void createControls();
   void connectEvents();
 
-  void Form_Load();
-  bool Form_Unload();
-  void Timer1_Timer();
-  void lblURL_Click();
-  void cmdclose_Click();
-  void lstCars_Click();
-  void inet_StateChanged(int state);
-  void inet_Finished(bool ok);
-  void cmdload_Click();
-  void Inet2_StateChanged(int state);
-  void Inet2_Progress(qint64 received, qint64 total);
-  void Inet2_Finished(bool ok);
-  void unpacking_Finished(bool ok, const QString& message);
+  // The closing steps; false when the window stays.
+  bool closeDown();
+  // Keeps the banner under the window as it moves.
+  void dockBanner();
+  void openSiteInBrowser();
+  // A car selected: its screenshot is fetched.
+  void carSelected();
+  void showSiteState(net::HttpTransfer::State state);
+  void siteFetchFinished(bool ok);
+  void downloadCar();
+  void packageStateChanged(net::HttpTransfer::State state);
+  void showPackageProgress(qint64 received, qint64 total);
+  void packageFinished(bool ok);
+  void unpackingFinished(bool ok, const QString& message);
 
   void indexArrived(bool ok);
   void screenshotArrived(bool ok);
-  // The package is in its file: unpacked, then handed to the Add Car dialog over the main window.
+  // The package is unpacked: the car is handed to the stand-in, and the window closes.
   void install();
-  void placeBannerUnderMain();
+  void placeBannerUnderStandIn();
   // A download that failed: nothing of it kept, the list view back, then one message.
   void downloadFailed(const QString& reason, bool dropPackage);
   void closePackage(bool remove);
 
   void connectionFailed();
   void screenshotFailed();
-  // The one message of a failed transfer of `inet`: what happened, or else the road's own words.
+  // The one message of a failed transfer of siteTransfer: what happened, or else the road's own words.
   void fetchFailed(const char* roadMessage);
 
-  main& program;
+  QPointer<QWidget> standIn;
+  QPointer<advert> banner;
   Stage now = Stage::Browsing;
   bool unloaded = false;
   // Set while the close question waits for its answer.

@@ -505,7 +505,32 @@ void main::droppedUnpacked(bool ok, const QString& message, const QString& shown
   net::removeInstallFiles(temp);
 }
 
-void main::loadsite(const QString& site) { carster::loadsite(*this, site); }
+QPointer<carster> main::loadsite(const QString& site) {
+  QPointer<carster> window = new carster(this, banner);
+  connect(window, &carster::carReady, this, &main::addDownloadedCar);
+  // Back from the download window, the banner is docked under this one anew.
+  connect(window, &carster::closed, this, [this] {
+    oldx = 1;
+    oldy = 1;
+  });
+  window->open(site);
+  return window;
+}
+
+void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
+  QPointer<addcar> dialog = new addcar(*this);
+  dialog->prefill(fullName, carFile);
+  if (carster::closing) {
+    // The dialog waits, filled in, for the next Add Car command.
+    delete pendingAddCar;
+    pendingAddCar = dialog;
+    return;
+  }
+  dialog->exec();
+  delete dialog;
+  // Added or cancelled, the car's files have served: TEMP does not grow with every download.
+  net::removeInstallFiles(platform::tempFolder());
+}
 
 void main::mnuexit_Click() { close(); }
 
@@ -608,7 +633,7 @@ void main::mnuviewads_Click() {
 }
 
 void main::Form_Unload() {
-  if (banner) banner->inet->Cancel();
+  if (banner) banner->pictureTransfer->cancel();
   if (banner) banner->hide();
   hide();
   if (banner) banner->unload();

@@ -21,6 +21,7 @@ namespace ui {
 
 class addcar;
 class advert;
+class carster;
 class PictureBox;
 class WindowlessImage;
 class WindowlessLabel;
@@ -44,6 +45,10 @@ class main : public QMainWindow {
   // Installs a car from a car file (.viv) or a car package (.zip), dropped on the window or named
   // on the command line, through the Add Car dialog. Refused while a dialog is open.
   void openCarFile(const QString& path);
+
+  // Opens the download window on a car site in this window's place; it hands over the cars it
+  // unpacks. The window may already be gone when this returns.
+  QPointer<carster> loadsite(const QString& site);
 
   // The selected code name, empty when nothing is selected.
   std::string selectedCar() const;
@@ -164,8 +169,9 @@ class main : public QMainWindow {
   // Moves the logo `ticks` steps and puts the sign where the last one leaves it.
   void moveLogo(std::int64_t ticks);
 
-  // Asks the download window to open a car site.
-  void loadsite(const QString& site);
+  // A car the download window unpacked: installed through the prefilled Add Car dialog now, or,
+  // when the window was closed while it unpacked, kept for the next Add Car command.
+  void addDownloadedCar(const QString& fullName, const QString& carFile);
 
   // The logo's movement (bounce.h): direction letters and place inside picss, in twips.
   std::string bouncedir;

@@ -20,14 +20,17 @@ namespace {
 using namespace std::chrono_literals;
 using testsupport::HttpReply;
 using testsupport::HttpServer;
-using States = std::vector<int>;
+using State = net::HttpTransfer::State;
+using enum net::HttpTransfer::State;
+using States = std::vector<State>;
 
-const States kWholeRequest = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+const States kWholeRequest = {Resolving, Resolved, Connecting, Connected, Requesting, RequestSent,
+                              Receiving, ResponseReceived, Disconnecting, Disconnected, ResponseCompleted};
 
 class Transfer : public testing::Test {
  protected:
   Transfer() {
-    QObject::connect(&inet, &net::HttpTransfer::StateChanged, [this](int state) { states.push_back(state); });
+    QObject::connect(&inet, &net::HttpTransfer::stateChanged, [this](State state) { states.push_back(state); });
     QObject::connect(&inet, &net::HttpTransfer::finished, [this](bool ok) { ends.push_back(ok); });
   }
 
@@ -37,7 +40,7 @@ class Transfer : public testing::Test {
     std::optional<bool> result;
     const auto connection =
         QObject::connect(&transfer, &net::HttpTransfer::finished, [&result](bool ok) { result = ok; });
-    const bool started = transfer.OpenURL(url);
+    const bool started = transfer.openUrl(url);
     // Never from inside the call that started it.
     EXPECT_FALSE(result.has_value());
     QElapsedTimer clock;
@@ -51,13 +54,13 @@ class Transfer : public testing::Test {
   }
   std::optional<QByteArray> fetch(const QString& url) { return fetch(inet, url); }
 
-  // Lets the event loop run until an Execute request has ended (state 11 or 12).
+  // Lets the event loop run until an execute request has ended, completed or failed.
   void waitForEnd() {
     QElapsedTimer clock;
     clock.start();
     while (!ended() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
-  bool ended() const { return !states.empty() && (states.back() == 11 || states.back() == 12); }
+  bool ended() const { return !states.empty() && (states.back() == Error || states.back() == ResponseCompleted); }
   static void runFor(int ms) {
     QElapsedTimer clock;
     clock.start();
@@ -82,13 +85,13 @@ TEST_F(Transfer, OpenUrlGivesTheBodyTheHeaderTextAndEveryStateInOrder) {
   EXPECT_EQ(*body, QByteArray("car list\r\n"));
   EXPECT_EQ(states, kWholeRequest);
   EXPECT_EQ(inet.statusCode(), 200);
-  EXPECT_TRUE(inet.GetHeader().startsWith("HTTP/1.1 200 OK\r\n")) << inet.GetHeader().toStdString();
-  EXPECT_TRUE(inet.GetHeader().contains("X-Site: demo\r\n"));
-  EXPECT_TRUE(inet.GetHeader().endsWith("\r\n"));
-  EXPECT_EQ(inet.GetHeader("content-LENGTH"), QString("10"));
-  EXPECT_EQ(inet.GetHeader("x-site"), QString("demo"));
-  EXPECT_EQ(inet.GetHeader("Missing"), QString());
-  EXPECT_FALSE(inet.StillExecuting());
+  EXPECT_TRUE(inet.getHeader().startsWith("HTTP/1.1 200 OK\r\n")) << inet.getHeader().toStdString();
+  EXPECT_TRUE(inet.getHeader().contains("X-Site: demo\r\n"));
+  EXPECT_TRUE(inet.getHeader().endsWith("\r\n"));
+  EXPECT_EQ(inet.getHeader("content-LENGTH"), QString("10"));
+  EXPECT_EQ(inet.getHeader("x-site"), QString("demo"));
+  EXPECT_EQ(inet.getHeader("Missing"), QString());
+  EXPECT_FALSE(inet.stillExecuting());
 }
 
 TEST_F(Transfer, AnHttpErrorStatusIsANormalResponse) {
@@ -100,7 +103,7 @@ TEST_F(Transfer, AnHttpErrorStatusIsANormalResponse) {
   const auto missing = fetch(server.url("/nothing-here"));
   ASSERT_TRUE(missing);
   EXPECT_TRUE(missing->contains("404 Not Found"));
-  EXPECT_TRUE(inet.GetHeader().startsWith("HTTP/1.1 404 Not Found\r\n"));
+  EXPECT_TRUE(inet.getHeader().startsWith("HTTP/1.1 404 Not Found\r\n"));
   EXPECT_EQ(inet.statusCode(), 404);
   EXPECT_EQ(states, kWholeRequest);
 
@@ -108,7 +111,7 @@ TEST_F(Transfer, AnHttpErrorStatusIsANormalResponse) {
   const auto busy = fetch(server.url("/busy"));
   ASSERT_TRUE(busy);
   EXPECT_EQ(*busy, QByteArray("<html>trouble</html>"));
-  EXPECT_TRUE(inet.GetHeader().startsWith("HTTP/1.1 500 Server Trouble\r\n"));
+  EXPECT_TRUE(inet.getHeader().startsWith("HTTP/1.1 500 Server Trouble\r\n"));
   EXPECT_EQ(states, kWholeRequest);
 }
 
@@ -128,7 +131,7 @@ TEST_F(Transfer, ALargeBodyArrivesWhole) {
   EXPECT_EQ(fetch(server.url("/big.zip")), big);
 }
 
-// Failures of the transfer itself: the fetch gives nothing and state 11 ends the request.
+// Failures of the transfer itself: the fetch gives nothing and the Error state ends the request.
 struct FailureCase {
   const char* name;
   HttpReply reply;
@@ -147,16 +150,16 @@ TEST_P(TransferFailure, EndsInTheErrorState) {
   server.route("/x", GetParam().reply);
   EXPECT_FALSE(fetch(server.url("/x")));
   ASSERT_FALSE(states.empty());
-  EXPECT_EQ(states.front(), 1);
-  EXPECT_EQ(states.back(), 11);
-  EXPECT_EQ(std::count(states.begin(), states.end(), 11), 1);
-  EXPECT_EQ(std::count(states.begin(), states.end(), 12), 0);
+  EXPECT_EQ(states.front(), Resolving);
+  EXPECT_EQ(states.back(), Error);
+  EXPECT_EQ(std::count(states.begin(), states.end(), Error), 1);
+  EXPECT_EQ(std::count(states.begin(), states.end(), ResponseCompleted), 0);
   if (GetParam().responseCode) {
-    EXPECT_EQ(inet.ResponseCode(), GetParam().responseCode);
+    EXPECT_EQ(inet.responseCode(), GetParam().responseCode);
   } else {
-    EXPECT_NE(inet.ResponseCode(), 0);
+    EXPECT_NE(inet.responseCode(), 0);
   }
-  EXPECT_FALSE(inet.ResponseInfo().isEmpty());
+  EXPECT_FALSE(inet.responseInfo().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,8 +184,8 @@ TEST_F(Transfer, ARefusedConnectionEndsInTheErrorState) {
   const quint16 port = closed.serverPort();
   closed.close();
   EXPECT_FALSE(fetch(QString("http://127.0.0.1:%1/pitwright/i.d").arg(port)));
-  EXPECT_EQ(states.back(), 11);
-  EXPECT_EQ(inet.ResponseCode(), QNetworkReply::ConnectionRefusedError);
+  EXPECT_EQ(states.back(), Error);
+  EXPECT_EQ(inet.responseCode(), QNetworkReply::ConnectionRefusedError);
 }
 
 TEST_F(Transfer, AnAnswerWithinTheTimeOutIsNoFailure) {
@@ -200,8 +203,8 @@ TEST_P(UnusableAddress, FailsAtOnceWithoutStates) {
   QString address = GetParam();
   address.replace("PORT", QString::number(server.port()));
   EXPECT_FALSE(fetch(address));
-  EXPECT_FALSE(inet.Execute(address, "GET"));
-  EXPECT_FALSE(inet.StillExecuting());
+  EXPECT_FALSE(inet.execute(address, "GET"));
+  EXPECT_FALSE(inet.stillExecuting());
   EXPECT_TRUE(states.empty());
   EXPECT_TRUE(server.requests().isEmpty());
 }
@@ -215,21 +218,21 @@ TEST_F(Transfer, ExecuteReturnsAtOnceAndTheBodyComesInChunks) {
   HttpReply package;
   package.body = "PK\3\4 a car package";
   server.route("/car.zip", package);
-  QString lengthAtState8;
-  QObject::connect(&inet, &net::HttpTransfer::StateChanged, [&](int state) {
-    if (state == 8) lengthAtState8 = inet.GetHeader("Content-length");
+  QString lengthWithTheHeaders;
+  QObject::connect(&inet, &net::HttpTransfer::stateChanged, [&](State state) {
+    if (state == ResponseReceived) lengthWithTheHeaders = inet.getHeader("Content-length");
   });
 
-  ASSERT_TRUE(inet.Execute(server.url("/car.zip"), "GET"));
-  EXPECT_TRUE(inet.StillExecuting());
-  EXPECT_EQ(states, States{1});
+  ASSERT_TRUE(inet.execute(server.url("/car.zip"), "GET"));
+  EXPECT_TRUE(inet.stillExecuting());
+  EXPECT_EQ(states, States{Resolving});
   waitForEnd();
   EXPECT_EQ(states, kWholeRequest);
-  EXPECT_FALSE(inet.StillExecuting());
-  EXPECT_EQ(lengthAtState8, QString::number(package.body.size()));
-  EXPECT_EQ(inet.GetChunk(4), QByteArray("PK\3\4"));
-  EXPECT_EQ(inet.GetChunk(1000), QByteArray(" a car package"));
-  EXPECT_EQ(inet.GetChunk(1000), QByteArray());
+  EXPECT_FALSE(inet.stillExecuting());
+  EXPECT_EQ(lengthWithTheHeaders, QString::number(package.body.size()));
+  EXPECT_EQ(inet.getChunk(4), QByteArray("PK\3\4"));
+  EXPECT_EQ(inet.getChunk(1000), QByteArray(" a car package"));
+  EXPECT_EQ(inet.getChunk(1000), QByteArray());
 }
 
 TEST_F(Transfer, ASecondRequestOnABusyInstanceFails) {
@@ -239,12 +242,12 @@ TEST_F(Transfer, ASecondRequestOnABusyInstanceFails) {
   server.route("/first", slow);
   server.route("/second", "second");
 
-  ASSERT_TRUE(inet.Execute(server.url("/first"), "GET"));
-  EXPECT_FALSE(inet.Execute(server.url("/second"), "GET"));
+  ASSERT_TRUE(inet.execute(server.url("/first"), "GET"));
+  EXPECT_FALSE(inet.execute(server.url("/second"), "GET"));
   EXPECT_FALSE(fetch(server.url("/second")));
   waitForEnd();
   EXPECT_EQ(states, kWholeRequest);
-  EXPECT_EQ(inet.GetChunk(100), QByteArray("first"));
+  EXPECT_EQ(inet.getChunk(100), QByteArray("first"));
   EXPECT_EQ(fetch(server.url("/second")), QByteArray("second"));
   EXPECT_EQ(server.requests(), (QList<QByteArray>{"/first", "/second"}));
 }
@@ -253,15 +256,15 @@ TEST_F(Transfer, CancelEndsARunningFetchWithoutFurtherStatesOrEnd) {
   HttpReply silent;
   silent.end = HttpReply::End::Silence;
   server.route("/silent", silent);
-  QTimer::singleShot(200, &inet, [this] { inet.Cancel(); });
-  ASSERT_TRUE(inet.OpenURL(server.url("/silent")));
+  QTimer::singleShot(200, &inet, [this] { inet.cancel(); });
+  ASSERT_TRUE(inet.openUrl(server.url("/silent")));
   runFor(600);
   ASSERT_FALSE(states.empty());
-  EXPECT_LT(states.back(), 9);
+  EXPECT_LT(states.back(), Disconnecting);
   EXPECT_TRUE(ends.empty());
   const States seen = states;
 
-  inet.Cancel();  // idle: harmless
+  inet.cancel();  // idle: harmless
   QCoreApplication::processEvents();
   EXPECT_EQ(states, seen);
   server.route("/after", "after");
@@ -272,11 +275,11 @@ TEST_F(Transfer, CancelStopsAnExecuteRequest) {
   HttpReply slow;
   slow.delayMs = 300;
   server.route("/slow", slow);
-  ASSERT_TRUE(inet.Execute(server.url("/slow"), "GET"));
-  inet.Cancel();
-  EXPECT_FALSE(inet.StillExecuting());
+  ASSERT_TRUE(inet.execute(server.url("/slow"), "GET"));
+  inet.cancel();
+  EXPECT_FALSE(inet.stillExecuting());
   runFor(600);
-  EXPECT_EQ(states, States{1});
+  EXPECT_EQ(states, States{Resolving});
   EXPECT_TRUE(ends.empty());
 }
 
@@ -284,12 +287,12 @@ TEST_F(Transfer, TheErrorStateHandlerMayCancel) {
   HttpReply reset;
   reset.end = HttpReply::End::Reset;
   server.route("/reset", reset);
-  QObject::connect(&inet, &net::HttpTransfer::StateChanged, [this](int state) {
-    if (state == 11) inet.Cancel();
+  QObject::connect(&inet, &net::HttpTransfer::stateChanged, [this](State state) {
+    if (state == Error) inet.cancel();
   });
-  ASSERT_TRUE(inet.OpenURL(server.url("/reset")));
+  ASSERT_TRUE(inet.openUrl(server.url("/reset")));
   waitForEnd();
-  EXPECT_EQ(states.back(), 11);
+  EXPECT_EQ(states.back(), Error);
   runFor(100);
   EXPECT_TRUE(ends.empty());
   server.route("/after", "after");
@@ -301,10 +304,10 @@ TEST_F(Transfer, TheEndHandlerMayStartTheNextRequest) {
   server.route("/second", "second");
   QByteArray second;
   QObject::connect(&inet, &net::HttpTransfer::finished, [&](bool) {
-    if (inet.takeBody() == "first") inet.OpenURL(server.url("/second"));
+    if (inet.takeBody() == "first") inet.openUrl(server.url("/second"));
     else second = inet.takeBody();
   });
-  ASSERT_TRUE(inet.OpenURL(server.url("/first")));
+  ASSERT_TRUE(inet.openUrl(server.url("/first")));
   QElapsedTimer clock;
   clock.start();
   while (ends.size() < 2 && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -319,7 +322,7 @@ TEST_F(Transfer, AnInstanceDeletedWhileARequestRunsEndsItQuietly) {
   auto* doomed = new net::HttpTransfer(5s);
   bool ended = false;
   QObject::connect(doomed, &net::HttpTransfer::finished, [&ended] { ended = true; });
-  EXPECT_TRUE(doomed->OpenURL(server.url("/silent")));
+  EXPECT_TRUE(doomed->openUrl(server.url("/silent")));
   QTimer::singleShot(100, [doomed] { delete doomed; });
   runFor(400);
   EXPECT_FALSE(ended);
@@ -327,14 +330,14 @@ TEST_F(Transfer, AnInstanceDeletedWhileARequestRunsEndsItQuietly) {
 
 // The popup reads the states: each must come when its step really happens, so that "Retrieving
 // response..." stands while the server thinks.
-TEST_F(Transfer, StateSevenComesAsSoonAsTheRequestIsOutAndEightWithTheHeaders) {
+TEST_F(Transfer, ReceivingComesAsSoonAsTheRequestIsOutAndResponseReceivedWithTheHeaders) {
   HttpReply slow;
   slow.delayMs = 800;
   slow.body = "late";
   server.route("/slow", slow);
-  ASSERT_TRUE(inet.OpenURL(server.url("/slow")));
+  ASSERT_TRUE(inet.openUrl(server.url("/slow")));
   runFor(400);
-  EXPECT_EQ(states, (States{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(states, (States{Resolving, Resolved, Connecting, Connected, Requesting, RequestSent, Receiving}));
   waitForEnd();
   EXPECT_EQ(states, kWholeRequest);
 }
@@ -353,9 +356,9 @@ TEST_P(BodyBound, EndsTheRequestAsTooLarge) {
   server.route("/big", GetParam().reply);
   EXPECT_FALSE(fetch(server.url("/big")));
   EXPECT_EQ(inet.failure(), net::HttpTransfer::Failure::TooLarge);
-  EXPECT_EQ(states.back(), 11);
+  EXPECT_EQ(states.back(), Error);
   EXPECT_EQ(ends, std::vector<bool>{false});
-  EXPECT_TRUE(inet.ResponseInfo().contains("larger than"));
+  EXPECT_TRUE(inet.responseInfo().contains("larger than"));
   EXPECT_EQ(inet.takeBody(), QByteArray());
 }
 
@@ -387,8 +390,8 @@ TEST_F(Transfer, ABodyThatOnlyDripsTimesOut) {
   server.route("/drip", drip);
   EXPECT_FALSE(fetch(server.url("/drip")));
   EXPECT_EQ(inet.failure(), net::HttpTransfer::Failure::TimedOut);
-  EXPECT_EQ(inet.ResponseCode(), QNetworkReply::TimeoutError);
-  EXPECT_EQ(states.back(), 11);
+  EXPECT_EQ(inet.responseCode(), QNetworkReply::TimeoutError);
+  EXPECT_EQ(states.back(), Error);
 }
 
 TEST_F(Transfer, ABodyThatKeepsItsPaceArrives) {
@@ -411,15 +414,15 @@ TEST_F(Transfer, ABodyGoesToItsDeviceAsItComes) {
   file.open(QIODevice::WriteOnly);
   inet.setBodyDevice(&file);
   qint64 writtenAtFirstProgress = -1;
-  QObject::connect(&inet, &net::HttpTransfer::Progress, [&](qint64 received, qint64) {
+  QObject::connect(&inet, &net::HttpTransfer::progress, [&](qint64 received, qint64) {
     if (writtenAtFirstProgress < 0 && received > 0 && received < slow.body.size()) writtenAtFirstProgress = file.size();
   });
-  ASSERT_TRUE(inet.Execute(server.url("/car.zip"), "GET"));
+  ASSERT_TRUE(inet.execute(server.url("/car.zip"), "GET"));
   waitForEnd();
   EXPECT_EQ(ends, std::vector<bool>{true});
   EXPECT_EQ(file.data(), slow.body);
   EXPECT_GT(writtenAtFirstProgress, 0);
-  EXPECT_EQ(inet.GetChunk(1000), QByteArray());  // nothing held in memory
+  EXPECT_EQ(inet.getChunk(1000), QByteArray());  // nothing held in memory
   // The device served one request only.
   server.route("/next", "next");
   EXPECT_EQ(fetch(server.url("/next")), QByteArray("next"));

@@ -32,6 +32,7 @@ using testsupport::HttpReply;
 using testsupport::HttpServer;
 using testsupport::readFile;
 using testsupport::writeFile;
+using State = net::HttpTransfer::State;
 
 const QByteArray kAdPath = "/cgi-bin/ads.pl?member=test+E+program+1";
 
@@ -53,7 +54,7 @@ HttpReply failing(const QString& how) {
 
 // What the banner shows: the size of its picture, or an empty size.
 QSize shown(const ui::advert& banner) {
-  const QMovie* movie = banner.AniGIFx->movie();
+  const QMovie* movie = banner.picture->movie();
   return movie ? movie->currentImage().size() : QSize();
 }
 
@@ -68,22 +69,23 @@ QPoint dockedUnder(const QWidget& window, const QWidget& banner) {
 struct StateLog {
   explicit StateLog(ui::advert& banner) {
     clock.start();
-    QObject::connect(banner.inet, &net::HttpTransfer::StateChanged, banner.inet, [this, &banner](int state) {
+    net::HttpTransfer* transfer = banner.pictureTransfer;
+    QObject::connect(transfer, &net::HttpTransfer::stateChanged, transfer, [this, &banner](State state) {
       entries.push_back({state, clock.elapsed()});
-      if (banner.tmrload->isActive()) timerRanDuringFetch = true;
+      if (banner.rotationTimer->isActive()) timerRanDuringFetch = true;
     });
   }
   // When the n-th (from 1) `state` came; -1 if it has not.
-  qint64 at(int state, int n) const {
+  qint64 at(State state, int n) const {
     for (const auto& [seen, when] : entries) {
       if (seen == state && --n == 0) return when;
     }
     return -1;
   }
-  int count(int state) const { return static_cast<int>(std::count_if(
+  int count(State state) const { return static_cast<int>(std::count_if(
       entries.begin(), entries.end(), [state](const auto& entry) { return entry.first == state; })); }
   QElapsedTimer clock;
-  std::vector<std::pair<int, qint64>> entries;
+  std::vector<std::pair<State, qint64>> entries;
   bool timerRanDuringFetch = false;
 };
 
@@ -134,8 +136,8 @@ class AdvertTest : public QObject {
     QVERIFY(banner->wanted());
     QCOMPARE(banner->frameGeometry().topLeft(), program.frameGeometry().bottomLeft() + QPoint(0, 1));
     QCOMPARE(banner->findChild<QWidget*>("client")->size(), QSize(476, 67));
-    QCOMPARE(banner->AniGIFx->geometry(), QRect(4, 4, 468, 60));
-    QCOMPARE(banner->inet->requestTimeout(), std::chrono::milliseconds(25s));
+    QCOMPARE(banner->picture->geometry(), QRect(4, 4, 468, 60));
+    QCOMPARE(banner->pictureTransfer->requestTimeout(), std::chrono::milliseconds(25s));
     QVERIFY(banner->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus));
 
     program.show();
@@ -155,7 +157,7 @@ class AdvertTest : public QObject {
     const qsizetype before = ads.requests().size();
     QTest::qWait(200);
     QCOMPARE(ads.requests().size(), before);
-    QVERIFY(!program.banner->tmrload->isActive());
+    QVERIFY(!program.banner->rotationTimer->isActive());
 
     program.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program));
@@ -200,7 +202,7 @@ class AdvertTest : public QObject {
     ui::main program;
     QVERIFY(program.Form_Load());
     program.show();
-    QPointer<ui::carster> download = downloadWindow ? ui::carster::loadsite(program, site.url()) : nullptr;
+    QPointer<ui::carster> download = downloadWindow ? program.loadsite(site.url()) : nullptr;
     QWidget& window = downloadWindow ? static_cast<QWidget&>(*download) : program;
     int& x = downloadWindow ? ui::carster::lastx : program.oldx;
     int& y = downloadWindow ? ui::carster::lasty : program.oldy;
@@ -230,7 +232,7 @@ class AdvertTest : public QObject {
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
     const QPoint underMain = banner.pos();
 
-    QPointer<ui::carster> download = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> download = program.loadsite(site.url());
     QVERIFY(download);
     QVERIFY(!program.isVisible());
     QTRY_COMPARE(banner.pos(), dockedUnder(*download, banner));
@@ -316,12 +318,12 @@ class AdvertTest : public QObject {
     banner.rotationInterval = 50ms;
     program.show();
     QTRY_VERIFY(banner.isVisible());
-    QPointer<ui::carster> download = downloadWindow ? ui::carster::loadsite(program, site.url()) : nullptr;
+    QPointer<ui::carster> download = downloadWindow ? program.loadsite(site.url()) : nullptr;
     QWidget& window = downloadWindow ? static_cast<QWidget&>(*download) : program;
     QTRY_COMPARE(banner.pos(), dockedUnder(window, banner));
     QTRY_VERIFY(banner.isVisible());
-    QVERIFY(banner.AniGIFx->movie());
-    QCOMPARE(banner.AniGIFx->movie()->state(), QMovie::Running);
+    QVERIFY(banner.picture->movie());
+    QCOMPARE(banner.picture->movie()->state(), QMovie::Running);
 
     if (minimise) {
       window.setWindowState(window.windowState() | Qt::WindowMinimized);
@@ -329,12 +331,12 @@ class AdvertTest : public QObject {
       window.hide();
     }
     QTRY_VERIFY(!banner.isVisible());
-    QCOMPARE(banner.AniGIFx->movie()->state(), QMovie::Paused);
+    QCOMPARE(banner.picture->movie()->state(), QMovie::Paused);
     // The rotation goes on meanwhile, and a new picture waits paused too.
     ads.route(kAdPath, kDot);
     QTRY_COMPARE(shown(banner), QSize(1, 1));
     QVERIFY(!banner.isVisible());
-    QCOMPARE(banner.AniGIFx->movie()->state(), QMovie::Paused);
+    QCOMPARE(banner.picture->movie()->state(), QMovie::Paused);
     QTest::qWait(100);
     QVERIFY(!banner.isVisible());
 
@@ -345,7 +347,7 @@ class AdvertTest : public QObject {
     }
     QTRY_VERIFY(banner.isVisible());
     QCOMPARE(banner.pos(), dockedUnder(window, banner));
-    QCOMPARE(banner.AniGIFx->movie()->state(), QMovie::Running);
+    QCOMPARE(banner.picture->movie()->state(), QMovie::Running);
     if (download) download->unload();
   }
 
@@ -366,7 +368,7 @@ class AdvertTest : public QObject {
     ui::advert& banner = *program.banner;
     banner.rotationInterval = 100ms;
     bool everShown = false;
-    QObject::connect(banner.inet, &net::HttpTransfer::StateChanged, &banner,
+    QObject::connect(banner.pictureTransfer, &net::HttpTransfer::stateChanged, &banner,
                      [&] { everShown |= banner.isVisible(); });
     StateLog log(banner);
     program.show();
@@ -466,7 +468,7 @@ class AdvertTest : public QObject {
     constexpr int kTimeout = 600;
     ui::advert banner;
     banner.rotationInterval = std::chrono::milliseconds(kInterval);
-    banner.inet->setRequestTimeout(std::chrono::milliseconds(kTimeout));
+    banner.pictureTransfer->setRequestTimeout(std::chrono::milliseconds(kTimeout));
     StateLog log(banner);
     QTRY_COMPARE(shown(banner), QSize(2, 1));
 
@@ -481,7 +483,7 @@ class AdvertTest : public QObject {
     }
     // The windows keep going while the banner waits: a timer fires in the middle of it.
     bool firedDuringWait = false;
-    QObject::connect(banner.inet, &net::HttpTransfer::StateChanged, &banner, [&](int state) {
+    QObject::connect(banner.pictureTransfer, &net::HttpTransfer::stateChanged, &banner, [&](State state) {
       if (state == net::HttpTransfer::Resolving && log.count(state) == 2) {
         QTimer::singleShot(50, &banner, [&] {
           firedDuringWait = log.count(net::HttpTransfer::Resolving) == 2 && log.count(net::HttpTransfer::Disconnected) == 1;
@@ -528,7 +530,7 @@ class AdvertTest : public QObject {
     QVERIFY(program.Form_Load());
     program.show();
     ui::advert& banner = *program.banner;
-    QPointer<ui::carster> download = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> download = program.loadsite(site.url());
     QVERIFY(download);
     QTRY_COMPARE(banner.pos(), dockedUnder(*download, banner));
     const QPoint where = download->pos();
@@ -557,15 +559,15 @@ class AdvertTest : public QObject {
     slowAd.delayMs = 4000;
     ads.route(kAdPath, slowAd);
     // The next rotation starts while the index is on its way.
-    banner.tmrload->start(50);
+    banner.rotationTimer->start(50);
     QElapsedTimer clock;
     clock.start();
-    QPointer<ui::carster> download = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> download = program.loadsite(site.url());
     QVERIFY(download);
-    QTRY_COMPARE_WITH_TIMEOUT(download->lstCars->count(), 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(download->carList->count(), 1, 1000);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(ads.requests().back(), kAdPath);
-    QVERIFY(banner.inet->statusCode() == 0);  // the banner still waits for its server
+    QVERIFY(banner.pictureTransfer->statusCode() == 0);  // the banner still waits for its server
     download->unload();
   }
 
@@ -590,7 +592,7 @@ class AdvertTest : public QObject {
     const QByteArray busy = uitest::gifBomb(300, 40, 200);
     ads.route(kAdPath, busy);
     QTRY_COMPARE(shown(banner), QSize(300, 40));
-    QCOMPARE(banner.AniGIFx->movie()->cacheMode(), QMovie::CacheNone);
+    QCOMPARE(banner.picture->movie()->cacheMode(), QMovie::CacheNone);
   }
 
   // Past the banner's 1 MiB the fetch fails and the stored picture stays.
@@ -603,7 +605,7 @@ class AdvertTest : public QObject {
     ads.route(kAdPath, endless);
     StateLog log(banner);
     QTRY_VERIFY_WITH_TIMEOUT(log.count(net::HttpTransfer::Error) >= 1, 5000);
-    QCOMPARE(banner.inet->failure(), net::HttpTransfer::Failure::TooLarge);
+    QCOMPARE(banner.pictureTransfer->failure(), net::HttpTransfer::Failure::TooLarge);
     QCOMPARE(QByteArray::fromStdString(readFile(bannerFile())), kWide);
     QCOMPARE(shown(banner), QSize(2, 1));
   }
@@ -612,7 +614,7 @@ class AdvertTest : public QObject {
     ui::advert banner;
     banner.show();
     testsupport::Recorder opener("xdg-open");
-    QTest::mouseClick(banner.AniGIFx, Qt::LeftButton);
+    QTest::mouseClick(banner.picture, Qt::LeftButton);
     const auto call = opener.waitForCall();
     QVERIFY(call);
     QCOMPARE(call->front(), (ads.url(kAdPath) + "+advert=NonSSI").toStdString());
@@ -627,14 +629,14 @@ class AdvertTest : public QObject {
     program->show();
     // On screen with its first picture, between two rotations; the next one waits for a
     // server that never answers.
-    QTRY_VERIFY(banner->isVisible() && banner->tmrload->isActive());
+    QTRY_VERIFY(banner->isVisible() && banner->rotationTimer->isActive());
     HttpReply silent;
     silent.end = HttpReply::End::Silence;
     ads.route(kAdPath, silent);
     const qsizetype before = ads.requests().size();
     HideWatch hidden{banner, program.get()};
     // Closed while the banner waits for its server, which would keep it for 25 s.
-    QObject::connect(banner->inet, &net::HttpTransfer::StateChanged, program.get(), [&](int state) {
+    QObject::connect(banner->pictureTransfer, &net::HttpTransfer::stateChanged, program.get(), [&](State state) {
       if (state == net::HttpTransfer::RequestSent) QTimer::singleShot(100, program.get(), [&] { program->close(); });
     });
     auto modal = uitest::answerNextModal([](QWidget* window) { window->close(); });

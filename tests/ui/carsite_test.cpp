@@ -65,17 +65,17 @@ class CarSiteTest : public QObject {
     ui::main program;
     QVERIFY(program.Form_Load());
     program.show();
-    QPointer<ui::carster> window = ui::carster::loadsite(program, address);
+    QPointer<ui::carster> window = program.loadsite(address);
     QVERIFY(window);
     QVERIFY(uitest::settle(window));
-    QCOMPARE(uitest::listed(window->lstCars), (QStringList{"Lotus Elise GT1", "Citro\u00ebn SM", "Jaguar XJ220"}));
-    QVERIFY(window->cmdload->isEnabled());
+    QCOMPARE(uitest::listed(window->carList), (QStringList{"Lotus Elise GT1", "Citro\u00ebn SM", "Jaguar XJ220"}));
+    QVERIFY(window->downloadButton->isEnabled());
     // The site's own screenshot, and the blank one that stands in where a car folder had none.
     QList<QSize> shown;
-    for (int row = 0; row < window->lstCars->count(); ++row) {
-      window->lstCars->setCurrentRow(row);
+    for (int row = 0; row < window->carList->count(); ++row) {
+      window->carList->setCurrentRow(row);
       QVERIFY(uitest::settle(window));
-      shown << window->imgcar->pixmap().size();
+      shown << window->screenshot->pixmap().size();
     }
     QCOMPARE(shown, (QList<QSize>{{2, 1}, {1, 1}, {1, 1}}));
     window->close();

@@ -101,7 +101,7 @@ class CarsterTest : public QObject {
     PopupWatch popup;
     auto messages = uitest::answerMessageBoxes();
 
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     QVERIFY(window->isVisible());
@@ -111,45 +111,46 @@ class CarsterTest : public QObject {
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->size(), QSize(ui::px(7020), ui::px(3900)));
     QCOMPARE(window->palette().color(QPalette::Window), ui::kGrey);
-    QCOMPARE(window->Picture1->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(window->Picture2->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(window->lblURL->text(), site.url());
-    QVERIFY(window->lblURL->font().underline());
-    QCOMPARE(window->Label3->text(), QString("Cars available at site for download :"));
+    QCOMPARE(window->leftEdge->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(window->rightEdge->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(window->siteLink->text(), site.url());
+    QVERIFY(window->siteLink->font().underline());
+    QCOMPARE(window->carsCaption->text(), QString("Cars available at site for download :"));
 
-    QCOMPARE(listed(window->lstCars), (QStringList{"Lotus Elise", QString::fromLatin1("Citro\xEBn SM")}));
-    QCOMPARE(listed(window->lstimg), (QStringList{site.url("/shots/elise.gif"), site.url("/shots/sm.gif")}));
-    QCOMPARE(listed(window->lstdl), (QStringList{site.url("/cars/elise.zip"), site.url("/cars/sm.zip")}));
-    QVERIFY(!window->lstimg->isVisible());
-    QVERIFY(!window->lstdl->isVisible());
-    QVERIFY(window->cmdload->isEnabled());
-    QVERIFY(window->Frame1->isVisible());
-    QVERIFY(!window->Frame3->isVisible());
-    QCOMPARE(window->lstCars->currentRow(), 0);
-    QVERIFY(window->Timer1->isActive());
-    QCOMPARE(window->Timer1->interval(), 16);
-    QCOMPARE(window->inet->requestTimeout(), 60s);
-    QCOMPARE(window->Inet2->requestTimeout(), 120s);
+    QCOMPARE(listed(window->carList), (QStringList{"Lotus Elise", QString::fromLatin1("Citro\xEBn SM")}));
+    QCOMPARE(listed(window->screenshotAddresses),
+             (QStringList{site.url("/shots/elise.gif"), site.url("/shots/sm.gif")}));
+    QCOMPARE(listed(window->packageAddresses), (QStringList{site.url("/cars/elise.zip"), site.url("/cars/sm.zip")}));
+    QVERIFY(!window->screenshotAddresses->isVisible());
+    QVERIFY(!window->packageAddresses->isVisible());
+    QVERIFY(window->downloadButton->isEnabled());
+    QVERIFY(window->carArea->isVisible());
+    QVERIFY(!window->progressArea->isVisible());
+    QCOMPARE(window->carList->currentRow(), 0);
+    QVERIFY(window->dockTimer->isActive());
+    QCOMPARE(window->dockTimer->interval(), 16);
+    QCOMPARE(window->siteTransfer->requestTimeout(), 60s);
+    QCOMPARE(window->packageTransfer->requestTimeout(), 120s);
     QVERIFY(!ui::carster::closing);
     QCOMPARE(ui::carster::lastx, 1);
     QCOMPARE(ui::carster::lasty, 1);
 
     // The first car's screenshot came with the index, through the temporary file.
-    QVERIFY(!window->imgcar->pixmap().isNull());
-    QCOMPARE(window->imgcar->pixmap().size(), QSize(2, 1));
+    QVERIFY(!window->screenshot->pixmap().isNull());
+    QCOMPARE(window->screenshot->pixmap().size(), QSize(2, 1));
     QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), kGif);
     QCOMPARE(site.requests(), (QList<QByteArray>{"/pitwright/i.d", "/shots/elise.gif"}));
     QCOMPARE(popup.texts, kFetchTexts + kFetchTexts);
     QVERIFY(!popupShown());
 
     // Every selection fetches again: there is no cache.
-    window->lstCars->setCurrentRow(1);
+    window->carList->setCurrentRow(1);
     QVERIFY(settle(window));
-    QCOMPARE(window->imgcar->pixmap().size(), QSize(4, 3));
+    QCOMPARE(window->screenshot->pixmap().size(), QSize(4, 3));
     QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), png());
-    window->lstCars->setCurrentRow(0);
+    window->carList->setCurrentRow(0);
     QVERIFY(settle(window));
-    QCOMPARE(window->imgcar->pixmap().size(), QSize(2, 1));
+    QCOMPARE(window->screenshot->pixmap().size(), QSize(2, 1));
     QCOMPARE(site.requests().size(), 4);
     QCOMPARE(site.requests().back(), QByteArray("/shots/elise.gif"));
     QVERIFY(messages->isEmpty());
@@ -162,7 +163,7 @@ class CarsterTest : public QObject {
     site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
     site.route("/shot", kGif);
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     uitest::verifyCaptionsFit(window);
@@ -229,13 +230,13 @@ class CarsterTest : public QObject {
     ui::main program;
     auto messages = uitest::answerMessageBoxes();
 
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
-    QTEST(listed(window->lstCars), "cars");
-    QTEST(window->lstimg->count(), "screenshots");
-    QTEST(window->cmdload->isEnabled(), "loadEnabled");
-    QTEST(window->lstCars->currentRow(), "selected");
+    QTEST(listed(window->carList), "cars");
+    QTEST(window->screenshotAddresses->count(), "screenshots");
+    QTEST(window->downloadButton->isEnabled(), "loadEnabled");
+    QTEST(window->carList->currentRow(), "selected");
     QTEST(*messages, "messages");
     QVERIFY(window->isVisible());
     QVERIFY(!popupShown());
@@ -284,16 +285,16 @@ class CarsterTest : public QObject {
     if (reset) shot.end = HttpReply::End::Reset;
     site.route("/shot", shot);
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
-    QVERIFY(!window->imgcar->pixmap().isNull());
+    QVERIFY(!window->screenshot->pixmap().isNull());
     testsupport::writeFile(screenshotFile(), "old picture");
 
     auto shown = uitest::answerMessageBoxes();
-    window->lstCars->setCurrentRow(1);
+    window->carList->setCurrentRow(1);
     QVERIFY(settle(window));
-    QTEST(!window->imgcar->pixmap().isNull(), "shown");
+    QTEST(!window->screenshot->pixmap().isNull(), "shown");
     QTEST(QByteArray::fromStdString(readFile(screenshotFile())), "file");
     QCOMPARE(shown->size(), messages.size());
     for (int i = 0; i < messages.size(); ++i) QVERIFY2(shown->at(i).startsWith(messages[i]), qPrintable(shown->at(i)));
@@ -306,14 +307,14 @@ class CarsterTest : public QObject {
     site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")) + "Viper\r\n");
     site.route("/shot", kGif);
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     auto messages = uitest::answerMessageBoxes();
-    window->lstCars->setCurrentRow(1);
+    window->carList->setCurrentRow(1);
     QVERIFY(settle(window));
     QCOMPARE(*messages, QStringList{ui::messages::kScreenshotFailed});
-    QVERIFY(window->imgcar->pixmap().isNull());
+    QVERIFY(window->screenshot->pixmap().isNull());
     QCOMPARE(site.requests().size(), 2);
     window->unload();
   }
@@ -329,17 +330,17 @@ class CarsterTest : public QObject {
     site.route("/slow", slow);
     site.route("/third", png());
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     auto messages = uitest::answerMessageBoxes();
-    window->lstCars->setCurrentRow(1);
+    window->carList->setCurrentRow(1);
     QTRY_COMPARE(site.requests().size(), 3);  // the slow one is on its way
-    window->lstCars->setCurrentRow(2);
+    window->carList->setCurrentRow(2);
     QVERIFY(settle(window));
     QTest::qWait(1200);  // longer than the slow one would take
     QVERIFY(messages->isEmpty());
-    QCOMPARE(window->imgcar->pixmap().size(), QSize(4, 3));
+    QCOMPARE(window->screenshot->pixmap().size(), QSize(4, 3));
     QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), png());
     QCOMPARE(site.requests(), (QList<QByteArray>{"/pitwright/i.d", "/first", "/slow", "/third"}));
     window->unload();
@@ -350,15 +351,15 @@ class CarsterTest : public QObject {
     site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
     site.route("/shot", kGif);
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     HttpReply silent;
     silent.end = HttpReply::End::Silence;
     site.route("/pitwright/i.d", silent);
-    window->inet->setRequestTimeout(300ms);
+    window->siteTransfer->setRequestTimeout(300ms);
     auto messages = uitest::answerMessageBoxes();
-    window->doprocess();
+    window->fetchIndex();
     QVERIFY(settle(window));
     // One message, and it says what happened.
     QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));
@@ -379,24 +380,58 @@ class CarsterTest : public QObject {
     site.route("/shot", kGif);
     ui::main program;
     program.show();
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     program.oldx = 300;
     program.oldy = 200;
     if (how == "Close") {
-      QTest::mouseClick(window->cmdclose, Qt::LeftButton);
+      QTest::mouseClick(window->closeButton, Qt::LeftButton);
     } else if (how == "close box") {
       window->close();
     } else {
-      window->cmdclose->setFocus();
-      QTest::keyClick(window->cmdclose, Qt::Key_Return);
+      window->closeButton->setFocus();
+      QTest::keyClick(window->closeButton, Qt::Key_Return);
     }
     QVERIFY(program.isVisible());
     QCOMPARE(program.oldx, 1);
     QCOMPARE(program.oldy, 1);
     QVERIFY(ui::carster::closing);
     QTRY_VERIFY(!window);
+  }
+
+  // The window needs no main window: any window can be the one it stands in for. Closing shows
+  // that window again and says so once; the window goes with it.
+  void anyWindowCanBeTheOneItStandsIn() {
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
+    site.route("/shot", kGif);
+    QWidget standIn;
+    standIn.show();
+    auto messages = uitest::answerMessageBoxes();
+    QPointer<ui::carster> window = new ui::carster(&standIn, nullptr);
+    QSignalSpy closed(window.data(), &ui::carster::closed);
+    window->open(site.url());
+    QVERIFY(settle(window));
+    QVERIFY(window->isVisible());
+    QVERIFY(!standIn.isVisible());
+    QCOMPARE(listed(window->carList), QStringList{"Elise"});
+    QVERIFY(!window->screenshot->pixmap().isNull());
+    QCOMPARE(closed.size(), 0);
+    QTest::mouseClick(window->closeButton, Qt::LeftButton);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(standIn.isVisible());
+    QTRY_VERIFY(!window);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(messages->isEmpty());
+
+    auto* shortLived = new QWidget;
+    shortLived->show();
+    window = new ui::carster(shortLived, nullptr);
+    window->open(site.url());
+    QVERIFY(settle(window));
+    delete shortLived;
+    QVERIFY(!window);
   }
 
   void closingWhileDownloadingAsksFirst_data() {
@@ -414,10 +449,10 @@ class CarsterTest : public QObject {
     site.route("/car.zip", silent);
     ui::main program;
     program.show();
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
-    QVERIFY(window->Inet2->Execute(window->lstdl->item(0)->text(), "GET"));
+    QVERIFY(window->packageTransfer->execute(window->packageAddresses->item(0)->text(), "GET"));
     program.oldx = 300;
 
     auto asked = uitest::answerMessageBoxes(yes ? QMessageBox::Yes : QMessageBox::No);
@@ -433,10 +468,10 @@ class CarsterTest : public QObject {
       QVERIFY(!program.isVisible());
       QCOMPARE(program.oldx, 300);
       QVERIFY(!ui::carster::closing);
-      QVERIFY(window->Inet2->StillExecuting());
-      QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
-      QVERIFY(window->cmdload->isEnabled());
-      window->Inet2->Cancel();
+      QVERIFY(window->packageTransfer->stillExecuting());
+      QCOMPARE(listed(window->carList), QStringList{"Elise"});
+      QVERIFY(window->downloadButton->isEnabled());
+      window->packageTransfer->cancel();
       window->unload();
     }
   }
@@ -471,8 +506,8 @@ class CarsterTest : public QObject {
       }
       QVERIFY(window);
       QVERIFY(settle(window));
-      QCOMPARE(window->lblURL->text(), menuSites.url(path));
-      QCOMPARE(listed(window->lstCars), QStringList{"Car of " + path});
+      QCOMPARE(window->siteLink->text(), menuSites.url(path));
+      QCOMPARE(listed(window->carList), QStringList{"Car of " + path});
       QVERIFY(!program.isVisible());
       QPointer<ui::carster> held(window);
       window->unload();
@@ -520,8 +555,8 @@ class CarsterTest : public QObject {
     }
     QVERIFY(window);
     QVERIFY(settle(window));
-    QCOMPARE(window->lblURL->text(), opened);
-    QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
+    QCOMPARE(window->siteLink->text(), opened);
+    QCOMPARE(listed(window->carList), QStringList{"Elise"});
     QCOMPARE(site.requests().front(), indexPath);
     QVERIFY(messages->isEmpty());
     window->unload();
@@ -548,11 +583,11 @@ class CarsterTest : public QObject {
     };
     QTimer::singleShot(500, sample);
     QTimer::singleShot(1000, sample);
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     QCOMPARE(seen, (QStringList{"Retrieving response...", "Retrieving response..."}));
-    QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
+    QCOMPARE(listed(window->carList), QStringList{"Elise"});
     QVERIFY(!popupShown());
     window->unload();
   }
@@ -572,12 +607,12 @@ class CarsterTest : public QObject {
     auto messages = uitest::answerMessageBoxes();
     testsupport::resetPeakMemory();
     const double before = testsupport::residentMegabytes();
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window, 60000));
     QCOMPARE(*messages, QStringList{ui::messages::kNoConnection});
-    QCOMPARE(window->lstCars->count(), 0);
-    QVERIFY(!window->cmdload->isEnabled());
+    QCOMPARE(window->carList->count(), 0);
+    QVERIFY(!window->downloadButton->isEnabled());
     QVERIFY2(testsupport::peakMegabytes() - before < 200, qPrintable(QString::number(testsupport::peakMegabytes() - before)));
     window->unload();
   }
@@ -587,7 +622,7 @@ class CarsterTest : public QObject {
     site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
     site.route("/shot", kGif);
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     HttpReply drip;
@@ -595,12 +630,12 @@ class CarsterTest : public QObject {
     drip.pieceBytes = 1;
     drip.pieceGapMs = 50;
     site.route("/pitwright/i.d", drip);
-    window->inet->setSlowestRate(1024, 500ms);
+    window->siteTransfer->setSlowestRate(1024, 500ms);
     auto messages = uitest::answerMessageBoxes();
-    window->doprocess();
+    window->fetchIndex();
     QVERIFY(settle(window));
     QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));
-    QCOMPARE(listed(window->lstCars), QStringList{"Elise"});
+    QCOMPARE(listed(window->carList), QStringList{"Elise"});
     window->unload();
   }
 
@@ -611,28 +646,28 @@ class CarsterTest : public QObject {
                                      record("Viper", site.url("/shot"), site.url("/car.zip")));
     site.route("/shot", kGif);
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     site.stop();
     auto messages = uitest::answerMessageBoxes();
-    window->lstCars->setCurrentRow(1);
+    window->carList->setCurrentRow(1);
     QVERIFY(settle(window));
     QCOMPARE(messages->size(), 1);
     QVERIFY2(messages->front().startsWith(ui::messages::kTransferError), qPrintable(messages->front()));
     QVERIFY2(messages->front().contains("refused", Qt::CaseInsensitive), qPrintable(messages->front()));
 
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
     QTRY_COMPARE(messages->size(), 2);
     QVERIFY2(messages->back().startsWith(ui::messages::kDownloadError), qPrintable(messages->back()));
     QVERIFY2(messages->back().contains("refused", Qt::CaseInsensitive), qPrintable(messages->back()));
     QTest::qWait(200);
     QCOMPARE(messages->size(), 2);
     // Back in the list, ready to try again.
-    QVERIFY(window->Frame1->isVisible());
-    QVERIFY(!window->Frame3->isVisible());
-    QVERIFY(window->cmdload->isEnabled());
-    QCOMPARE(window->lstCars->currentRow(), 1);
+    QVERIFY(window->carArea->isVisible());
+    QVERIFY(!window->progressArea->isVisible());
+    QVERIFY(window->downloadButton->isEnabled());
+    QCOMPARE(window->carList->currentRow(), 1);
     window->unload();
   }
 
@@ -644,14 +679,14 @@ class CarsterTest : public QObject {
     site.route("/shot", kGif);
     ui::main program;
     auto messages = uitest::answerMessageBoxes();
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     QCOMPARE(*messages, QStringList{ui::messages::kNoConnection});
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(window->lstCars, &focus);
+    QApplication::sendEvent(window->carList, &focus);
     QTest::qWait(200);
-    QVERIFY(window->lstCars->selectedItems().isEmpty());
+    QVERIFY(window->carList->selectedItems().isEmpty());
     QCOMPARE(site.requests(), QList<QByteArray>{"/pitwright/i.d"});
     QCOMPARE(messages->size(), 1);
     window->unload();
@@ -663,13 +698,13 @@ class CarsterTest : public QObject {
     site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
     site.route("/shot", kGif);
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     QVERIFY(!program.isVisible());
     window->activateWindow();
-    window->lstCars->setFocus();
-    QTest::keyClick(window->lstCars, Qt::Key_Escape);
+    window->carList->setFocus();
+    QTest::keyClick(window->carList, Qt::Key_Escape);
     QTRY_VERIFY(!window);
     QVERIFY(program.isVisible());
   }
@@ -679,11 +714,11 @@ class CarsterTest : public QObject {
     site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
     site.route("/shot", kGif);
     ui::main program;
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
     testsupport::Recorder opener("xdg-open");
-    QTest::mouseClick(window->lblURL, Qt::LeftButton);
+    QTest::mouseClick(window->siteLink, Qt::LeftButton);
     const auto call = opener.waitForCall();
     QVERIFY(call);
     QCOMPARE(call->front(), site.url().toStdString());

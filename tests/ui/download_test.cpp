@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "net/httptransfer.h"
+#include "net/package.h"
 #include "pictures.h"
 #include "sitewindow.h"
 #include "support/memory.h"
@@ -163,7 +164,7 @@ class DownloadTest : public QObject {
                                      site.url(QString::fromLatin1(path)).toLatin1() + "\r\n");
     site.route("/shot.gif", uitest::kGif);
     site.route(path, package);
-    QPointer<ui::carster> window = ui::carster::loadsite(program, site.url());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     uitest::settle(window);
     return window;
   }
@@ -173,12 +174,13 @@ class DownloadTest : public QObject {
   QString failedDownload(Game& game, const QPointer<ui::carster>& window, int ms = kRoadTime) {
     auto messages = uitest::answerMessageBoxes();
     auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
     if (!QTest::qWaitFor([&] { return !messages->isEmpty(); }, ms)) return "no message";
     QTest::qWait(100);
     if (messages->size() != 1) return "more than one message: " + messages->join(" | ");
-    if (!window || !window->isVisible() || !window->Frame1->isVisible() || window->Frame3->isVisible() ||
-        !window->cmdload->isEnabled() || window->lstCars->currentRow() != 0 || window->stage() != ui::carster::Stage::Browsing) {
+    if (!window || !window->isVisible() || !window->carArea->isVisible() || window->progressArea->isVisible() ||
+        !window->downloadButton->isEnabled() || window->carList->currentRow() != 0 ||
+        window->stage() != ui::carster::Stage::Browsing) {
       return "the list view did not come back";
     }
     if (seen->opened() != 0) return "the Add Car dialog opened";
@@ -202,11 +204,11 @@ class DownloadTest : public QObject {
     const std::string package = testsupport::makeZip({{"car.viv", car}, {"readme.txt", "Lotus Elise GT1\r\n"}});
     QPointer<ui::carster> window = openSite(game.program, served(package));
     QVERIFY(window);
-    QCOMPARE(uitest::listed(window->lstCars), QStringList{"Lotus Elise"});
+    QCOMPARE(uitest::listed(window->carList), QStringList{"Lotus Elise"});
     QTRY_VERIFY(game.program.banner && game.program.banner->isVisible());
 
     auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
 
     QCOMPARE(seen->opened(), 1);
@@ -241,12 +243,48 @@ class DownloadTest : public QObject {
     QCOMPARE(site.requests().back(), QByteArray("/car.zip"));
   }
 
+  // The unpacked car goes to the window the download window stands in for, by signal: the car's
+  // name on the site and the whole car file, with that window back on screen. The download
+  // window closes once the receiver returns. No main window and no game are needed for that.
+  void theUnpackedCarIsHandedToTheWindowItStandsIn() {
+    const std::string car = carFile();
+    site.route("/pitwright/i.d", "Lotus Elise\r\n" + site.url("/shot.gif").toLatin1() + "\r\n" +
+                                     site.url("/car.zip").toLatin1() + "\r\n");
+    site.route("/shot.gif", uitest::kGif);
+    site.route("/car.zip", served(testsupport::makeZip({{"car.viv", car}})));
+    QWidget standIn;
+    standIn.show();
+    QPointer<ui::carster> window = new ui::carster(&standIn, nullptr);
+    QStringList handed;
+    std::optional<std::string> carFileThen;
+    bool standInShown = false;
+    bool downloadShown = true;
+    connect(window, &ui::carster::carReady, this, [&](const QString& fullName, const QString& file) {
+      handed << fullName << file;
+      carFileThen = platform::fs::readBytes(file.toStdString());
+      standInShown = standIn.isVisible();
+      downloadShown = shownDownloadWindow() != nullptr;
+    });
+    QSignalSpy closed(window.data(), &ui::carster::closed);
+    window->open(site.url());
+    QVERIFY(uitest::settle(window));
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    // The car file's path text, as the Add Car dialog is given it.
+    QCOMPARE(handed, (QStringList{"Lotus Elise", QString::fromStdString(net::unpackedCarFile(temp().string()))}));
+    QCOMPARE(carFileThen, car);
+    QVERIFY(standInShown);
+    QVERIFY(!downloadShown);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(standIn.isVisible());
+  }
+
   void aSecondDownloadFindsNoCarFileOfTheFirst() {
     Game game;
     QVERIFY(game.loaded);
     QPointer<ui::carster> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
     auto first = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
     QCOMPARE(game.installed("ELI1"), carFile());
 
@@ -292,7 +330,7 @@ class DownloadTest : public QObject {
     QVERIFY(window);
     if (installs) {
       auto seen = answerAddCar(game.program, "ELI1");
-      QTest::mouseClick(window->cmdload, Qt::LeftButton);
+      QTest::mouseClick(window->downloadButton, Qt::LeftButton);
       QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
       QCOMPARE(seen->opened(), 1);
       QVERIFY(seen->closed);
@@ -334,16 +372,16 @@ class DownloadTest : public QObject {
     slow.pieceGapMs = 30;
     QPointer<ui::carster> window = openSite(game.program, slow);
     QVERIFY(window);
-    QCOMPARE(window->Label1->text(), QString("Downloading in Progress"));
-    QCOMPARE(window->Label5->text(), QString("???" "/??? Completed"));
-    QCOMPARE(window->lblsize->text(),
+    QCOMPARE(window->progressCaption->text(), QString("Downloading in Progress"));
+    QCOMPARE(window->progressAmount->text(), QString("???" "/??? Completed"));
+    QCOMPARE(window->progressNote->text(),
              QString("Progress unknown! You will be informed when the download completes."));
-    QCOMPARE(window->picobar->size(), QSize(ui::px(3135), ui::px(315)));
-    QCOMPARE(window->picobar->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(window->picbar->palette().color(QPalette::Window), ui::kHighlight);
+    QCOMPARE(window->progressTrack->size(), QSize(ui::px(3135), ui::px(315)));
+    QCOMPARE(window->progressTrack->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(window->progressBar->palette().color(QPalette::Window), ui::kHighlight);
     const int fullBar = ui::px(4185);
-    QCOMPARE(window->picbar->width(), fullBar);
-    const int room = window->picobar->contentsRect().width();
+    QCOMPARE(window->progressBar->width(), fullBar);
+    const int room = window->progressTrack->contentsRect().width();
 
     // Read after the window's own handlers have run.
     struct Step {
@@ -355,20 +393,20 @@ class DownloadTest : public QObject {
     QString sizeAtResponse;
     int barAtResponse = -1;
     QList<Step> steps;
-    connect(window->Inet2, &net::HttpTransfer::StateChanged, this, [&](int state) {
+    connect(window->packageTransfer, &net::HttpTransfer::stateChanged, this, [&](net::HttpTransfer::State state) {
       if (state != net::HttpTransfer::ResponseReceived) return;
-      atResponse = window->Label5->text();
-      sizeAtResponse = window->lblsize->text();
-      barAtResponse = window->picbar->width();
+      atResponse = window->progressAmount->text();
+      sizeAtResponse = window->progressNote->text();
+      barAtResponse = window->progressBar->width();
     });
-    connect(window->Inet2, &net::HttpTransfer::Progress, this, [&](qint64 received, qint64) {
-      if (received > 0) steps.append({received, window->Label5->text(), window->picbar->width()});
+    connect(window->packageTransfer, &net::HttpTransfer::progress, this, [&](qint64 received, qint64) {
+      if (received > 0) steps.append({received, window->progressAmount->text(), window->progressBar->width()});
     });
     auto seen = answerAddCar(game.program, "");
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
-    QVERIFY(!window->Frame1->isVisible());
-    QVERIFY(window->Frame3->isVisible());
-    QVERIFY(!window->cmdload->isEnabled());
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QVERIFY(!window->carArea->isVisible());
+    QVERIFY(window->progressArea->isVisible());
+    QVERIFY(!window->downloadButton->isEnabled());
     QTRY_VERIFY(steps.size() >= 2);
     if (const char* folder = std::getenv("PITWRIGHT_SCREENSHOTS"); folder && sizeKnown) {
       QVERIFY(window->grab().save(QString(folder) + "/download-progress.png"));
@@ -397,15 +435,15 @@ class DownloadTest : public QObject {
     Game game;
     QPointer<ui::carster> window = openSite(game.program, served("PK"));
     QVERIFY(window);
-    for (QLabel* label : {window->Label1, window->Label5}) {
+    for (QLabel* label : {window->progressCaption, window->progressAmount}) {
       QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
       QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->objectName()));
     }
-    QVERIFY(window->lblsize->heightForWidth(window->lblsize->width()) <= window->lblsize->height());
+    QVERIFY(window->progressNote->heightForWidth(window->progressNote->width()) <= window->progressNote->height());
     // The widest amount the bar's label shows.
-    window->Label5->setText("1023.9 KB/1023.9 KB Completed");
-    QVERIFY(window->Label5->sizeHint().width() <= window->Label5->width());
-    QVERIFY(window->picbar->height() <= window->picobar->contentsRect().height());
+    window->progressAmount->setText("1023.9 KB/1023.9 KB Completed");
+    QVERIFY(window->progressAmount->sizeHint().width() <= window->progressAmount->width());
+    QVERIFY(window->progressBar->height() <= window->progressTrack->contentsRect().height());
     window->unload();
   }
 
@@ -422,8 +460,8 @@ class DownloadTest : public QObject {
     slow.delayMs = 800;
     QPointer<ui::carster> window = openSite(game.program, slow);
     QVERIFY(window);
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
-    QVERIFY(window->Inet2->StillExecuting());
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QVERIFY(window->packageTransfer->stillExecuting());
 
     auto asked = uitest::answerMessageBoxes(yes ? QMessageBox::Yes : QMessageBox::No);
     auto seen = answerAddCar(game.program, "ELI1");
@@ -438,7 +476,7 @@ class DownloadTest : public QObject {
       QCOMPARE(game.installed("ELI1"), std::nullopt);
     } else {
       QVERIFY(window->isVisible());
-      QVERIFY(window->Frame3->isVisible());
+      QVERIFY(window->progressArea->isVisible());
       QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
       QCOMPARE(seen->opened(), 1);
       QCOMPARE(game.installed("ELI1"), carFile());
@@ -454,7 +492,7 @@ class DownloadTest : public QObject {
     slow.delayMs = 300;
     QPointer<ui::carster> window = openSite(game.program, slow);
     QVERIFY(window);
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
 
     bool questionWentByItself = false;
     QString asked;
@@ -499,9 +537,9 @@ class DownloadTest : public QObject {
       }
     } closer;
     closer.window = window;
-    window->Frame3->installEventFilter(&closer);
+    window->progressArea->installEventFilter(&closer);
     auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->cmdload, Qt::LeftButton);
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
     QVERIFY(closer.refused);
     QCOMPARE(seen->opened(), 0);
@@ -519,9 +557,9 @@ class DownloadTest : public QObject {
     QPointer<ui::carster> window = openSite(game.program, reset);
     QVERIFY(window);
     const QString message = failedDownload(game, window);
-    QCOMPARE(message, ui::messages::kDownloadError + QString::number(window->Inet2->ResponseCode()) + ":" +
-                          window->Inet2->ResponseInfo());
-    QVERIFY(window->Inet2->ResponseCode() != 0);
+    QCOMPARE(message, ui::messages::kDownloadError + QString::number(window->packageTransfer->responseCode()) + ":" +
+                          window->packageTransfer->responseInfo());
+    QVERIFY(window->packageTransfer->responseCode() != 0);
     QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
     auto asked = uitest::answerMessageBoxes();
     window->unload();
@@ -563,7 +601,7 @@ class DownloadTest : public QObject {
     QVERIFY(game.loaded);
     site.route("/pitwright/i.d", "Lotus Elise\r\n" + site.url("/shot.gif").toLatin1() + "\r\nfile:///etc/hostname\r\n");
     site.route("/shot.gif", uitest::kGif);
-    QPointer<ui::carster> window = ui::carster::loadsite(game.program, site.url());
+    QPointer<ui::carster> window = game.program.loadsite(site.url());
     QVERIFY(uitest::settle(window));
     const QString message = failedDownload(game, window);
     QVERIFY2(message.startsWith(ui::messages::kDownloadError + QString("\"file:///etc/hostname\"")), qPrintable(message));
@@ -598,7 +636,7 @@ class DownloadTest : public QObject {
     drip.pieceGapMs = 50;
     QPointer<ui::carster> window = openSite(game.program, drip);
     QVERIFY(window);
-    window->Inet2->setSlowestRate(1024, 500ms);
+    window->packageTransfer->setSlowestRate(1024, 500ms);
     QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("4:Request timed out"));
     QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
     window->unload();
@@ -641,16 +679,16 @@ class DownloadTest : public QObject {
     const char* shots = std::getenv("PITWRIGHT_SCREENSHOTS");
 
     for (int car = 0;; ++car) {
-      QPointer<ui::carster> window = ui::carster::loadsite(game.program, address);
+      QPointer<ui::carster> window = game.program.loadsite(address);
       QVERIFY(window);
       QVERIFY(uitest::settle(window));
-      if (car == window->lstCars->count()) {
+      if (car == window->carList->count()) {
         window->unload();
         break;
       }
-      window->lstCars->setCurrentRow(car);
+      window->carList->setCurrentRow(car);
       QVERIFY(uitest::settle(window));
-      const QString package = window->lstdl->item(car)->text().mid(address.size() + 1);
+      const QString package = window->packageAddresses->item(car)->text().mid(address.size() + 1);
       const QString code = QString("DEM%1").arg(car);
       std::shared_ptr<AddCarSeen> seen;
       if (shots && car == 0) {
@@ -660,12 +698,12 @@ class DownloadTest : public QObject {
           dialog->grab().save(QString(shots) + "/download-addcar.png");
           QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
         });
-        QTest::mouseClick(window->cmdload, Qt::LeftButton);
-        QTRY_VERIFY(window->Label5->text().contains("KB/"));
+        QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+        QTRY_VERIFY(window->progressAmount->text().contains("KB/"));
         window->grab().save(QString(shots) + "/download-demo-progress.png");
       } else {
         seen = answerAddCar(game.program, code);
-        QTest::mouseClick(window->cmdload, Qt::LeftButton);
+        QTest::mouseClick(window->downloadButton, Qt::LeftButton);
       }
       QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
       QCOMPARE(seen->opened(), 1);

@@ -358,7 +358,7 @@ class MainTest : public QObject {
     });
     if (from == "banner") {
       window.banner->show();
-      QTest::mouseClick(window.banner->AniGIFx, Qt::LeftButton);
+      QTest::mouseClick(window.banner->picture, Qt::LeftButton);
     } else {
       window.mnusite2->trigger();
     }

@@ -343,10 +343,10 @@ class SettingsTest : public QObject {
     }
     auto messages = uitest::answerMessageBoxes();
     const QString address = site.url().replace("127.0.0.1", "0.0.0.0");
-    QPointer<ui::carster> window = ui::carster::loadsite(*program, address);
+    QPointer<ui::carster> window = program->loadsite(address);
     QVERIFY(window);
     QVERIFY(uitest::settle(window));
-    QCOMPARE(uitest::listed(window->lstCars), QStringList{"Elise"});
+    QCOMPARE(uitest::listed(window->carList), QStringList{"Elise"});
     QVERIFY(!site.requests().isEmpty());
     QCOMPARE(site.requests().front(), QByteArray("/pitwright/i.d"));
     if (throughProxy) {
@@ -374,10 +374,10 @@ class SettingsTest : public QObject {
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     auto messages = uitest::answerMessageBoxes();
-    QPointer<ui::carster> window = ui::carster::loadsite(*program, site.url());
+    QPointer<ui::carster> window = program->loadsite(site.url());
     QVERIFY(window);
-    QCOMPARE(window->inet->requestTimeout(), std::chrono::milliseconds(5000));
-    QCOMPARE(window->Inet2->requestTimeout(), std::chrono::milliseconds(7000));
+    QCOMPARE(window->siteTransfer->requestTimeout(), std::chrono::milliseconds(5000));
+    QCOMPARE(window->packageTransfer->requestTimeout(), std::chrono::milliseconds(7000));
     // The default of 60 seconds would still be waiting.
     QTRY_VERIFY_WITH_TIMEOUT(!messages->isEmpty(), 30000);
     QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));

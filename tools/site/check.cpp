@@ -135,13 +135,13 @@ Fetched fetch(net::HttpTransfer& transfer, const std::string& address) {
     ok = done;
     waiting.quit();
   });
-  if (transfer.OpenURL(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())))) waiting.exec();
+  if (transfer.openUrl(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())))) waiting.exec();
   QObject::disconnect(connection);
   if (ok) fetched.body = transfer.takeBody();
   fetched.status = transfer.statusCode();
   if (!fetched.body) {
-    fetched.failure = transfer.ResponseInfo().isEmpty() ? std::string("the address cannot be fetched")
-                                                        : transfer.ResponseInfo().toStdString();
+    fetched.failure = transfer.responseInfo().isEmpty() ? std::string("the address cannot be fetched")
+                                                        : transfer.responseInfo().toStdString();
   }
   return fetched;
 }
