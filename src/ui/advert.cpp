@@ -205,13 +205,24 @@ void advert::openAdvertiser() { openLink(this, clickAddress()); }
 
 namespace {
 
+// The picture's format by its signature. Told the format, Qt loads few image plugins, if any;
+// left to guess, it loads every plugin installed, each with its libraries, to ask each one.
+QByteArray pictureFormat(const QByteArray& bytes) {
+  if (bytes.startsWith("GIF8")) return "gif";
+  if (bytes.startsWith("\x89PNG")) return "png";
+  if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (bytes.startsWith("BM")) return "bmp";
+  return {};
+}
+
 // Whether the picture keeps within the banner's bounds.
 bool isBoundedPicture(const QByteArray& bytes) {
   if (bytes.size() > net::bounds::kAdvertBytes) return false;
   QBuffer probe;
   probe.setData(bytes);
   probe.open(QIODevice::ReadOnly);
-  QImageReader reader(&probe);
+  QImageReader reader(&probe, pictureFormat(bytes));
+  reader.setAutoDetectImageFormat(reader.format().isEmpty());
   const QSize screen = reader.size();
   // A few bytes can describe a huge screen and many frames: each frame is decoded at full size.
   return screen.isValid() && screen.width() <= net::bounds::kAdvertSide && screen.height() <= net::bounds::kAdvertSide &&
@@ -231,6 +242,7 @@ void advert::loadPicture(const std::string& path) {
   buffer->setData(file);
   buffer->open(QIODevice::ReadOnly);
   next->setDevice(buffer);
+  next->setFormat(pictureFormat(picture));
   // Each frame is decoded as it is shown, so the picture holds one frame at a time.
   next->setCacheMode(QMovie::CacheNone);
   if (!next->isValid()) {

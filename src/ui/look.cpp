@@ -2,12 +2,34 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QWidget>
 
 #include "ui/pictures.h"
 
 namespace ui {
+
+namespace {
+
+// Fusion, with the menu bar's extension arrows read as the PNGs they are: Qt's own way of
+// reading them loads every image plugin installed, at startup, for two arrows never shown.
+class ProgramStyle : public QProxyStyle {
+ public:
+  ProgramStyle() : QProxyStyle("Fusion") {}
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    const char* const kArrows = which == SP_ToolBarHorizontalExtensionButton ? "h" : which == SP_ToolBarVerticalExtensionButton ? "v" : nullptr;
+    if (!kArrows) return QProxyStyle::standardIcon(which, option, widget);
+    QIcon icon;
+    for (const char* size : {"5", "8", "10", "16", "20", "32"}) {
+      const QPixmap arrow = png(QString(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png").arg(kArrows, size));
+      if (!arrow.isNull()) icon.addPixmap(arrow);
+    }
+    return icon.isNull() ? QProxyStyle::standardIcon(which, option, widget) : icon;
+  }
+};
+
+}  // namespace
 
 void setClientSize(QWidget* window, int width, int height) { window->setFixedSize(px(width), px(height)); }
 
@@ -20,7 +42,7 @@ QFont programFont() {
 }
 
 void applyLook(QApplication& app) {
-  app.setStyle("Fusion");
+  app.setStyle(new ProgramStyle);
   QPalette palette;
   palette.setColor(QPalette::Window, Qt::black);
   palette.setColor(QPalette::WindowText, Qt::white);

@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include <QFile>
+#include <QImageReader>
 
 // Resources of a static library are registered by hand, once, outside any namespace.
 static void loadResources() { Q_INIT_RESOURCE(pitwright); }
@@ -14,12 +15,19 @@ void ensureLoaded() {
   (void)loaded;
 }
 
+
 }  // namespace
+
+QPixmap png(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
 
 QIcon programIcon() {
   ensureLoaded();
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/pitwright-%1.png").arg(size));
+  for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(png(QString(":/icons/pitwright-%1.png").arg(size)));
   return icon;
 }
 
@@ -28,13 +36,13 @@ QIcon roadSign(int index) {
   ensureLoaded();
   QIcon icon;
   if (index < 0 || index >= kRoadSigns) return icon;
-  for (int size : {16, 32}) icon.addFile(QString(":/signs/%1-%2.png").arg(kNames[index]).arg(size));
+  for (int size : {16, 32}) icon.addPixmap(png(QString(":/signs/%1-%2.png").arg(kNames[index]).arg(size)));
   return icon;
 }
 
 QPixmap sportsCar() {
   ensureLoaded();
-  return QPixmap(":/car/sportscar.png");
+  return png(":/car/sportscar.png");
 }
 
 QString helpText(const char* topic) {

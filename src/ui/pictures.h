@@ -6,6 +6,10 @@
 
 namespace ui {
 
+// A PNG picture, read as one. Qt's readers, left to guess, first ask every image plugin
+// installed, loading each one with its libraries: a cost paid at startup for nothing.
+QPixmap png(const QString& path);
+
 // Every size of the program's icon, 16 to 256 pixels.
 QIcon programIcon();
 
