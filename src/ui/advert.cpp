@@ -242,7 +242,7 @@ void advert::loadPicture(const std::string& path) {
   buffer->setData(file);
   buffer->open(QIODevice::ReadOnly);
   next->setDevice(buffer);
-  next->setFormat(pictureFormat(picture));
+  next->setFormat(pictureFormat(file));
   // Each frame is decoded as it is shown, so the picture holds one frame at a time.
   next->setCacheMode(QMovie::CacheNone);
   if (!next->isValid()) {
