@@ -288,7 +288,7 @@ void main::connectEvents() {
   connect(otherSiteAction, &QAction::triggered, this, &main::askForSite);
 
   auto link = [this](QAction* action, const std::string& address) {
-    connect(action, &QAction::triggered, this, [this, address] { openAddress(address); });
+    connect(action, &QAction::triggered, this, [this, address] { openLink(this, address); });
   };
   link(toolStoreAction, config.toolstore());
   link(mnusite1, config.carsite1);
@@ -359,8 +359,6 @@ void main::showSelectedCar() {
 void main::keyPressEvent(QKeyEvent* event) {
   if (!pressFocusedButton(this, event)) QMainWindow::keyPressEvent(event);
 }
-
-void main::openAddress(const std::string& url) { openLink(this, url); }
 
 void main::addCar() {
   if (carList->count() >= core::kMaxCars) {
@@ -623,6 +621,8 @@ void main::unload() {
   if (banner) banner->unload();
   QCoreApplication::exit(0);
 }
+
+void main::navto(const std::string& url) { openLink(this, url); }
 
 // Constructors for the windows and tests of the other branches of this change that still hand a
 // dialog the main window; they go once those are merged.

@@ -26,7 +26,8 @@ class WindowlessImage;
 class WindowlessLabel;
 
 // The program's frame: the installed car list, the commands and the menus. It owns the game
-// folder and the car list that every other window reads.
+// folder and the car list; the dialogs it opens are given what they work on, and the list is
+// made anew here after one has changed the cars.
 class main : public QMainWindow {
   Q_OBJECT
  public:
@@ -37,11 +38,8 @@ class main : public QMainWindow {
   // then been told.
   bool load();
 
-  // Writes the groups file of a game folder that has none.
-  void createGroups();
   // Lists the installed cars anew and selects the first; after every change to the cars.
   void reloadCars();
-  void openAddress(const std::string& url);
 
   // Installs a car from a car file (.viv) or a car package (.zip), dropped on the window or named
   // on the command line, through the Add Car dialog. Refused while a dialog is open.
@@ -61,10 +59,6 @@ class main : public QMainWindow {
 
   // The clock the logo's ticks are counted by while nobody sees the window; tests set it.
   std::function<std::chrono::steady_clock::time_point()> logoClock = [] { return std::chrono::steady_clock::now(); };
-
-  // The Advertisements entry: shows or hides the banner as the entry's check mark says, and
-  // remembers the choice in the player's settings file for the next start.
-  void followAdvertsEntry();
 
   QListWidget* carList;
   QLineEdit* carNameBox;
@@ -136,7 +130,7 @@ class main : public QMainWindow {
   // this change still use them; they go once those are merged.
   bool Form_Load() { return load(); }
   void GetCurCars() { reloadCars(); }
-  void navto(const std::string& url) { openAddress(url); }
+  void navto(const std::string& url);
   QListWidget*& lstCars = carList;
   QPushButton*& Command6 = activeGroupButton;
   QPushButton*& Command7 = addGroupButton;
@@ -163,6 +157,11 @@ class main : public QMainWindow {
   void createMenus();
   void connectEvents();
 
+  // Writes the groups file of a game folder that has none.
+  void createGroups();
+  // The Advertisements entry: shows or hides the banner as the entry's check mark says, and
+  // remembers the choice in the player's settings file for the next start.
+  void followAdvertsEntry();
   void showSelectedCar();
   void addCar();
   void removeCar();

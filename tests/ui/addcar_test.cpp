@@ -274,6 +274,30 @@ class AddCarTest : public QObject {
     QVERIFY(snapshot(session.game.dir.path()) == before);
   }
 
+  // Given the game folder, the dialog works on its own: Add Car adds the car and answers
+  // Accepted, Cancel answers Rejected and adds nothing. Listing the cars anew is the main
+  // window's part.
+  void theDialogAnswersWhatItDid_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Add Car") << true;
+    QTest::newRow("Cancel") << false;
+  }
+  void theDialogAnswersWhatItDid() {
+    QFETCH(bool, confirmed);
+    uitest::GamePrefix game;
+    makeTree(game.dir.path() / "downloads", {{"elise.viv", testsupport::makeCarFile("elise car")}});
+    ui::addcar dialog(Session::gameFolder(), nullptr);
+    dialog.show();
+    dialog.fullNameBox->setText("Lotus Elise");
+    dialog.codeNameBox->setText("ELIS");
+    dialog.vivFileBox->setText(QString::fromStdString((game.dir.path() / "downloads" / "elise.viv").string()));
+    QTest::mouseClick(confirmed ? dialog.addButton : dialog.cancelButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(confirmed ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(fs::exists(game.game / "Data/Cars/ELIS/car.viv"), confirmed);
+    if (confirmed) QCOMPARE(readFile(game.game / "Data/Cars/ELIS/id.txt"), std::string("Lotus Elise\r\n"));
+  }
+
   void controlsAsDesigned() {
     ui::addcar dialog(std::string(), nullptr);
     QCOMPARE(dialog.windowTitle(), QString("Add Car"));

@@ -189,6 +189,28 @@ class RemoveCarTest : public QObject {
     QCOMPARE(listed(window.carList), QStringList{"NSX1"});
   }
 
+  // Given the game folder and the car, the dialog works on its own: Remove Car removes the car
+  // and answers Accepted, Cancel answers Rejected and removes nothing. Listing the cars anew is
+  // the main window's part.
+  void theDialogAnswersWhatItDid_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Remove Car") << true;
+    QTest::newRow("Cancel") << false;
+  }
+  void theDialogAnswersWhatItDid() {
+    QFETCH(bool, confirmed);
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f"}});
+    ui::removecar dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
+    QCOMPARE(dialog.carNameBox->text(), QString("Acura NSX"));
+    dialog.show();
+    QTest::mouseClick(confirmed ? dialog.removeButton : dialog.cancelButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(confirmed ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(fs::exists(game.game / "Data/Cars/NSX1"), !confirmed);
+    QVERIFY(fs::exists(game.game / "Data/Cars/F355/car.viv"));
+  }
+
   void controlsAsDesigned() {
     ui::removecar dialog(std::string(), std::string(), QString(), nullptr);
     QCOMPARE(dialog.windowTitle(), QString("Remove Car"));
