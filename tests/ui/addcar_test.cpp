@@ -30,8 +30,8 @@ const char* const kAddFailed = "Unable to add car. Make sure the information giv
 QString systemSays(std::errc error) { return QString::fromStdString(std::make_error_code(error).message()); }
 
 // The game with one car and a video-wall folder, and the user's downloads in C:\Downloads.
-struct Session {
-  Session() {
+struct Files {
+  Files() {
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"},
                          {"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
                          {"Data/FeArt/VidWall/old.qfs", "old wall"}});
@@ -41,13 +41,17 @@ struct Session {
                            {"text.viv", "elise car"},
                            {"cut.viv", car.substr(0, car.size() - 1)},
                            {"nomesh.viv", testsupport::makeBigf({{"carp.txt", "x"}})}});
-    loaded = window.load();
   }
   fs::path downloads() const { return game.prefix / "drive_c" / "Downloads"; }
   // The game folder as the program names it, for a dialog opened on its own.
   static std::string gameFolder() { return std::string(uitest::kInstallPath) + "\\"; }
 
   uitest::GamePrefix game;
+};
+
+// The program started on those files, for what goes through its Add Car command.
+struct Session : Files {
+  Session() { loaded = window.load(); }
   ui::main window;
   bool loaded = false;
 };
@@ -286,7 +290,7 @@ class AddCarTest : public QObject {
     QFETCH(bool, confirmed);
     uitest::GamePrefix game;
     makeTree(game.dir.path() / "downloads", {{"elise.viv", testsupport::makeCarFile("elise car")}});
-    ui::addcar dialog(Session::gameFolder(), nullptr);
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     dialog.show();
     dialog.fullNameBox->setText("Lotus Elise");
     dialog.codeNameBox->setText("ELIS");
@@ -351,8 +355,8 @@ class AddCarTest : public QObject {
     QFETCH(QString, box);
     QFETCH(QString, title);
     QFETCH(QString, filter);
-    Session session;
-    ui::addcar dialog(Session::gameFolder(), nullptr);
+    Files fixture;
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     auto* picker = dialog.findChild<QPushButton*>(button);
     auto* text = dialog.findChild<QLineEdit*>(box);
     QVERIFY(picker && text);
@@ -370,7 +374,7 @@ class AddCarTest : public QObject {
     QCOMPARE(asked[0].filter, filter);
     QCOMPARE(asked[0].fileName, QString("C:\\earlier.file"));
     // The box shows the chosen file where it really is, with the platform's separators.
-    const QString shown = QString::fromStdString((fs::canonical(session.downloads()) / "chosen.file").string());
+    const QString shown = QString::fromStdString((fs::canonical(fixture.downloads()) / "chosen.file").string());
     QCOMPARE(text->text(), shown);
 
     answer.reset();
@@ -383,19 +387,19 @@ class AddCarTest : public QObject {
   // The system's file dialog starts in the folder of the box's path; the box shows the chosen
   // file as the file manager does.
   void fileDialogGivesDrivePath() {
-    Session session;
-    ui::addcar dialog(Session::gameFolder(), nullptr);
+    Files fixture;
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     QString startedIn;
     auto ran = uitest::answerDialog<QFileDialog>([&](QFileDialog* files) {
       startedIn = files->directory().absolutePath();
-      files->selectFile(QString::fromStdString((session.downloads() / "wall.qfs").string()));
+      files->selectFile(QString::fromStdString((fixture.downloads() / "wall.qfs").string()));
       static_cast<QDialog*>(files)->accept();
     });
     dialog.vidwallBox->setText("C:\\Downloads\\elise.viv");
     QTest::mouseClick(dialog.chooseVidwallButton, Qt::LeftButton);
     QCOMPARE(*ran, 1);
-    QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(session.downloads()));
-    const QString shown = QString::fromStdString((fs::canonical(session.downloads()) / "wall.qfs").string());
+    QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(fixture.downloads()));
+    const QString shown = QString::fromStdString((fs::canonical(fixture.downloads()) / "wall.qfs").string());
     QCOMPARE(dialog.vidwallBox->text(), shown);
 
     auto cancelled = uitest::answerDialog<QFileDialog>([](QFileDialog* files) { files->reject(); });
@@ -446,8 +450,8 @@ class AddCarTest : public QObject {
   // Enter on "..." opens the picker; once a file is chosen the focus goes on to the next box, so
   // that the next Enter does not open it again. A cancelled picker leaves the focus where it was.
   void focusMovesOnAfterAChoice() {
-    Session session;
-    ui::addcar dialog(Session::gameFolder(), nullptr);
+    Files fixture;
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     std::optional<QString> answer = "C:\\Downloads\\elise.viv";
@@ -485,16 +489,16 @@ class AddCarTest : public QObject {
   void pickersStartInDownloadsThenTheLastFolder() {
     QFETCH(QStringList, users);
     QFETCH(QString, expected);
-    Session session;
+    Files fixture;
     const QByteArray login = qgetenv("USER");
     qputenv("USER", "player");
     ui::addcar::lastFolder.clear();
-    const fs::path usersFolder = session.game.prefix / "drive_c" / "users";
+    const fs::path usersFolder = fixture.game.prefix / "drive_c" / "users";
     for (const QString& user : users) fs::create_directories(usersFolder / user.toStdString() / "Downloads");
     fs::create_directories(usersFolder / "player");  // the login's folder, without Downloads in one row
-    fs::create_directories(session.game.prefix / "drive_c" / "Cars");
+    fs::create_directories(fixture.game.prefix / "drive_c" / "Cars");
 
-    ui::addcar dialog(Session::gameFolder(), nullptr);
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     std::vector<ui::FileRequest> asked;
     dialog.fileDialog = [&](QWidget*, const ui::FileRequest& request) {
       asked.push_back(request);
@@ -506,7 +510,7 @@ class AddCarTest : public QObject {
     QCOMPARE(asked.size(), size_t(2));
     QVERIFY(asked[0].fileName.isEmpty());
     QCOMPARE(asked[0].folder, QString::fromStdString((usersFolder / expected.toStdString() / "Downloads").string()));
-    QCOMPARE(asked[1].folder, QString::fromStdString(fs::canonical(session.game.prefix / "drive_c" / "Cars").string()));
+    QCOMPARE(asked[1].folder, QString::fromStdString(fs::canonical(fixture.game.prefix / "drive_c" / "Cars").string()));
     ui::addcar::lastFolder.clear();
   }
 
@@ -517,7 +521,7 @@ class AddCarTest : public QObject {
     QVERIFY(session.loaded);
     testsupport::TempDir temp;
     makeTree(temp.path(), {{"car.viv", testsupport::makeCarFile("cobra car")}});
-    auto* prefilled = new ui::addcar(Session::gameFolder(), &session.window);
+    auto* prefilled = new ui::addcar(Files::gameFolder(), &session.window);
     prefilled->prefill("Shelby Cobra", QString::fromStdString(temp.path().string() + "\\car.viv"));
     QCOMPARE(prefilled->vivFileBox->text(), QString::fromStdString((fs::canonical(temp.path()) / "car.viv").string()));
     session.window.setWaitingAddCar(prefilled);
@@ -535,7 +539,7 @@ class AddCarTest : public QObject {
   void prefilledDialogIsShownNext() {
     Session session;
     QVERIFY(session.loaded);
-    auto* prefilled = new ui::addcar(Session::gameFolder(), &session.window);
+    auto* prefilled = new ui::addcar(Files::gameFolder(), &session.window);
     prefilled->prefill("Shelby Cobra", "C:\\Downloads\\elise.viv");
     session.window.setWaitingAddCar(prefilled);
     QPointer<ui::addcar> watch = prefilled;
