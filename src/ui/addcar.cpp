@@ -124,7 +124,8 @@ bool addcar::pickFile(QLineEdit* box, const QString& title, const QString& patte
   // Nothing chosen yet in this run: the player's downloads are where a car most likely is.
   const QString folder = lastFolder.isEmpty() ? downloadsFolder() : lastFolder;
   // One filter whose description is its pattern.
-  const auto chosen = fileDialog(this, {title, pattern + " (" + pattern + ")", QString::fromStdString(pathTextOf(box->text())), folder});
+  const auto chosen =
+      fileDialog(this, {title, pattern + " (" + pattern + ")", QString::fromStdString(pathTextOf(box->text())), folder});
   if (!chosen) return false;
   const QString shown = shownPath(chosen->toStdString());
   box->setText(shown);
@@ -134,7 +135,8 @@ bool addcar::pickFile(QLineEdit* box, const QString& title, const QString& patte
 
 // After a choice the player goes on with the next box; Enter on "..." would open the picker again.
 void addcar::chooseVivFile() {
-  if (pickFile(vivFileBox, "Select VIV File", "*.VIV")) (vidwallBox->isEnabled() ? static_cast<QWidget*>(vidwallBox) : addButton)->setFocus();
+  if (!pickFile(vivFileBox, "Select VIV File", "*.VIV")) return;
+  (vidwallBox->isEnabled() ? static_cast<QWidget*>(vidwallBox) : addButton)->setFocus();
 }
 void addcar::chooseVidwall() {
   if (pickFile(vidwallBox, "Select Vidwall File", "*.qfs")) addButton->setFocus();

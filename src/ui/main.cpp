@@ -630,7 +630,8 @@ addcar::addcar(main& owner) : addcar(owner.gameFolder(), &owner) {
   connect(this, &QDialog::accepted, &owner, &main::reloadCars);
 }
 
-removecar::removecar(main& owner) : removecar(owner.gameFolder(), owner.selectedCar(), owner.carNameBox->text(), &owner) {
+removecar::removecar(main& owner)
+    : removecar(owner.gameFolder(), owner.selectedCar(), owner.carNameBox->text(), &owner) {
   connect(this, &QDialog::accepted, &owner, &main::reloadCars);
 }
 
