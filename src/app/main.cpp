@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
 
   ui::applyLook(app);
   ui::main window;
-  if (!window.Form_Load()) return 0;
+  if (!window.load()) return 0;
   ui::reportWhenShown(window);
   window.show();
   if (!options.positionalArguments().isEmpty()) {

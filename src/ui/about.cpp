@@ -16,7 +16,6 @@
 #include "ui/controls.h"
 #include "ui/links.h"
 #include "ui/look.h"
-#include "ui/main.h"
 #include "ui/pictures.h"
 
 namespace ui {
@@ -49,107 +48,107 @@ bool isClick(const QEvent* event) {
 
 }  // namespace
 
-about::about(main& program) : ButtonDialog(&program) {
+about::about(QWidget* parent) : ButtonDialog(parent) {
   setObjectName("about");
   // No title bar at all: only the dialog border.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
   setMouseTracking(true);
   createControls();
   connectEvents();
-  setEscapeButton(Command1);
-  Form_Load();
-  centreOn(this, program);
+  setEscapeButton(closeButton);
+  showVersion();
+  if (parent) centreOn(this, *parent);
 }
 
 void about::createControls() {
   setClientSize(this, 4425, 3165);
 
-  Label3 = whiteLabel(this, "Label3", "Pitwright");
+  nameLabel = whiteLabel(this, "Label3", "Pitwright");
   QFont name = programFont();
   name.setPointSizeF(9.75);
-  Label3->setFont(name);
-  place(Label3, 60, 120, 2355, 255);
-  lblver = whiteLabel(this, "lblver", "Version ");
-  place(lblver, 60, 360, 2235, 195);
-  Label1 = silverLabel(this, "Label1", "(c) 2000 Hollowfen. All rights reserved.");
-  place(Label1, 60, 660, 3795, 255);
-  Label2 = silverLabel(this, "Label2", "Written by Hollowfen");
-  place(Label2, 60, 900, 2715, 255);
-  Label9 = linkLabel(this, "Label9", "[WEBSITE]");
-  place(Label9, 2220, 1380, 975, 195);
-  Label4 = linkLabel(this, "Label4", "[EMAIL]");
-  place(Label4, 3420, 1380, 690, 195);
+  nameLabel->setFont(name);
+  place(nameLabel, 60, 120, 2355, 255);
+  versionLabel = whiteLabel(this, "lblver", "Version ");
+  place(versionLabel, 60, 360, 2235, 195);
+  copyrightLabel = silverLabel(this, "Label1", "(c) 2000 Hollowfen. All rights reserved.");
+  place(copyrightLabel, 60, 660, 3795, 255);
+  authorLabel = silverLabel(this, "Label2", "Written by Hollowfen");
+  place(authorLabel, 60, 900, 2715, 255);
+  websiteLink = linkLabel(this, "Label9", "[WEBSITE]");
+  place(websiteLink, 2220, 1380, 975, 195);
+  mailLink = linkLabel(this, "Label4", "[EMAIL]");
+  place(mailLink, 3420, 1380, 690, 195);
 
-  Line3 = whiteLine(this, "Line3", QFrame::HLine);
-  place(Line3, 60, 1860, 4260, 15);
-  Label8 = silverLabel(this, "Label8", "Thanks to Dan Fowler and\nwww.hscentral.net");
-  Label8->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  place(Label8, 1500, 2040, 2775, 435);
-  Line1 = whiteLine(this, "Line1", QFrame::HLine);
-  place(Line1, 60, 2640, 4260, 15);
-  Label5 = silverLabel(this, "Label5", "Need for Speed is a trademark of\nElectronic Arts. www.ea.com");
+  upperDivider = whiteLine(this, "Line3", QFrame::HLine);
+  place(upperDivider, 60, 1860, 4260, 15);
+  thanksLabel = silverLabel(this, "Label8", "Thanks to Dan Fowler and\nwww.hscentral.net");
+  thanksLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  place(thanksLabel, 1500, 2040, 2775, 435);
+  lowerDivider = whiteLine(this, "Line1", QFrame::HLine);
+  place(lowerDivider, 60, 2640, 4260, 15);
+  trademarkLabel = silverLabel(this, "Label5", "Need for Speed is a trademark of\nElectronic Arts. www.ea.com");
   QFont plain = programFont();
   plain.setBold(false);
-  Label5->setFont(plain);
-  place(Label5, 60, 2700, 2655, 435);
+  trademarkLabel->setFont(plain);
+  place(trademarkLabel, 60, 2700, 2655, 435);
 
-  Command1 = commandButton(this, "Command1", "Close");
-  place(Command1, 3120, 2760, 1215, 315);
+  closeButton = commandButton(this, "Command1", "Close");
+  place(closeButton, 3120, 2760, 1215, 315);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setPixmap(programIcon().pixmap(32, 32));
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setMouseTracking(true);
-  place(Image1, 3780, 120, 510, 510);
-  image1Left_ = 3780;
-  image1Top_ = 120;
+  iconImage = new QLabel(this);
+  iconImage->setObjectName("Image1");
+  iconImage->setPixmap(programIcon().pixmap(32, 32));
+  iconImage->setAlignment(Qt::AlignCenter);
+  iconImage->setMouseTracking(true);
+  place(iconImage, 3780, 120, 510, 510);
+  iconLeft_ = 3780;
+  iconTop_ = 120;
 
-  Picture1 = new QFrame(this);
-  Picture1->setObjectName("Picture1");
-  place(Picture1, 4350, 2970, 4410, 2610);
-  Picture1->setAutoFillBackground(true);
-  Picture1->hide();
-  Image2 = new QLabel(Picture1);
-  Image2->setObjectName("Image2");
-  Image2->setPixmap(sportsCar());
-  place(Image2, 300, 600, 2700, 1800);
-  Label6 = whiteLabel(Picture1, "Label6", "Need for Speed V");
-  place(Label6, 2460, 720, 1575, 195);
-  Label7 = whiteLabel(Picture1, "Label7", "Porsche Unleased");
-  place(Label7, 2460, 960, 1635, 195);
+  hiddenPanel = new QFrame(this);
+  hiddenPanel->setObjectName("Picture1");
+  place(hiddenPanel, 4350, 2970, 4410, 2610);
+  hiddenPanel->setAutoFillBackground(true);
+  hiddenPanel->hide();
+  carImage = new QLabel(hiddenPanel);
+  carImage->setObjectName("Image2");
+  carImage->setPixmap(sportsCar());
+  place(carImage, 300, 600, 2700, 1800);
+  carTitleLabel = whiteLabel(hiddenPanel, "Label6", "Need for Speed V");
+  place(carTitleLabel, 2460, 720, 1575, 195);
+  carSubtitleLabel = whiteLabel(hiddenPanel, "Label7", "Porsche Unleased");
+  place(carSubtitleLabel, 2460, 960, 1635, 195);
 }
 
 void about::connectEvents() {
-  connect(Command1, &QPushButton::clicked, this, &about::Command1_Click);
-  for (QLabel* control : {Image1, Image2, Label9, Label4}) control->installEventFilter(this);
+  connect(closeButton, &QPushButton::clicked, this, &about::accept);
+  for (QLabel* control : {iconImage, carImage, websiteLink, mailLink}) control->installEventFilter(this);
 }
 
-void about::Form_Load() {
+void about::showVersion() {
   const platform::Version version = shownVersion();
-  lblver->setText(QString("Version %1.%2  Build %3").arg(version.major).arg(version.minor).arg(version.revision + 1));
+  versionLabel->setText(QString("Version %1.%2  Build %3").arg(version.major).arg(version.minor).arg(version.revision + 1));
 }
 
-void about::moveImage1(int left, int top) {
-  image1Left_ = left;
-  image1Top_ = top;
-  Image1->move(px(left), px(top));
+void about::moveIcon(int left, int top) {
+  iconLeft_ = left;
+  iconTop_ = top;
+  iconImage->move(px(left), px(top));
 }
 
 bool about::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
-    Image1_MouseDown(static_cast<QMouseEvent*>(event)->modifiers());
+  if (watched == iconImage && event->type() == QEvent::MouseButtonPress) {
+    iconPressed(static_cast<QMouseEvent*>(event)->modifiers());
     return true;
   }
-  if (watched == Image1 && event->type() == QEvent::MouseMove) {
+  if (watched == iconImage && event->type() == QEvent::MouseMove) {
     const QPointF at = static_cast<QMouseEvent*>(event)->position();
-    Image1_MouseMove(twips(at.x()), twips(at.y()));
+    pointerMovedOverIcon(twips(at.x()), twips(at.y()));
     return true;
   }
   if (isClick(event)) {
-    if (watched == Image2) Image2_Click();
-    if (watched == Label9) Label9_Click();
-    if (watched == Label4) Label4_Click();
+    if (watched == carImage) carClicked();
+    if (watched == websiteLink) openWebsite();
+    if (watched == mailLink) writeMail();
   }
   return ButtonDialog::eventFilter(watched, event);
 }
@@ -163,33 +162,31 @@ void about::paintEvent(QPaintEvent* event) {
 }
 
 void about::mouseMoveEvent(QMouseEvent* event) {
-  Form_MouseMove(twips(event->position().x()), twips(event->position().y()));
+  pointerMoved(twips(event->position().x()), twips(event->position().y()));
 }
 
-void about::Command1_Click() { accept(); }
+void about::openWebsite() { openLink(this, platform::config().toolstore()); }
 
-void about::Label9_Click() { openLink(this, platform::config().toolstore()); }
+void about::writeMail() { openLink(this, "mailto:" + platform::config().authormail); }
 
-void about::Label4_Click() { openLink(this, "mailto:" + platform::config().authormail); }
-
-void about::Image1_MouseDown(Qt::KeyboardModifiers shift) {
+void about::iconPressed(Qt::KeyboardModifiers shift) {
   const auto held = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (held == (Qt::ShiftModifier | Qt::ControlModifier)) dragging = true;
-  if (image1Left_ < 60 && image1Top_ < 6) {
-    Picture1->move(0, px(60));
-    Picture1->show();
-    Image1->hide();
+  if (iconLeft_ < 60 && iconTop_ < 6) {
+    hiddenPanel->move(0, px(60));
+    hiddenPanel->show();
+    iconImage->hide();
   }
 }
 
-void about::Form_MouseMove(int x, int y) {
-  if (dragging) moveImage1(x, y);
+void about::pointerMoved(int x, int y) {
+  if (dragging) moveIcon(x, y);
 }
 
 // The event reports the pointer inside the icon, yet it sets the icon's place in the window:
 // the icon jumps toward the corner while the pointer is over it.
-void about::Image1_MouseMove(int x, int y) { Form_MouseMove(x, y); }
+void about::pointerMovedOverIcon(int x, int y) { pointerMoved(x, y); }
 
-void about::Image2_Click() { MsgBox(this, "HI"); }
+void about::carClicked() { MsgBox(this, "HI"); }
 
 }  // namespace ui

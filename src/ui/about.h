@@ -14,34 +14,36 @@ class main;
 class about : public ButtonDialog {
   Q_OBJECT
  public:
-  // Owned by and centred on the main window.
+  // Owned by and centred on `parent`.
+  explicit about(QWidget* parent);
+  // Until the every-window test opens it on any window: owned by and centred on the main window.
   explicit about(main& program);
 
   // Set once the drag gesture has started; it stays set for every later opening in this run.
   static inline bool dragging = false;
 
-  QLabel* Label3;
-  QLabel* lblver;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label9;
-  QLabel* Label4;
-  QFrame* Line3;
-  QLabel* Label8;
-  QFrame* Line1;
-  QLabel* Label5;
-  QPushButton* Command1;
-  QLabel* Image1;
-  QFrame* Picture1;
-  QLabel* Image2;
-  QLabel* Label6;
-  QLabel* Label7;
+  QLabel* nameLabel;
+  QLabel* versionLabel;
+  QLabel* copyrightLabel;
+  QLabel* authorLabel;
+  QLabel* websiteLink;
+  QLabel* mailLink;
+  QFrame* upperDivider;
+  QLabel* thanksLabel;
+  QFrame* lowerDivider;
+  QLabel* trademarkLabel;
+  QPushButton* closeButton;
+  QLabel* iconImage;
+  QFrame* hiddenPanel;
+  QLabel* carImage;
+  QLabel* carTitleLabel;
+  QLabel* carSubtitleLabel;
 
-  // Where Image1 stands, in twips: the gesture reads and sets it by the twip, while the widget
+  // Where the icon stands, in twips: the gesture reads and sets it by the twip, while the widget
   // can only stand at the nearest pixel.
-  int image1Left() const { return image1Left_; }
-  int image1Top() const { return image1Top_; }
-  void moveImage1(int left, int top);
+  int iconLeft() const { return iconLeft_; }
+  int iconTop() const { return iconTop_; }
+  void moveIcon(int left, int top);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,18 +53,17 @@ class about : public ButtonDialog {
  private:
   void createControls();
   void connectEvents();
-  void Form_Load();
+  void showVersion();
 
-  void Command1_Click();
-  void Label9_Click();
-  void Label4_Click();
-  void Image1_MouseDown(Qt::KeyboardModifiers shift);
-  void Form_MouseMove(int x, int y);
-  void Image1_MouseMove(int x, int y);
-  void Image2_Click();
+  void openWebsite();
+  void writeMail();
+  void iconPressed(Qt::KeyboardModifiers shift);
+  void pointerMoved(int x, int y);
+  void pointerMovedOverIcon(int x, int y);
+  void carClicked();
 
-  int image1Left_ = 0;
-  int image1Top_ = 0;
+  int iconLeft_ = 0;
+  int iconTop_ = 0;
 };
 
 }  // namespace ui

@@ -7,13 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 #include "core/carfile.h"
 #include "core/cars.h"
 #include "platform/filesystem.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
 #include "ui/look.h"
-#include "ui/main.h"
 #include "ui/messages.h"
 #include "ui/paths.h"
 
@@ -29,102 +30,102 @@ std::optional<QString> openFileDialog(QWidget* parent, const FileRequest& reques
   return QString::fromStdString(platform::fs::pathText(std::filesystem::path(chosen.toStdU16String())));
 }
 
-addcar::addcar(main& owner) : ButtonDialog(&owner), program(owner) {
+addcar::addcar(std::string gameFolder, QWidget* parent) : ButtonDialog(parent), gameFolder(std::move(gameFolder)) {
   setObjectName("addcar");
   setWindowTitle("Add Car");
   createControls();
   connectEvents();
-  setEscapeButton(cmdCancel);
+  setEscapeButton(cancelButton);
 }
 
 void addcar::createControls() {
   setClientSize(this, 4680, 2280);
 
   // Rows of labels, boxes and "..." buttons, two white lines between the groups of rows.
-  Label1 = silverLabel(this, "Label1", "Full Name : ");
-  place(Label1, 120, 120, 1920, 255);
-  txtcarname = textBox(this, "txtcarname");
-  place(txtcarname, 2040, 90, 2520, 285);
+  fullNameLabel = silverLabel(this, "Label1", "Full Name : ");
+  place(fullNameLabel, 120, 120, 1920, 255);
+  fullNameBox = textBox(this, "txtcarname");
+  place(fullNameBox, 2040, 90, 2520, 285);
 
-  Label2 = silverLabel(this, "Label2", "Unique Code Name (4) :");
-  place(Label2, 120, 450, 1920, 255);
-  txtcodename = textBox(this, "txtcodename");
-  txtcodename->setMaxLength(static_cast<int>(core::kCodeNameLength));
-  place(txtcodename, 2040, 420, 2520, 285);
+  codeNameLabel = silverLabel(this, "Label2", "Unique Code Name (4) :");
+  place(codeNameLabel, 120, 450, 1920, 255);
+  codeNameBox = textBox(this, "txtcodename");
+  codeNameBox->setMaxLength(static_cast<int>(core::kCodeNameLength));
+  place(codeNameBox, 2040, 420, 2520, 285);
 
-  Line1 = whiteLine(this, "Line1", QFrame::HLine);
-  place(Line1, 0, 780, 4680, 15);
+  namesDivider = whiteLine(this, "Line1", QFrame::HLine);
+  place(namesDivider, 0, 780, 4680, 15);
 
-  Label3 = silverLabel(this, "Label3", "VIV File :");
-  place(Label3, 120, 900, 1920, 255);
-  txtVIVFile = textBox(this, "txtVIVFile");
-  place(txtVIVFile, 2040, 870, 2130, 285);
-  selectviv = commandButton(this, "selectviv", "...");
-  place(selectviv, 4230, 870, 330, 285);
+  vivFileLabel = silverLabel(this, "Label3", "VIV File :");
+  place(vivFileLabel, 120, 900, 1920, 255);
+  vivFileBox = textBox(this, "txtVIVFile");
+  place(vivFileBox, 2040, 870, 2130, 285);
+  chooseVivButton = commandButton(this, "selectviv", "...");
+  place(chooseVivButton, 4230, 870, 330, 285);
 
-  Label4 = silverLabel(this, "Label4", "Vidwall :");
-  place(Label4, 120, 1230, 1920, 255);
-  txtOtherFile = textBox(this, "txtOtherFile");
-  place(txtOtherFile, 2040, 1200, 2130, 285);
-  selectfile = commandButton(this, "selectfile", "...");
-  place(selectfile, 4230, 1200, 330, 285);
+  vidwallLabel = silverLabel(this, "Label4", "Vidwall :");
+  place(vidwallLabel, 120, 1230, 1920, 255);
+  vidwallBox = textBox(this, "txtOtherFile");
+  place(vidwallBox, 2040, 1200, 2130, 285);
+  chooseVidwallButton = commandButton(this, "selectfile", "...");
+  place(chooseVidwallButton, 4230, 1200, 330, 285);
 
-  // The third file row was never finished: it stays disabled.
-  Label5 = silverLabel(this, "Label5", "Other File : ");
-  Label5->setEnabled(false);
-  place(Label5, 120, 1560, 1920, 255);
-  txtOtherfile2 = textBox(this, "txtOtherfile2");
-  txtOtherfile2->setEnabled(false);
-  QPalette grey = txtOtherfile2->palette();
+  otherFileLabel = silverLabel(this, "Label5", "Other File : ");
+  otherFileLabel->setEnabled(false);
+  place(otherFileLabel, 120, 1560, 1920, 255);
+  otherFileBox = textBox(this, "txtOtherfile2");
+  otherFileBox->setEnabled(false);
+  QPalette grey = otherFileBox->palette();
   grey.setColor(QPalette::Base, kDarkGrey);
-  txtOtherfile2->setPalette(grey);
-  place(txtOtherfile2, 2040, 1530, 2130, 285);
-  selectfile2 = commandButton(this, "selectfile2", "...");
-  selectfile2->setEnabled(false);
-  place(selectfile2, 4230, 1530, 330, 285);
+  otherFileBox->setPalette(grey);
+  place(otherFileBox, 2040, 1530, 2130, 285);
+  chooseOtherButton = commandButton(this, "selectfile2", "...");
+  chooseOtherButton->setEnabled(false);
+  place(chooseOtherButton, 4230, 1530, 330, 285);
 
-  Line2 = whiteLine(this, "Line2", QFrame::HLine);
-  place(Line2, 0, 1890, 4680, 15);
+  filesDivider = whiteLine(this, "Line2", QFrame::HLine);
+  place(filesDivider, 0, 1890, 4680, 15);
 
   // A screen reader names each box by its label; the "..." buttons need words of their own.
-  Label1->setBuddy(txtcarname);
-  Label2->setBuddy(txtcodename);
-  Label3->setBuddy(txtVIVFile);
-  Label4->setBuddy(txtOtherFile);
-  Label5->setBuddy(txtOtherfile2);
-  selectviv->setAccessibleName("Choose the VIV file");
-  selectfile->setAccessibleName("Choose the Vidwall picture");
-  selectfile2->setAccessibleName("Choose the other file");
+  fullNameLabel->setBuddy(fullNameBox);
+  codeNameLabel->setBuddy(codeNameBox);
+  vivFileLabel->setBuddy(vivFileBox);
+  vidwallLabel->setBuddy(vidwallBox);
+  otherFileLabel->setBuddy(otherFileBox);
+  chooseVivButton->setAccessibleName("Choose the VIV file");
+  chooseVidwallButton->setAccessibleName("Choose the Vidwall picture");
+  chooseOtherButton->setAccessibleName("Choose the other file");
 
-  cmdadd = commandButton(this, "cmdadd", "Add Car");
-  cmdadd->setDefault(true);  // Enter in a box adds the car
-  place(cmdadd, 2280, 1950, 1080, 300);
-  cmdCancel = commandButton(this, "cmdCancel", "Cancel");
-  place(cmdCancel, 3480, 1950, 1080, 300);
+  addButton = commandButton(this, "cmdadd", "Add Car");
+  addButton->setDefault(true);  // Enter in a box adds the car
+  place(addButton, 2280, 1950, 1080, 300);
+  cancelButton = commandButton(this, "cmdCancel", "Cancel");
+  place(cancelButton, 3480, 1950, 1080, 300);
 }
 
 void addcar::connectEvents() {
-  connect(selectviv, &QPushButton::clicked, this, &addcar::selectviv_Click);
-  connect(selectfile, &QPushButton::clicked, this, &addcar::selectfile_Click);
-  connect(selectfile2, &QPushButton::clicked, this, &addcar::selectfile2_Click);
-  connect(cmdadd, &QPushButton::clicked, this, &addcar::cmdadd_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &addcar::cmdCancel_Click);
+  connect(chooseVivButton, &QPushButton::clicked, this, &addcar::chooseVivFile);
+  connect(chooseVidwallButton, &QPushButton::clicked, this, &addcar::chooseVidwall);
+  connect(chooseOtherButton, &QPushButton::clicked, this, &addcar::chooseOtherFile);
+  connect(addButton, &QPushButton::clicked, this, &addcar::addCar);
+  connect(cancelButton, &QPushButton::clicked, this, [this] { done(Rejected); });
 }
 
 void addcar::prefill(const QString& carName, const QString& vivFile) {
-  txtcarname->setText(carName);
-  txtVIVFile->setText(shownPath(vivFile.toStdString()));
-  txtVIVFile->setEnabled(false);
-  selectviv->setEnabled(false);
-  txtOtherFile->setEnabled(false);
-  selectfile->setEnabled(false);
+  fullNameBox->setText(carName);
+  vivFileBox->setText(shownPath(vivFile.toStdString()));
+  vivFileBox->setEnabled(false);
+  chooseVivButton->setEnabled(false);
+  vidwallBox->setEnabled(false);
+  chooseVidwallButton->setEnabled(false);
 }
 
 bool addcar::pickFile(QLineEdit* box, const QString& title, const QString& pattern) {
   // Nothing chosen yet in this run: the player's downloads are where a car most likely is.
   const QString folder = lastFolder.isEmpty() ? downloadsFolder() : lastFolder;
   // One filter whose description is its pattern.
-  const auto chosen = cd(this, {title, pattern + " (" + pattern + ")", QString::fromStdString(pathTextOf(box->text())), folder});
+  const auto chosen =
+      fileDialog(this, {title, pattern + " (" + pattern + ")", QString::fromStdString(pathTextOf(box->text())), folder});
   if (!chosen) return false;
   const QString shown = shownPath(chosen->toStdString());
   box->setText(shown);
@@ -133,23 +134,23 @@ bool addcar::pickFile(QLineEdit* box, const QString& title, const QString& patte
 }
 
 // After a choice the player goes on with the next box; Enter on "..." would open the picker again.
-void addcar::selectviv_Click() {
-  if (pickFile(txtVIVFile, "Select VIV File", "*.VIV")) (txtOtherFile->isEnabled() ? static_cast<QWidget*>(txtOtherFile) : cmdadd)->setFocus();
+void addcar::chooseVivFile() {
+  if (!pickFile(vivFileBox, "Select VIV File", "*.VIV")) return;
+  (vidwallBox->isEnabled() ? static_cast<QWidget*>(vidwallBox) : addButton)->setFocus();
 }
-void addcar::selectfile_Click() {
-  if (pickFile(txtOtherFile, "Select Vidwall File", "*.qfs")) cmdadd->setFocus();
+void addcar::chooseVidwall() {
+  if (pickFile(vidwallBox, "Select Vidwall File", "*.qfs")) addButton->setFocus();
 }
-void addcar::selectfile2_Click() { pickFile(txtOtherfile2, "Select Other File 2", "*.*"); }
+void addcar::chooseOtherFile() { pickFile(otherFileBox, "Select Other File 2", "*.*"); }
 
-void addcar::cmdadd_Click() {
-  const core::CarToAdd car{txtcarname->text().toStdString(), txtcodename->text().toStdString(),
-                           pathTextOf(txtVIVFile->text()), pathTextOf(txtOtherFile->text())};
-  const core::AddCarResult added = core::addCar(program.NFSHSDir, car);
+void addcar::addCar() {
+  const core::CarToAdd car{fullNameBox->text().toStdString(), codeNameBox->text().toStdString(),
+                           pathTextOf(vivFileBox->text()), pathTextOf(vidwallBox->text())};
+  const core::AddCarResult added = core::addCar(gameFolder, car);
   if (!added) {
-    CAllError(QString(messages::kAddCarFailed) + "\n" + cause(added, txtcodename->text()));
+    CAllError(QString(messages::kAddCarFailed) + "\n" + cause(added, codeNameBox->text()));
     return;
   }
-  program.GetCurCars();
   accept();
 }
 
@@ -172,8 +173,5 @@ QString addcar::cause(const core::AddCarResult& result, const QString& codeName)
   }
   return {};
 }
-
-void addcar::cmdCancel_Click() { done(Rejected); }
-
 
 }  // namespace ui

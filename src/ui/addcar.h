@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/cars.h"
 #include "ui/controls.h"
@@ -29,10 +30,14 @@ using FileDialog = std::function<std::optional<QString>(QWidget* parent, const F
 std::optional<QString> openFileDialog(QWidget* parent, const FileRequest& request);
 
 // The Add Car dialog: the car's full name, its code name, its car file and its video-wall
-// picture. It reads the game folder and the car list from the main window it is owned by.
+// picture, added to the game folder it is given. exec() gives Accepted once the car is added.
 class addcar : public ButtonDialog {
   Q_OBJECT
  public:
+  // `gameFolder` is a path text ending in a backslash.
+  addcar(std::string gameFolder, QWidget* parent);
+  // Until the download window and the every-window test hand over the game folder themselves:
+  // a dialog on the main window's game folder whose added car lists the main window's cars anew.
   explicit addcar(main& owner);
 
   // Fills in a downloaded car (its car file as a path text) and locks everything but the code
@@ -42,43 +47,54 @@ class addcar : public ButtonDialog {
   // The folder of the last file picked in this run, where the next picker opens; empty until then.
   static inline QString lastFolder;
 
-  QLabel* Label1;
-  QLineEdit* txtcarname;
-  QLabel* Label2;
-  QLineEdit* txtcodename;
-  QFrame* Line1;
-  QLabel* Label3;
-  QLineEdit* txtVIVFile;
-  QPushButton* selectviv;
-  QLabel* Label4;
-  QLineEdit* txtOtherFile;
-  QPushButton* selectfile;
-  QLabel* Label5;
-  QLineEdit* txtOtherfile2;
-  QPushButton* selectfile2;
-  QFrame* Line2;
-  QPushButton* cmdadd;
-  QPushButton* cmdCancel;
+  QLabel* fullNameLabel;
+  QLineEdit* fullNameBox;
+  QLabel* codeNameLabel;
+  QLineEdit* codeNameBox;
+  QFrame* namesDivider;
+  QLabel* vivFileLabel;
+  QLineEdit* vivFileBox;
+  QPushButton* chooseVivButton;
+  QLabel* vidwallLabel;
+  QLineEdit* vidwallBox;
+  QPushButton* chooseVidwallButton;
+  // The third file row was never finished: it stays disabled.
+  QLabel* otherFileLabel;
+  QLineEdit* otherFileBox;
+  QPushButton* chooseOtherButton;
+  QFrame* filesDivider;
+  QPushButton* addButton;
+  QPushButton* cancelButton;
 
   // The file-open dialog component.
-  FileDialog cd = openFileDialog;
+  FileDialog fileDialog = openFileDialog;
+
+  // The names of the form designer, kept while the download window's tests still use them;
+  // they go once those are merged.
+  QLineEdit*& txtcarname = fullNameBox;
+  QLineEdit*& txtcodename = codeNameBox;
+  QLineEdit*& txtVIVFile = vivFileBox;
+  QLineEdit*& txtOtherFile = vidwallBox;
+  QPushButton*& selectviv = chooseVivButton;
+  QPushButton*& selectfile = chooseVidwallButton;
+  QPushButton*& cmdadd = addButton;
+  QPushButton*& cmdCancel = cancelButton;
 
  private:
   void createControls();
   void connectEvents();
 
-  void selectviv_Click();
-  void selectfile_Click();
-  void selectfile2_Click();
-  void cmdadd_Click();
-  void cmdCancel_Click();
+  void chooseVivFile();
+  void chooseVidwall();
+  void chooseOtherFile();
+  void addCar();
 
   // True when a file was chosen.
   bool pickFile(QLineEdit* box, const QString& title, const QString& pattern);
   // The second line of the failure message: what went wrong.
   static QString cause(const core::AddCarResult& result, const QString& codeName);
 
-  main& program;
+  std::string gameFolder;
 };
 
 }  // namespace ui

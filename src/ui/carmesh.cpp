@@ -36,21 +36,21 @@ carmesh::carmesh(QWidget* owner, const QString& fullName, const std::string& car
   // The picture covers the window whole; Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 
-  lblcause = whiteLabel(this, "lblcause", QString());
-  lblcause->setAlignment(Qt::AlignCenter);
-  lblcause->setWordWrap(true);
-  lblcause->setGeometry(24, 0, kWidth - 48, kHeight);
-  lblcause->hide();
+  causeLabel = whiteLabel(this, "lblcause", QString());
+  causeLabel->setAlignment(Qt::AlignCenter);
+  causeLabel->setWordWrap(true);
+  causeLabel->setGeometry(24, 0, kWidth - 48, kHeight);
+  causeLabel->hide();
 
-  tmrspin = new QTimer(this);
-  tmrspin->setObjectName("tmrspin");
-  tmrspin->setInterval(kFastTimerMs);
-  connect(tmrspin, &QTimer::timeout, this, &carmesh::tmrspin_Timer);
+  spinTimer = new QTimer(this);
+  spinTimer->setObjectName("tmrspin");
+  spinTimer->setInterval(kFastTimerMs);
+  connect(spinTimer, &QTimer::timeout, this, &carmesh::spin);
 
   const auto model = core::readCarModel(carFile);
   if (!model) {
-    lblcause->setText(QString::fromStdString(model.cause));
-    lblcause->show();
+    causeLabel->setText(QString::fromStdString(model.cause));
+    causeLabel->show();
     return;
   }
   QImage texture;
@@ -86,7 +86,7 @@ void carmesh::redraw() {
   update();
 }
 
-void carmesh::tmrspin_Timer() {
+void carmesh::spin() {
   look.yaw = std::fmod(look.yaw + kSpinStep, 360.0f);
   redraw();
 }
@@ -128,8 +128,8 @@ void carmesh::keyPressEvent(QKeyEvent* event) {
 
 void carmesh::spinWhileShown() {
   const bool seen = isVisible() && !isMinimized() && renderer;
-  if (seen && !tmrspin->isActive()) tmrspin->start();
-  if (!seen) tmrspin->stop();
+  if (seen && !spinTimer->isActive()) spinTimer->start();
+  if (!seen) spinTimer->stop();
 }
 
 void carmesh::showEvent(QShowEvent* event) {

@@ -24,7 +24,7 @@ class carmesh : public QWidget {
   carmesh(QWidget* owner, const QString& fullName, const std::string& carFile);
   ~carmesh() override;
 
-  // Degrees the model turns at each tick of tmrspin, 64 ticks a second: a turn in 18 seconds.
+  // Degrees the model turns at each tick of spinTimer, 64 ticks a second: a turn in 18 seconds.
   static constexpr float kSpinStep = 20.0f / 64;
   // Degrees the model turns for each pixel the mouse is dragged.
   static constexpr float kDragStep = 0.5f;
@@ -33,8 +33,8 @@ class carmesh : public QWidget {
   // The picture as last drawn; null when the car's mesh could not be read.
   const QImage& picture() const { return frame; }
 
-  QTimer* tmrspin;
-  QLabel* lblcause;  // why there is no picture, in its place
+  QTimer* spinTimer;
+  QLabel* causeLabel;  // why there is no picture, in its place
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,7 +48,7 @@ class carmesh : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void tmrspin_Timer();
+  void spin();
   // Draws the picture anew for the present view, and shows it.
   void redraw();
   // Spins only while the window can be seen.

@@ -94,83 +94,83 @@ void main::createControls() {
   setCentralWidget(client);
   setClientSize(client, 7140, 4500);
 
-  Label2 = silverLabel(client, "Label2", "INSTALLED CARS :");
-  place(Label2, 120, 120, 1560, 255);
+  carListLabel = silverLabel(client, "Label2", "INSTALLED CARS :");
+  place(carListLabel, 120, 120, 1560, 255);
 
-  lstCars = new QListWidget(client);
-  lstCars->setObjectName("lstCars");
-  lstCars->setSortingEnabled(true);
-  place(lstCars, 120, 420, 1560, 4080);
+  carList = new QListWidget(client);
+  carList->setObjectName("lstCars");
+  carList->setSortingEnabled(true);
+  place(carList, 120, 420, 1560, 4080);
 
-  Line2 = whiteLine(client, "Line2", QFrame::VLine);
-  place(Line2, 1800, 0, 15, 4500);
+  listDivider = whiteLine(client, "Line2", QFrame::VLine);
+  place(listDivider, 1800, 0, 15, 4500);
 
-  Label1 = silverLabel(client, "Label1", "CAR NAME :");
-  place(Label1, 1980, 120, 1080, 255);
+  carNameLabel = silverLabel(client, "Label1", "CAR NAME :");
+  place(carNameLabel, 1980, 120, 1080, 255);
 
-  txtcarname = new QLineEdit(client);
-  txtcarname->setObjectName("txtcarname");
-  txtcarname->setReadOnly(true);
-  txtcarname->setFrame(false);
-  place(txtcarname, 3060, 90, 3960, 300);
+  carNameBox = new QLineEdit(client);
+  carNameBox->setObjectName("txtcarname");
+  carNameBox->setReadOnly(true);
+  carNameBox->setFrame(false);
+  place(carNameBox, 3060, 90, 3960, 300);
   // Screen readers name a box by the label whose buddy it is; a list needs its name given.
-  Label1->setBuddy(txtcarname);
-  lstCars->setAccessibleName(Label2->text());
+  carNameLabel->setBuddy(carNameBox);
+  carList->setAccessibleName(carListLabel->text());
 
-  Line1 = whiteLine(client, "Line1", QFrame::HLine);
-  place(Line1, 1800, 480, 5340, 15);
+  nameDivider = whiteLine(client, "Line1", QFrame::HLine);
+  place(nameDivider, 1800, 480, 5340, 15);
 
-  picss = new PictureBox(client);
-  picss->setObjectName("picss");
-  picss->setFrameShape(QFrame::Box);
-  picss->setLineWidth(1);
-  QPalette grey = picss->palette();
+  logoBox = new PictureBox(client);
+  logoBox->setObjectName("picss");
+  logoBox->setFrameShape(QFrame::Box);
+  logoBox->setLineWidth(1);
+  QPalette grey = logoBox->palette();
   grey.setColor(QPalette::Window, kDarkGrey);
-  picss->setPalette(grey);
-  place(picss, 1980, 600, 5055, 2895);
+  logoBox->setPalette(grey);
+  place(logoBox, 1980, 600, 5055, 2895);
 
-  Label3 = new WindowlessLabel("PITWRIGHT", picss);
-  Label3->setObjectName("Label3");
+  logoTitle = new WindowlessLabel("PITWRIGHT", logoBox);
+  logoTitle->setObjectName("Label3");
   QFont title("Tahoma");
   title.setFamilies({"Tahoma", "DejaVu Sans", "Liberation Sans"});
   title.setPointSize(18);
   title.setBold(true);
-  Label3->setFont(title);
-  Label3->setColor(kHighlight);
-  place(Label3, 0, 1140, 5055, 615);
+  logoTitle->setFont(title);
+  logoTitle->setColor(kHighlight);
+  place(logoTitle, 0, 1140, 5055, 615);
 
-  sgnstop = new WindowlessImage(picss);
-  sgnstop->setObjectName("sgnstop");
-  place(sgnstop, 0, 0, 480, 480);
+  logoSign = new WindowlessImage(logoBox);
+  logoSign->setObjectName("sgnstop");
+  place(logoSign, 0, 0, 480, 480);
   for (int i = 0; i < 5; ++i) {
-    imgx[i] = new QLabel(picss);
-    imgx[i]->setObjectName(QString("imgx%1").arg(i));
-    place(imgx[i], 0, 0, 480, 480);
-    imgx[i]->setPixmap(roadSign(i).pixmap(32, 32));
-    imgx[i]->hide();
+    signPictures[i] = new QLabel(logoBox);
+    signPictures[i]->setObjectName(QString("imgx%1").arg(i));
+    place(signPictures[i], 0, 0, 480, 480);
+    signPictures[i]->setPixmap(roadSign(i).pixmap(32, 32));
+    signPictures[i]->hide();
   }
-  sgnstop->setPixmap(imgx[0]->pixmap());
+  logoSign->setPixmap(signPictures[0]->pixmap());
 
-  Command1 = commandButton(client, "Command1", "Add Car");
-  place(Command1, 1980, 3600, 1575, 375);
-  Command7 = commandButton(client, "Command7", "Add Group");
-  place(Command7, 3660, 3600, 1575, 375);
-  Command2 = commandButton(client, "Command2", "Remove Car");
-  place(Command2, 1980, 4020, 1575, 375);
-  Command6 = commandButton(client, "Command6", "Active Group");
-  place(Command6, 3660, 4020, 1575, 375);
-  Command3 = commandButton(client, "Command3", "Load NFS:HS");
-  place(Command3, 5460, 4020, 1575, 375);
+  addCarButton = commandButton(client, "Command1", "Add Car");
+  place(addCarButton, 1980, 3600, 1575, 375);
+  addGroupButton = commandButton(client, "Command7", "Add Group");
+  place(addGroupButton, 3660, 3600, 1575, 375);
+  removeCarButton = commandButton(client, "Command2", "Remove Car");
+  place(removeCarButton, 1980, 4020, 1575, 375);
+  activeGroupButton = commandButton(client, "Command6", "Active Group");
+  place(activeGroupButton, 3660, 4020, 1575, 375);
+  loadGameButton = commandButton(client, "Command3", "Load NFS:HS");
+  place(loadGameButton, 5460, 4020, 1575, 375);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(kFastTimerMs);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName("Timer2");
-  Timer2->setInterval(kFastTimerMs);
-  Timer3 = new QTimer(this);
-  Timer3->setObjectName("Timer3");
-  Timer3->setInterval(10000);
+  dockTimer = new QTimer(this);
+  dockTimer->setObjectName("Timer1");
+  dockTimer->setInterval(kFastTimerMs);
+  logoTimer = new QTimer(this);
+  logoTimer->setObjectName("Timer2");
+  logoTimer->setInterval(kFastTimerMs);
+  signTimer = new QTimer(this);
+  signTimer->setObjectName("Timer3");
+  signTimer->setInterval(10000);
 }
 
 void main::createMenus() {
@@ -190,95 +190,95 @@ void main::createMenus() {
   };
 
   makeSystemColoured(menuBar());
-  mnuFile = submenu(this, "mnuFile", "&File");
-  menuBar()->addMenu(mnuFile);
-  mnuaddcar = entry(mnuFile, "mnuaddcar", "&Add Car");
-  mnuremovecar = entry(mnuFile, "mnuremovecar", "&Remove Car");
-  separator(mnuFile, "mnublk1");
-  mnuaddgroup = entry(mnuFile, "mnuaddgroup", "A&dd Group");
-  mnuactivegroup = entry(mnuFile, "mnuactivegroup", "A&ctive Group");
-  separator(mnuFile, "mnublk2");
-  mnuloadnfshs = entry(mnuFile, "mnuloadnfshs", "Load NFS:HS");
-  separator(mnuFile, "mnublk3");
-  mnuexit = entry(mnuFile, "mnuexit", "E&xit");
+  fileMenu = submenu(this, "mnuFile", "&File");
+  menuBar()->addMenu(fileMenu);
+  addCarAction = entry(fileMenu, "mnuaddcar", "&Add Car");
+  removeCarAction = entry(fileMenu, "mnuremovecar", "&Remove Car");
+  separator(fileMenu, "mnublk1");
+  addGroupAction = entry(fileMenu, "mnuaddgroup", "A&dd Group");
+  activeGroupAction = entry(fileMenu, "mnuactivegroup", "A&ctive Group");
+  separator(fileMenu, "mnublk2");
+  loadGameAction = entry(fileMenu, "mnuloadnfshs", "Load NFS:HS");
+  separator(fileMenu, "mnublk3");
+  exitAction = entry(fileMenu, "mnuexit", "E&xit");
 
-  mnuview = submenu(this, "mnuview", "&View");
-  menuBar()->addMenu(mnuview);
-  mnucarmesh = entry(mnuview, "mnucarmesh", "Car &Mesh Preview");
-  mnucarmesh->setEnabled(false);  // until a car is selected
-  mnuviewads = entry(mnuview, "mnuviewads", "&Advertisements");
-  mnuviewads->setCheckable(true);
-  mnuviewads->setChecked(config.ads != "0");
+  viewMenu = submenu(this, "mnuview", "&View");
+  menuBar()->addMenu(viewMenu);
+  carMeshAction = entry(viewMenu, "mnucarmesh", "Car &Mesh Preview");
+  carMeshAction->setEnabled(false);  // until a car is selected
+  advertsAction = entry(viewMenu, "mnuviewads", "&Advertisements");
+  advertsAction->setCheckable(true);
+  advertsAction->setChecked(config.ads != "0");
 
   // Site names are plain names: an "&" in one is a letter, not an access key.
   auto plain = [](const std::string& name) { return qs(name).replace("&", "&&"); };
 
-  mnutools = submenu(this, "mnutools", "&Tools");
-  menuBar()->addMenu(mnutools);
-  mnudlcars = submenu(mnutools, "mnudlcars", "&Download Cars");
-  mnutools->addMenu(mnudlcars);
+  toolsMenu = submenu(this, "mnutools", "&Tools");
+  menuBar()->addMenu(toolsMenu);
+  downloadMenu = submenu(toolsMenu, "mnudlcars", "&Download Cars");
+  toolsMenu->addMenu(downloadMenu);
   const auto carSites = config.carSites();
   QAction** const downloadSites[] = {&mnudlsite1, &mnudlsite2, &mnudlsite3, &mnudlsite4};
   for (std::size_t i = 0; i < carSites.size(); ++i) {
     const std::string name = "mnudlsite" + std::to_string(i + 1);
-    *downloadSites[i] = entry(mnudlcars, name.c_str(), plain(carSites[i].name));
+    *downloadSites[i] = entry(downloadMenu, name.c_str(), plain(carSites[i].name));
   }
   mnudllocal = entry(mnudlcars, "mnudllocal", plain(config.localservername));
   mnudllocal->setVisible(false);
-  separator(mnudlcars, "mnublkn1");
-  mnudlother = entry(mnudlcars, "mnudlother", "Other");
-  mnuupdchk = entry(mnutools, "mnuupdchk", "Check for Update");
-  mnuupdchk->setEnabled(false);
-  separator(mnutools, "mnublk4");
-  mnuoptions = entry(mnutools, "mnuoptions", "Options");
+  separator(downloadMenu, "mnublkn1");
+  otherSiteAction = entry(downloadMenu, "mnudlother", "Other");
+  updateCheckAction = entry(toolsMenu, "mnuupdchk", "Check for Update");
+  updateCheckAction->setEnabled(false);
+  separator(toolsMenu, "mnublk4");
+  optionsAction = entry(toolsMenu, "mnuoptions", "Options");
 
-  mnulkns = submenu(this, "mnulkns", "&Links");
-  menuBar()->addMenu(mnulkns);
-  mnutoolstore = entry(mnulkns, "mnutoolstore", "NFS HS Tool Store");
-  separator(mnulkns, "mnublk7");
+  linksMenu = submenu(this, "mnulkns", "&Links");
+  menuBar()->addMenu(linksMenu);
+  toolStoreAction = entry(linksMenu, "mnutoolstore", "NFS HS Tool Store");
+  separator(linksMenu, "mnublk7");
   QAction** const linkSites[] = {&mnusite1, &mnusite2, &mnusite3, &mnusite4};
   for (std::size_t i = 0; i < carSites.size(); ++i) {
     const std::string name = "mnusite" + std::to_string(i + 1);
-    *linkSites[i] = entry(mnulkns, name.c_str(), plain(carSites[i].name));
+    *linkSites[i] = entry(linksMenu, name.c_str(), plain(carSites[i].name));
   }
-  separator(mnulkns, "mnublank1");
-  mnugamesite = entry(mnulkns, "mnugamesite", plain(config.gamesitename));
-  mnuracing = entry(mnulkns, "mnuracing", "EA Racing");
-  mnuea = entry(mnulkns, "mnuea", "Electronic Arts");
+  separator(linksMenu, "mnublank1");
+  gameSiteAction = entry(linksMenu, "mnugamesite", plain(config.gamesitename));
+  racingSiteAction = entry(linksMenu, "mnuracing", "EA Racing");
+  eaSiteAction = entry(linksMenu, "mnuea", "Electronic Arts");
 
-  mnuhelp = submenu(this, "mnuhelp", "&Help");
-  menuBar()->addMenu(mnuhelp);
-  mnuhelpcars = entry(mnuhelp, "mnuhelpcars", "&Downloading Cars");
-  mnuhelpgrps = entry(mnuhelp, "mnuhelpgrps", "&Groups");
-  separator(mnuhelp, "mnuvlk4");
-  mnuabout = entry(mnuhelp, "mnuabout", "&About");
+  helpMenu = submenu(this, "mnuhelp", "&Help");
+  menuBar()->addMenu(helpMenu);
+  downloadHelpAction = entry(helpMenu, "mnuhelpcars", "&Downloading Cars");
+  groupsHelpAction = entry(helpMenu, "mnuhelpgrps", "&Groups");
+  separator(helpMenu, "mnuvlk4");
+  aboutAction = entry(helpMenu, "mnuabout", "&About");
 }
 
 void main::connectEvents() {
   const auto& config = platform::config();
-  connect(lstCars, &QListWidget::itemSelectionChanged, this, &main::lstCars_Click);
-  connect(Command1, &QPushButton::clicked, this, &main::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &main::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &main::Command3_Click);
-  connect(Command6, &QPushButton::clicked, this, &main::Command6_Click);
-  connect(Command7, &QPushButton::clicked, this, &main::Command7_Click);
+  connect(carList, &QListWidget::itemSelectionChanged, this, &main::showSelectedCar);
+  connect(addCarButton, &QPushButton::clicked, this, &main::addCar);
+  connect(removeCarButton, &QPushButton::clicked, this, &main::removeCar);
+  connect(loadGameButton, &QPushButton::clicked, this, &main::startGame);
+  connect(activeGroupButton, &QPushButton::clicked, this, &main::chooseActiveGroup);
+  connect(addGroupButton, &QPushButton::clicked, this, &main::addGroup);
 
-  connect(mnuaddcar, &QAction::triggered, this, &main::Command1_Click);
-  connect(mnuremovecar, &QAction::triggered, this, &main::Command2_Click);
-  connect(mnuaddgroup, &QAction::triggered, this, &main::Command7_Click);
-  connect(mnuactivegroup, &QAction::triggered, this, &main::Command6_Click);
-  connect(mnuloadnfshs, &QAction::triggered, this, &main::Command3_Click);
-  connect(mnuexit, &QAction::triggered, this, &main::mnuexit_Click);
+  connect(addCarAction, &QAction::triggered, this, &main::addCar);
+  connect(removeCarAction, &QAction::triggered, this, &main::removeCar);
+  connect(addGroupAction, &QAction::triggered, this, &main::addGroup);
+  connect(activeGroupAction, &QAction::triggered, this, &main::chooseActiveGroup);
+  connect(loadGameAction, &QAction::triggered, this, &main::startGame);
+  connect(exitAction, &QAction::triggered, this, &QWidget::close);
   // Qt has set the check mark when `toggled` comes; the handler only follows it.
-  connect(mnuviewads, &QAction::toggled, this, &main::mnuviewads_Click);
-  connect(Timer1, &QTimer::timeout, this, &main::Timer1_Timer);
-  connect(mnuhelpcars, &QAction::triggered, this, &main::mnuhelpcars_Click);
-  connect(mnuhelpgrps, &QAction::triggered, this, &main::mnuhelpgrps_Click);
-  connect(mnuabout, &QAction::triggered, this, &main::mnuabout_Click);
-  connect(mnuoptions, &QAction::triggered, this, &main::mnuoptions_Click);
-  connect(mnucarmesh, &QAction::triggered, this, &main::mnucarmesh_Click);
-  connect(Timer2, &QTimer::timeout, this, &main::Timer2_Timer);
-  connect(Timer3, &QTimer::timeout, this, &main::Timer3_Timer);
+  connect(advertsAction, &QAction::toggled, this, &main::followAdvertsEntry);
+  connect(dockTimer, &QTimer::timeout, this, &main::dockBanner);
+  connect(downloadHelpAction, &QAction::triggered, this, &main::showDownloadHelp);
+  connect(groupsHelpAction, &QAction::triggered, this, &main::showGroupsHelp);
+  connect(aboutAction, &QAction::triggered, this, &main::showAbout);
+  connect(optionsAction, &QAction::triggered, this, &main::showOptions);
+  connect(carMeshAction, &QAction::triggered, this, &main::showCarMesh);
+  connect(logoTimer, &QTimer::timeout, this, [this] { moveLogo(1); });
+  connect(signTimer, &QTimer::timeout, this, &main::changeSign);
 
   auto site = [this](QAction* action, const std::string& address) {
     connect(action, &QAction::triggered, this, [this, address] { loadsite(qs(address)); });
@@ -287,19 +287,19 @@ void main::connectEvents() {
   QAction* const downloadSites[] = {mnudlsite1, mnudlsite2, mnudlsite3, mnudlsite4};
   for (std::size_t i = 0; i < carSites.size(); ++i) site(downloadSites[i], carSites[i].address);
   site(mnudllocal, config.localserver);
-  connect(mnudlother, &QAction::triggered, this, &main::mnudlother_Click);
+  connect(otherSiteAction, &QAction::triggered, this, &main::askForSite);
 
   auto link = [this](QAction* action, const std::string& address) {
-    connect(action, &QAction::triggered, this, [this, address] { navto(address); });
+    connect(action, &QAction::triggered, this, [this, address] { openLink(this, address); });
   };
-  link(mnutoolstore, config.toolstore());
+  link(toolStoreAction, config.toolstore());
   QAction* const linkSites[] = {mnusite1, mnusite2, mnusite3, mnusite4};
   for (std::size_t i = 0; i < carSites.size(); ++i) link(linkSites[i], carSites[i].address);
-  link(mnugamesite, config.gamesite);
-  link(mnuracing, config.racingsite);
+  link(gameSiteAction, config.gamesite);
+  link(racingSiteAction, config.racingsite);
 }
 
-bool main::Form_Load() {
+bool main::load() {
   // The player picks the prefix before anything of the program shows: a cancelled choice then
   // ends it at once, with no banner fetch to wind down.
   if (!findGamePrefix()) return false;
@@ -318,8 +318,8 @@ bool main::Form_Load() {
   }
   banner = new advert;
   banner->placeUnder(this);
-  banner->setWanted(mnuviewads->isChecked());
-  // Timer1 and Timer2 (in step, so that one wake-up serves both) run while the window is seen.
+  banner->setWanted(advertsAction->isChecked());
+  // dockTimer and logoTimer (in step, so that one wake-up serves both) run while the window is seen.
   ticking = true;
   logoSince = logoClock();
   tickWhileSeen();
@@ -331,27 +331,27 @@ bool main::Form_Load() {
   }
   if (NFSHSDir.back() != '\\') NFSHSDir += '\\';
   applyStoredOptions();
-  creategrps();
-  GetCurCars();
+  createGroups();
+  reloadCars();
   return true;
 }
 
-void main::creategrps() { core::createGroups(NFSHSDir); }
+void main::createGroups() { core::createGroups(NFSHSDir); }
 
-void main::GetCurCars() {
-  lstCars->clear();
-  for (const auto& name : core::installedCars(NFSHSDir)) lstCars->addItem(new CarItem(qs(name)));
-  txtcarname->clear();
-  if (lstCars->count() > 0) lstCars->setCurrentRow(0);
+void main::reloadCars() {
+  carList->clear();
+  for (const auto& name : core::installedCars(NFSHSDir)) carList->addItem(new CarItem(qs(name)));
+  carNameBox->clear();
+  if (carList->count() > 0) carList->setCurrentRow(0);
 }
 
-std::string main::selectedCar() const { return selectedText(lstCars).toStdString(); }
+std::string main::selectedCar() const { return selectedText(carList).toStdString(); }
 
-void main::lstCars_Click() {
+void main::showSelectedCar() {
   const std::string code = selectedCar();
   // Nothing selected: no car's name may stand there for Remove Car to confirm.
-  txtcarname->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
-  mnucarmesh->setEnabled(!code.empty());
+  carNameBox->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
+  carMeshAction->setEnabled(!code.empty());
 }
 
 // Enter presses the focused button here too, as in every dialog: the keyboard alone reaches
@@ -360,45 +360,58 @@ void main::keyPressEvent(QKeyEvent* event) {
   if (!pressFocusedButton(this, event)) QMainWindow::keyPressEvent(event);
 }
 
-void main::navto(const std::string& url) { openLink(this, url); }
-
-void main::Command1_Click() {
-  if (core::carLimitReached(lstCars->count())) {
+void main::addCar() {
+  if (core::carLimitReached(carList->count())) {
     CAllError(messages::kMaxCars);
     return;
   }
   const bool downloaded = pendingAddCar;
-  QPointer<addcar> dialog = pendingAddCar ? pendingAddCar.data() : new addcar(*this);
+  addcar* dialog = pendingAddCar ? pendingAddCar.data() : new addcar(NFSHSDir, this);
   pendingAddCar.clear();
-  dialog->exec();
-  delete dialog;
+  runAddCar(dialog);
   if (downloaded) net::removeInstallFiles(platform::tempFolder());
 }
 
-void main::Command2_Click() {
+advert* main::advertBanner() const { return banner; }
+
+addcar* main::waitingAddCar() const { return pendingAddCar; }
+
+void main::setWaitingAddCar(addcar* dialog) {
+  delete pendingAddCar;
+  pendingAddCar = dialog;
+}
+
+void main::runAddCar(addcar* dialog) {
+  QPointer<addcar> shown = dialog;
+  const bool added = dialog->exec() == QDialog::Accepted;
+  delete shown;
+  if (added) reloadCars();
+}
+
+void main::removeCar() {
   if (selectedCar().empty()) {
     CAllError(messages::kNoCarsToRemove);
     return;
   }
-  removecar dialog(*this);
-  dialog.exec();
+  removecar dialog(NFSHSDir, selectedCar(), carNameBox->text(), this);
+  if (dialog.exec() == QDialog::Accepted) reloadCars();
 }
 
-void main::Command6_Click() {
+void main::chooseActiveGroup() {
   activegrps dialog(NFSHSDir, this);
   if (!dialog.fill()) {
     CAllError(messages::kGroupListFailed);
     return;
   }
-  if (dialog.exec() == QDialog::Accepted) GetCurCars();
+  if (dialog.exec() == QDialog::Accepted) reloadCars();
 }
 
-void main::Command7_Click() {
+void main::addGroup() {
   addgrps dialog(NFSHSDir, this);
-  if (dialog.exec() == QDialog::Accepted) GetCurCars();
+  if (dialog.exec() == QDialog::Accepted) reloadCars();
 }
 
-void main::Command3_Click() {
+void main::startGame() {
   // Minimised only once the game runs: a failed start leaves the window where the player can
   // read why.
   const platform::GameStart started = platform::startGame(NFSHSDir + "nfshs.exe");
@@ -414,7 +427,7 @@ void main::Command3_Click() {
   CAllError(QString(messages::kGameNotStarted) + "\n" + why);
 }
 
-void main::mnudlother_Click() {
+void main::askForSite() {
   bool answered = false;
   const QString site =
       QInputDialog::getText(this, "Pitwright", "Enter URL of site : ", QLineEdit::Normal, "http://", &answered);
@@ -453,15 +466,14 @@ void main::openCarFile(const QString& path) {
   if (file.isDir()) return CAllError(QString(messages::kDroppedFolder).arg(shown));
   if (!file.exists()) return CAllError(QString(messages::kCarFileMissing).arg(shown));
   if (type != "viv" && type != "zip") return CAllError(QString(messages::kNotACarFile).arg(shown));
-  if (core::carLimitReached(lstCars->count())) return CAllError(messages::kMaxCars);
+  if (core::carLimitReached(carList->count())) return CAllError(messages::kMaxCars);
 
   const std::string pathText =
       platform::fs::pathText(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
   if (type == "viv") {
-    QPointer<addcar> dialog = new addcar(*this);
-    dialog->txtVIVFile->setText(qs(pathText));
-    dialog->exec();
-    delete dialog;
+    auto* dialog = new addcar(NFSHSDir, this);
+    dialog->vivFileBox->setText(qs(pathText));
+    runAddCar(dialog);
     return;
   }
   unpackDropped(shown, pathText);
@@ -498,10 +510,9 @@ void main::droppedUnpacked(bool ok, const QString& message, const QString& shown
   }
   // The package's own full name, or else its file name.
   const auto name = core::readCarName(net::unpackedIdFile(temp));
-  QPointer<addcar> dialog = new addcar(*this);
+  auto* dialog = new addcar(NFSHSDir, this);
   dialog->prefill(name && !name->empty() ? qs(*name) : QFileInfo(shownPath).completeBaseName(), qs(car));
-  dialog->exec();
-  delete dialog;
+  runAddCar(dialog);
   net::removeInstallFiles(temp);
 }
 
@@ -532,28 +543,26 @@ void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
   net::removeInstallFiles(platform::tempFolder());
 }
 
-void main::mnuexit_Click() { close(); }
+void main::showDownloadHelp() { callhelp(1, NFSHSDir); }
 
-void main::mnuhelpcars_Click() { callhelp(1, NFSHSDir); }
+void main::showGroupsHelp() { callhelp(2, NFSHSDir); }
 
-void main::mnuhelpgrps_Click() { callhelp(2, NFSHSDir); }
-
-void main::mnuabout_Click() {
-  about dialog(*this);
+void main::showAbout() {
+  about dialog(this);
   dialog.exec();
 }
 
-void main::mnuoptions_Click() {
-  settings dialog(*this);
+void main::showOptions() {
+  settings dialog(this);
   dialog.exec();
 }
 
-void main::mnucarmesh_Click() {
+void main::showCarMesh() {
   const std::string code = selectedCar();
   if (code.empty()) return;
   // One preview at a time: the car chosen last takes the window's place.
   if (auto* shown = findChild<carmesh*>()) shown->close();
-  auto* preview = new carmesh(this, txtcarname->text(), core::carsFolder(NFSHSDir) + code + "\\car.viv");
+  auto* preview = new carmesh(this, carNameBox->text(), core::carsFolder(NFSHSDir) + code + "\\car.viv");
   preview->show();
 }
 
@@ -578,66 +587,81 @@ void main::tickWhileSeen() {
   if (!ticking) return;
   const auto now = logoClock();
   if (!seen()) {
-    if (!Timer2->isActive()) return;
+    if (!logoTimer->isActive()) return;
     // From here the logo's ticks are counted by the clock and made up when it is seen again.
-    Timer1->stop();
-    Timer2->stop();
-    Timer3->stop();
+    dockTimer->stop();
+    logoTimer->stop();
+    signTimer->stop();
     logoSince = now;
     logoRemainder = {};
     return;
   }
-  if (Timer2->isActive()) return;
+  if (logoTimer->isActive()) return;
   if (!std::exchange(everSeen, true)) logoSince = now;
   // Ticks at the pace the timer keeps while it runs.
-  const std::chrono::steady_clock::duration tick = std::chrono::milliseconds(Timer2->interval());
+  const std::chrono::steady_clock::duration tick = std::chrono::milliseconds(logoTimer->interval());
   const auto away = now - logoSince + logoRemainder;
   const auto ticks = away / tick;
   logoRemainder = away - ticks * tick;
   if (ticks > 0) moveLogo(ticks);
-  if (away >= std::chrono::milliseconds(Timer3->interval())) Timer3_Timer();
-  Timer1->start();
-  Timer2->start();
-  Timer3->start();
+  if (away >= std::chrono::milliseconds(signTimer->interval())) changeSign();
+  dockTimer->start();
+  logoTimer->start();
+  signTimer->start();
 }
 
 void main::moveLogo(std::int64_t ticks) {
   auto twips = [](int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
-  const float areaWidth = twips(picss->width()), areaHeight = twips(picss->height());
-  const float signWidth = twips(sgnstop->width()), signHeight = twips(sgnstop->height());
+  const float areaWidth = twips(logoBox->width()), areaHeight = twips(logoBox->height());
+  const float signWidth = twips(logoSign->width()), signHeight = twips(logoSign->height());
   for (std::int64_t tick = 0; tick < ticks; ++tick)
     bounceStep(bouncedir, bouncex, bouncey, areaWidth, areaHeight, signWidth, signHeight);
-  sgnstop->move({px(bouncex), px(bouncey)});
+  logoSign->move({px(bouncex), px(bouncey)});
 }
 
-void main::Timer2_Timer() { moveLogo(1); }
-
-void main::Timer3_Timer() {
+void main::changeSign() {
   const float now = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000;
-  sgnstop->setPixmap(imgx[pickSign(now)]->pixmap());
+  logoSign->setPixmap(signPictures[pickSign(now)]->pixmap());
 }
 
 void main::closeEvent(QCloseEvent* event) {
-  Form_Unload();
+  unload();
   event->accept();
 }
 
-void main::Timer1_Timer() {
+void main::dockBanner() {
   if (banner) banner->dock(this, oldx, oldy);
 }
 
-void main::mnuviewads_Click() {
-  if (banner) banner->setWanted(mnuviewads->isChecked());
+void main::followAdvertsEntry() {
+  if (banner) banner->setWanted(advertsAction->isChecked());
   // Not remembering it is no reason to refuse the change for this run.
-  platform::writeUserSetting("ads", mnuviewads->isChecked() ? "1" : "0");
+  platform::writeUserSetting("ads", advertsAction->isChecked() ? "1" : "0");
 }
 
-void main::Form_Unload() {
+void main::unload() {
   if (banner) banner->pictureTransfer->cancel();
   if (banner) banner->hide();
   hide();
   if (banner) banner->unload();
   QCoreApplication::exit(0);
 }
+
+void main::navto(const std::string& url) { openLink(this, url); }
+
+// Constructors for the windows and tests of the other branches of this change that still hand a
+// dialog the main window; they go once those are merged.
+addcar::addcar(main& owner) : addcar(owner.gameFolder(), &owner) {
+  connect(this, &QDialog::accepted, &owner, &main::reloadCars);
+}
+
+removecar::removecar(main& owner)
+    : removecar(owner.gameFolder(), owner.selectedCar(), owner.carNameBox->text(), &owner) {
+  connect(this, &QDialog::accepted, &owner, &main::reloadCars);
+}
+
+about::about(main& program) : about(static_cast<QWidget*>(&program)) {}
+
+settings::settings(main& program) : settings(static_cast<QWidget*>(&program)) {}
 
 }  // namespace ui

@@ -27,7 +27,8 @@ class WindowlessImage;
 class WindowlessLabel;
 
 // The program's frame: the installed car list, the commands and the menus. It owns the game
-// folder and the car list that every other window reads.
+// folder and the car list; the dialogs it opens are given what they work on, and the list is
+// made anew here after one has changed the cars.
 class main : public QMainWindow {
   Q_OBJECT
  public:
@@ -36,11 +37,10 @@ class main : public QMainWindow {
 
   // Startup. False when the game is not installed and the program must end; the user has
   // then been told.
-  bool Form_Load();
+  bool load();
 
-  void creategrps();
-  void GetCurCars();
-  void navto(const std::string& url);
+  // Lists the installed cars anew and selects the first; after every change to the cars.
+  void reloadCars();
 
   // Installs a car from a car file (.viv) or a car package (.zip), dropped on the window or named
   // on the command line, through the Add Car dialog. Refused while a dialog is open.
@@ -52,75 +52,101 @@ class main : public QMainWindow {
 
   // The selected code name, empty when nothing is selected.
   std::string selectedCar() const;
-
-  std::string NFSHSDir;
-  // A prefilled Add Car dialog that was loaded but never shown: the next Add Car command
-  // shows it as it was left.
-  QPointer<addcar> pendingAddCar;
-  int oldx = 0;
-  int oldy = 0;
+  // The game folder as a path text ending in a backslash; empty until startup has found it.
+  const std::string& gameFolder() const { return NFSHSDir; }
   // The advertisement banner, from startup until shutdown.
-  QPointer<advert> banner;
+  advert* advertBanner() const;
+  // The prefilled Add Car dialog kept for the next Add Car command, if any.
+  addcar* waitingAddCar() const;
+  // Keeps a prefilled Add Car dialog, owned by this window, for the next Add Car command; one
+  // kept before is deleted.
+  void setWaitingAddCar(addcar* dialog);
 
   // The clock the logo's ticks are counted by while nobody sees the window; tests set it.
   std::function<std::chrono::steady_clock::time_point()> logoClock = [] { return std::chrono::steady_clock::now(); };
 
-  // The Advertisements entry: shows or hides the banner as the entry's check mark says, and
-  // remembers the choice in the player's settings file for the next start.
-  void mnuviewads_Click();
+  QListWidget* carList;
+  QLineEdit* carNameBox;
+  QLabel* carNameLabel;
+  QLabel* carListLabel;
+  QFrame* nameDivider;
+  QFrame* listDivider;
+  QPushButton* addCarButton;
+  QPushButton* removeCarButton;
+  QPushButton* loadGameButton;
+  QPushButton* activeGroupButton;
+  QPushButton* addGroupButton;
+  // The logo: a title over which a road sign bounces, the sign changing every ten seconds.
+  PictureBox* logoBox;
+  WindowlessLabel* logoTitle;
+  WindowlessImage* logoSign;
+  QLabel* signPictures[5];
+  // Keeps the banner under the window as it moves.
+  QTimer* dockTimer;
+  QTimer* logoTimer;
+  QTimer* signTimer;
 
-  QListWidget* lstCars;
-  QLineEdit* txtcarname;
-  QLabel* Label1;
-  QLabel* Label2;
-  QFrame* Line1;
-  QFrame* Line2;
-  QPushButton* Command1;
-  QPushButton* Command2;
-  QPushButton* Command3;
-  QPushButton* Command6;
-  QPushButton* Command7;
-  PictureBox* picss;
-  WindowlessLabel* Label3;
-  WindowlessImage* sgnstop;
-  QLabel* imgx[5];
-  QTimer* Timer1;
-  QTimer* Timer2;
-  QTimer* Timer3;
-
-  QMenu* mnuFile;
-  QAction* mnuaddcar;
-  QAction* mnuremovecar;
-  QAction* mnuaddgroup;
-  QAction* mnuactivegroup;
-  QAction* mnuloadnfshs;
-  QAction* mnuexit;
-  QMenu* mnuview;
-  QAction* mnucarmesh;
-  QAction* mnuviewads;
-  QMenu* mnutools;
-  QMenu* mnudlcars;
+  QMenu* fileMenu;
+  QAction* addCarAction;
+  QAction* removeCarAction;
+  QAction* addGroupAction;
+  QAction* activeGroupAction;
+  QAction* loadGameAction;
+  QAction* exitAction;
+  QMenu* viewMenu;
+  QAction* carMeshAction;
+  QAction* advertsAction;
+  QMenu* toolsMenu;
+  QMenu* downloadMenu;
   QAction* mnudlsite1;
   QAction* mnudlsite2;
   QAction* mnudlsite3;
   QAction* mnudlsite4;
   QAction* mnudllocal;
-  QAction* mnudlother;
-  QAction* mnuupdchk;
-  QAction* mnuoptions;
-  QMenu* mnulkns;
-  QAction* mnutoolstore;
+  QAction* otherSiteAction;
+  QAction* updateCheckAction;
+  QAction* optionsAction;
+  QMenu* linksMenu;
+  QAction* toolStoreAction;
   QAction* mnusite1;
   QAction* mnusite2;
   QAction* mnusite3;
   QAction* mnusite4;
-  QAction* mnugamesite;
-  QAction* mnuracing;
-  QAction* mnuea;
-  QMenu* mnuhelp;
-  QAction* mnuhelpcars;
-  QAction* mnuhelpgrps;
-  QAction* mnuabout;
+  QAction* gameSiteAction;
+  QAction* racingSiteAction;
+  QAction* eaSiteAction;
+  QMenu* helpMenu;
+  QAction* downloadHelpAction;
+  QAction* groupsHelpAction;
+  QAction* aboutAction;
+
+  // The window's state. Private once the download window and the group dialogs are given their
+  // data instead of reaching in here; this window and its own tests use the accessors above.
+  std::string NFSHSDir;
+  // A prefilled Add Car dialog that was loaded but never shown: the next Add Car command
+  // shows it as it was left.
+  QPointer<addcar> pendingAddCar;
+  // Where the window stood at the banner's last docking; 1, 1 docks it anew at the next tick.
+  int oldx = 0;
+  int oldy = 0;
+  QPointer<advert> banner;
+
+  // The names of the form designer, kept while the windows and tests of the other branches of
+  // this change still use them; they go once those are merged.
+  bool Form_Load() { return load(); }
+  void GetCurCars() { reloadCars(); }
+  void navto(const std::string& url);
+  QListWidget*& lstCars = carList;
+  QPushButton*& Command6 = activeGroupButton;
+  QPushButton*& Command7 = addGroupButton;
+  QMenu*& mnudlcars = downloadMenu;
+  QMenu*& mnulkns = linksMenu;
+  QAction*& mnuaddgroup = addGroupAction;
+  QAction*& mnuactivegroup = activeGroupAction;
+  QAction*& mnuviewads = advertsAction;
+  QAction*& mnudlother = otherSiteAction;
+  QAction*& mnuhelpcars = downloadHelpAction;
+  QAction*& mnuhelpgrps = groupsHelpAction;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -136,23 +162,29 @@ class main : public QMainWindow {
   void createMenus();
   void connectEvents();
 
-  void lstCars_Click();
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command6_Click();
-  void Command7_Click();
-  void mnudlother_Click();
-  void mnuexit_Click();
-  void Timer1_Timer();
-  void mnuhelpcars_Click();
-  void mnuhelpgrps_Click();
-  void mnuabout_Click();
-  void mnuoptions_Click();
-  void mnucarmesh_Click();
-  void Timer2_Timer();
-  void Timer3_Timer();
-  void Form_Unload();
+  // Writes the groups file of a game folder that has none.
+  void createGroups();
+  // The Advertisements entry: shows or hides the banner as the entry's check mark says, and
+  // remembers the choice in the player's settings file for the next start.
+  void followAdvertsEntry();
+  void showSelectedCar();
+  void addCar();
+  void removeCar();
+  void startGame();
+  void chooseActiveGroup();
+  void addGroup();
+  void askForSite();
+  void dockBanner();
+  void showDownloadHelp();
+  void showGroupsHelp();
+  void showAbout();
+  void showOptions();
+  void showCarMesh();
+  void changeSign();
+  void unload();
+
+  // Shows an Add Car dialog and lists the cars anew when it added one; deletes it after.
+  void runAddCar(addcar* dialog);
 
   // Whether a dropped file may be taken now: no dialog open, no package being unpacked.
   bool takesDrops() const;
@@ -173,7 +205,7 @@ class main : public QMainWindow {
   // when the window was closed while it unpacked, kept for the next Add Car command.
   void addDownloadedCar(const QString& fullName, const QString& carFile);
 
-  // The logo's movement (bounce.h): direction letters and place inside picss, in twips.
+  // The logo's movement (bounce.h): direction letters and place inside the logo box, in twips.
   std::string bouncedir;
   std::int16_t bouncex = 0;
   std::int16_t bouncey = 0;

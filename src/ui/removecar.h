@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "ui/controls.h"
 
 class QFrame;
@@ -10,27 +12,32 @@ namespace ui {
 
 class main;
 
-// Asks before removing the car selected in the main window, and removes it.
+// Asks before removing a car from the game folder, and removes it. exec() gives Accepted once
+// the car is removed.
 class removecar : public ButtonDialog {
   Q_OBJECT
  public:
+  // The car by its code name, and the full name the question shows; `gameFolder` is a path
+  // text ending in a backslash.
+  removecar(std::string gameFolder, std::string code, const QString& fullName, QWidget* parent);
+  // Until the every-window test hands over the car itself: the car selected in the main window,
+  // whose list is made anew once it is removed.
   explicit removecar(main& owner);
 
-  QLabel* Label1;
-  QLineEdit* txtcarname;
-  QFrame* Line2;
-  QPushButton* cmdremove;
-  QPushButton* cmdCancel;
+  QLabel* questionLabel;
+  QLineEdit* carNameBox;
+  QFrame* buttonsDivider;
+  QPushButton* removeButton;
+  QPushButton* cancelButton;
 
  private:
   void createControls();
   void connectEvents();
 
-  void Form_Load();
-  void cmdremove_Click();
-  void cmdCancel_Click();
+  void removeCar();
 
-  main& program;
+  std::string gameFolder;
+  std::string code;
 };
 
 }  // namespace ui

@@ -12,7 +12,6 @@
 #include "core/text.h"
 #include "ui/controls.h"
 #include "ui/look.h"
-#include "ui/main.h"
 #include "ui/messages.h"
 
 namespace ui {
@@ -71,110 +70,105 @@ void applyStoredOptions() {
   }
 }
 
-settings::settings(main& program)
-    : QDialog(&program, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+settings::settings(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("settings");
   setWindowTitle("Options");
   createControls();
   connectEvents();
   showStored();
-  centreOn(this, program);
+  if (parent) centreOn(this, *parent);
 }
 
 void settings::createControls() {
   setClientSize(this, 4680, 4050);
 
-  Label3 = whiteLabel(this, "Label3", "WARNING : These settings are for advanced users only!");
-  Label3->setWordWrap(true);
-  place(Label3, 120, 120, 4440, 390);
+  warningLabel = whiteLabel(this, "Label3", "WARNING : These settings are for advanced users only!");
+  warningLabel->setWordWrap(true);
+  place(warningLabel, 120, 120, 4440, 390);
 
-  Frame1 = frame(this, "Frame1", "Proxy Server");
-  place(Frame1, 120, 570, 4440, 1875);
+  proxyFrame = frame(this, "Frame1", "Proxy Server");
+  place(proxyFrame, 120, 570, 4440, 1875);
 #ifdef _WIN32
-  Option1 = optionButton(Frame1, "Option1", "Use settings from Microsoft Internet Explorer");
+  systemProxyOption = optionButton(proxyFrame, "Option1", "Use settings from Microsoft Internet Explorer");
 #else
-  Option1 = optionButton(Frame1, "Option1", "Use the system's proxy settings");
+  systemProxyOption = optionButton(proxyFrame, "Option1", "Use the system's proxy settings");
 #endif
-  place(Option1, 120, 240, 4260, 255);
-  Option1->setChecked(true);
-  Option2 = optionButton(Frame1, "Option2", "Direct Connection to the Internet");
-  place(Option2, 120, 510, 4260, 255);
-  Option3 = optionButton(Frame1, "Option3", "Use Proxy Server");
-  place(Option3, 120, 780, 4260, 255);
+  place(systemProxyOption, 120, 240, 4260, 255);
+  systemProxyOption->setChecked(true);
+  directOption = optionButton(proxyFrame, "Option2", "Direct Connection to the Internet");
+  place(directOption, 120, 510, 4260, 255);
+  proxyOption = optionButton(proxyFrame, "Option3", "Use Proxy Server");
+  place(proxyOption, 120, 780, 4260, 255);
 
-  Frame2 = frame(Frame1, "Frame2", QString());
-  place(Frame2, 120, 1050, 4200, 735);
-  Label1 = whiteLabel(Frame2, "Label1", "Server Address");
-  place(Label1, 120, 150, 1440, 255);
-  Text1 = textBox(Frame2, "Text1");
-  place(Text1, 1560, 120, 2520, 285);
-  Label2 = whiteLabel(Frame2, "Label2", "Port");
-  place(Label2, 120, 450, 1440, 255);
-  Text2 = textBox(Frame2, "Text2");
-  place(Text2, 1560, 420, 960, 285);
-  Frame2->hide();
+  proxyServerFrame = frame(proxyFrame, "Frame2", QString());
+  place(proxyServerFrame, 120, 1050, 4200, 735);
+  addressLabel = whiteLabel(proxyServerFrame, "Label1", "Server Address");
+  place(addressLabel, 120, 150, 1440, 255);
+  addressBox = textBox(proxyServerFrame, "Text1");
+  place(addressBox, 1560, 120, 2520, 285);
+  portLabel = whiteLabel(proxyServerFrame, "Label2", "Port");
+  place(portLabel, 120, 450, 1440, 255);
+  portBox = textBox(proxyServerFrame, "Text2");
+  place(portBox, 1560, 420, 960, 285);
+  proxyServerFrame->hide();
 
-  Frame3 = frame(this, "Frame3", "Request Timeout");
-  place(Frame3, 120, 2520, 4440, 975);
-  Label4 = whiteLabel(Frame3, "Label4", "Screen Shot : ");
-  place(Label4, 120, 300, 2040, 255);
-  Text4 = textBox(Frame3, "Text4");
-  Text4->setText("60");
-  place(Text4, 2160, 270, 960, 285);
-  Label5 = whiteLabel(Frame3, "Label5", "Downloading Cars : ");
-  place(Label5, 120, 630, 2040, 255);
-  Text5 = textBox(Frame3, "Text5");
-  Text5->setText("120");
-  place(Text5, 2160, 600, 960, 285);
+  timeoutFrame = frame(this, "Frame3", "Request Timeout");
+  place(timeoutFrame, 120, 2520, 4440, 975);
+  screenshotTimeoutLabel = whiteLabel(timeoutFrame, "Label4", "Screen Shot : ");
+  place(screenshotTimeoutLabel, 120, 300, 2040, 255);
+  screenshotTimeoutBox = textBox(timeoutFrame, "Text4");
+  screenshotTimeoutBox->setText("60");
+  place(screenshotTimeoutBox, 2160, 270, 960, 285);
+  downloadTimeoutLabel = whiteLabel(timeoutFrame, "Label5", "Downloading Cars : ");
+  place(downloadTimeoutLabel, 120, 630, 2040, 255);
+  downloadTimeoutBox = textBox(timeoutFrame, "Text5");
+  downloadTimeoutBox->setText("120");
+  place(downloadTimeoutBox, 2160, 600, 960, 285);
 
-  cmdOK = commandButton(this, "cmdOK", "OK");
-  place(cmdOK, 2280, 3600, 1080, 345);
-  cmdCancel = commandButton(this, "cmdCancel", "Cancel");
-  place(cmdCancel, 3480, 3600, 1080, 345);
+  okButton = commandButton(this, "cmdOK", "OK");
+  place(okButton, 2280, 3600, 1080, 345);
+  cancelButton = commandButton(this, "cmdCancel", "Cancel");
+  place(cancelButton, 3480, 3600, 1080, 345);
 }
 
 void settings::showStored() {
   const core::Options stored = core::loadOptions();
-  QRadioButton* options[] = {Option1, Option2, Option3};
+  QRadioButton* options[] = {systemProxyOption, directOption, proxyOption};
   options[stored.mode - 1]->setChecked(true);
-  Frame2->setVisible(stored.mode == core::Options::Proxy);
-  Text1->setText(QString::fromStdString(stored.proxyAddress));
-  Text2->setText(QString::fromStdString(stored.proxyPort));
-  Text4->setText(QString::number(stored.screenTimeout));
-  Text5->setText(QString::number(stored.downloadTimeout));
+  proxyServerFrame->setVisible(stored.mode == core::Options::Proxy);
+  addressBox->setText(QString::fromStdString(stored.proxyAddress));
+  portBox->setText(QString::fromStdString(stored.proxyPort));
+  screenshotTimeoutBox->setText(QString::number(stored.screenTimeout));
+  downloadTimeoutBox->setText(QString::number(stored.downloadTimeout));
 }
 
 void settings::connectEvents() {
-  connect(Option1, &QRadioButton::clicked, this, &settings::Option1_Click);
-  connect(Option2, &QRadioButton::clicked, this, &settings::Option2_Click);
-  connect(Option3, &QRadioButton::clicked, this, &settings::Option3_Click);
-  connect(cmdOK, &QPushButton::clicked, this, &settings::cmdOK_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &settings::cmdCancel_Click);
+  for (QRadioButton* option : {systemProxyOption, directOption, proxyOption})
+    connect(option, &QRadioButton::clicked, this, &settings::followProxyOption);
+  connect(okButton, &QPushButton::clicked, this, &settings::save);
+  connect(cancelButton, &QPushButton::clicked, this, &settings::reject);
 }
 
 void settings::keyPressEvent(QKeyEvent* event) {
   if (!pressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
-void settings::Option1_Click() { Frame2->hide(); }
+void settings::followProxyOption() { proxyServerFrame->setVisible(proxyOption->isChecked()); }
 
-void settings::Option2_Click() { Frame2->hide(); }
-
-void settings::Option3_Click() { Frame2->setVisible(Option3->isChecked()); }
-
-void settings::cmdOK_Click() {
+void settings::save() {
   std::int16_t mode = 0;
-  if (Option1->isChecked()) {
+  if (systemProxyOption->isChecked()) {
     mode = 1;
-  } else if (Option2->isChecked()) {
+  } else if (directOption->isChecked()) {
     mode = 2;
-  } else if (Option3->isChecked()) {
+  } else if (proxyOption->isChecked()) {
     mode = 3;
   }
-  const std::string address = Text1->text().toStdString();
-  const std::string port = Text2->text().toStdString();
-  const std::string screenShot = Text4->text().toStdString();
-  const std::string download = Text5->text().toStdString();
+  const std::string address = addressBox->text().toStdString();
+  const std::string port = portBox->text().toStdString();
+  const std::string screenShot = screenshotTimeoutBox->text().toStdString();
+  const std::string download = downloadTimeoutBox->text().toStdString();
   switch (core::checkOptions(mode, address, port, screenShot, download)) {
     case core::OptionsFault::None:
       break;
@@ -200,6 +194,5 @@ void settings::cmdOK_Click() {
   accept();
 }
 
-void settings::cmdCancel_Click() { reject(); }
 
 }  // namespace ui

@@ -25,26 +25,29 @@ void applyStoredOptions();
 class settings : public QDialog {
   Q_OBJECT
  public:
-  // Owned by and centred on the main window.
+  // Owned by and centred on `parent`. exec() gives Accepted once the settings are stored and
+  // in force.
+  explicit settings(QWidget* parent);
+  // Until the every-window test opens it on any window: owned by and centred on the main window.
   explicit settings(main& program);
 
-  QLabel* Label3;
-  QGroupBox* Frame1;
-  QRadioButton* Option1;
-  QRadioButton* Option2;
-  QRadioButton* Option3;
-  QGroupBox* Frame2;
-  QLabel* Label1;
-  QLineEdit* Text1;
-  QLabel* Label2;
-  QLineEdit* Text2;
-  QGroupBox* Frame3;
-  QLabel* Label4;
-  QLineEdit* Text4;
-  QLabel* Label5;
-  QLineEdit* Text5;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
+  QLabel* warningLabel;
+  QGroupBox* proxyFrame;
+  QRadioButton* systemProxyOption;
+  QRadioButton* directOption;
+  QRadioButton* proxyOption;
+  QGroupBox* proxyServerFrame;
+  QLabel* addressLabel;
+  QLineEdit* addressBox;
+  QLabel* portLabel;
+  QLineEdit* portBox;
+  QGroupBox* timeoutFrame;
+  QLabel* screenshotTimeoutLabel;
+  QLineEdit* screenshotTimeoutBox;
+  QLabel* downloadTimeoutLabel;
+  QLineEdit* downloadTimeoutBox;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -54,11 +57,9 @@ class settings : public QDialog {
   void showStored();
   void connectEvents();
 
-  void Option1_Click();
-  void Option2_Click();
-  void Option3_Click();
-  void cmdOK_Click();
-  void cmdCancel_Click();
+  // The proxy's address and port show only while "Use Proxy Server" is chosen.
+  void followProxyOption();
+  void save();
 };
 
 }  // namespace ui

@@ -20,8 +20,8 @@ namespace {
 QPoint pointer(int x, int y) { return {ui::px(x), ui::px(y)}; }
 
 void pressIcon(ui::about& window, Qt::KeyboardModifiers held) {
-  QTest::mousePress(window.Image1, Qt::LeftButton, held, QPoint(5, 5));
-  QTest::mouseRelease(window.Image1, Qt::LeftButton, held, QPoint(5, 5));
+  QTest::mousePress(window.iconImage, Qt::LeftButton, held, QPoint(5, 5));
+  QTest::mouseRelease(window.iconImage, Qt::LeftButton, held, QPoint(5, 5));
 }
 
 }  // namespace
@@ -31,76 +31,72 @@ class AboutTest : public QObject {
 
  private slots:
   void init() {
-    game = std::make_unique<uitest::GamePrefix>();
-    program = std::make_unique<ui::main>();
-    QVERIFY(program->Form_Load());
     ui::about::dragging = false;
     QCoreApplication::setApplicationVersion(QString());
   }
-  void cleanup() {
-    program.reset();
-    game.reset();
-  }
 
   void opensModalFromTheHelpMenu() {
+    uitest::GamePrefix game;
+    ui::main program;
+    QVERIFY(program.load());
     QString shown;
     QWidget* owner = nullptr;
     auto answered = uitest::answerDialog<ui::about>([&](ui::about* window) {
-      shown = window->lblver->text();
+      shown = window->versionLabel->text();
       owner = window->parentWidget();
       QVERIFY(window->isModal());
-      QVERIFY(!window->Picture1->isVisible());
-      window->Command1->click();
+      QVERIFY(!window->hiddenPanel->isVisible());
+      window->closeButton->click();
     });
-    program->mnuabout->trigger();
+    program.aboutAction->trigger();
     QCOMPARE(*answered, 1);
-    QCOMPARE(owner, program.get());
+    QCOMPARE(owner, &program);
     const platform::Version built = platform::programVersion();
     QCOMPARE(shown, QString("Version %1.%2  Build %3").arg(built.major).arg(built.minor).arg(built.revision + 1));
   }
 
   void versionLineShowsTheNextBuild() {
     QCoreApplication::setApplicationVersion("1.1.23");
-    ui::about window(*program);
-    QCOMPARE(window.lblver->text(), QString("Version 1.1  Build 24"));
+    ui::about window(nullptr);
+    QCOMPARE(window.versionLabel->text(), QString("Version 1.1  Build 24"));
   }
 
   void controlsStandWhereDesigned() {
-    ui::about window(*program);
+    ui::about window(nullptr);
     QCOMPARE(window.size(), QSize(ui::px(4425), ui::px(3165)));
-    QCOMPARE(window.Image1->geometry(), QRect(ui::px(3780), ui::px(120), ui::px(510), ui::px(510)));
-    QCOMPARE(window.image1Left(), 3780);
-    QCOMPARE(window.image1Top(), 120);
-    QCOMPARE(window.Image2->size(), QSize(180, 120));
-    QCOMPARE(window.Image2->pixmap().size(), QSize(180, 120));
-    QVERIFY(!window.Image1->pixmap().isNull());
-    QCOMPARE(window.Command1->text(), QString("Close"));
-    QCOMPARE(window.Label9->text(), QString("[WEBSITE]"));
-    QCOMPARE(window.Label4->text(), QString("[EMAIL]"));
-    QCOMPARE(window.Label6->text(), QString("Need for Speed V"));
-    QCOMPARE(window.Label7->text(), QString("Porsche Unleased"));
+    QCOMPARE(window.iconImage->geometry(), QRect(ui::px(3780), ui::px(120), ui::px(510), ui::px(510)));
+    QCOMPARE(window.iconLeft(), 3780);
+    QCOMPARE(window.iconTop(), 120);
+    QCOMPARE(window.carImage->size(), QSize(180, 120));
+    QCOMPARE(window.carImage->pixmap().size(), QSize(180, 120));
+    QVERIFY(!window.iconImage->pixmap().isNull());
+    QCOMPARE(window.closeButton->text(), QString("Close"));
+    QCOMPARE(window.websiteLink->text(), QString("[WEBSITE]"));
+    QCOMPARE(window.mailLink->text(), QString("[EMAIL]"));
+    QCOMPARE(window.carTitleLabel->text(), QString("Need for Speed V"));
+    QCOMPARE(window.carSubtitleLabel->text(), QString("Porsche Unleased"));
     QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
   }
 
   // Escape closes it as Close does; so does Enter on Close.
   void enterOnCloseAndEscapeCloseIt() {
-    ui::about window(*program);
+    ui::about window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Command1->setFocus();
-    QTest::keyClick(window.Command1, Qt::Key_Escape);
+    window.closeButton->setFocus();
+    QTest::keyClick(window.closeButton, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Command1->setFocus();
-    QTest::keyClick(window.Command1, Qt::Key_Return);
+    window.closeButton->setFocus();
+    QTest::keyClick(window.closeButton, Qt::Key_Return);
     QVERIFY(!window.isVisible());
   }
 
   // Without a title bar, a light one-pixel edge inside the client area sets the black window off
   // from the black main window; the client area keeps its size.
   void lightEdgeInsideTheClientArea() {
-    ui::about window(*program);
+    ui::about window(nullptr);
     QCOMPARE(window.size(), QSize(295, 211));
     QPalette black = window.palette();  // the program's look; this test runs without it
     black.setColor(QPalette::Window, Qt::black);
@@ -126,7 +122,7 @@ class AboutTest : public QObject {
     QFETCH(QString, link);
     QFETCH(QString, address);
     testsupport::Recorder opener("xdg-open");
-    ui::about window(*program);
+    ui::about window(nullptr);
     QTest::mouseClick(window.findChild<QLabel*>(link), Qt::LeftButton);
     const auto call = opener.waitForCall();
     QVERIFY(call);
@@ -146,17 +142,17 @@ class AboutTest : public QObject {
   void dragStartsWithShiftAndCtrlOnly() {
     QFETCH(int, held);
     QFETCH(bool, starts);
-    ui::about window(*program);
+    ui::about window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseMove(&window, pointer(1500, 1500));
-    QCOMPARE(window.image1Left(), 3780);  // nothing follows the pointer before the gesture
+    QCOMPARE(window.iconLeft(), 3780);  // nothing follows the pointer before the gesture
     pressIcon(window, Qt::KeyboardModifiers(held));
     QCOMPARE(ui::about::dragging, starts);
     QTest::mouseMove(&window, pointer(1500, 1200));
-    QCOMPARE(window.image1Left(), starts ? 1500 : 3780);
-    QCOMPARE(window.image1Top(), starts ? 1200 : 120);
-    QCOMPARE(window.Image1->pos(), starts ? pointer(1500, 1200) : pointer(3780, 120));
+    QCOMPARE(window.iconLeft(), starts ? 1500 : 3780);
+    QCOMPARE(window.iconTop(), starts ? 1200 : 120);
+    QCOMPARE(window.iconImage->pos(), starts ? pointer(1500, 1200) : pointer(3780, 120));
   }
 
   void panelShowsOnlyFromTheCorner_data() {
@@ -173,23 +169,23 @@ class AboutTest : public QObject {
     QFETCH(int, left);
     QFETCH(int, top);
     QFETCH(bool, revealed);
-    ui::about window(*program);
+    ui::about window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.moveImage1(left, top);
+    window.moveIcon(left, top);
     pressIcon(window, Qt::NoModifier);  // no keys needed once the icon is in the corner
-    QCOMPARE(window.Picture1->isVisible(), revealed);
-    QCOMPARE(window.Image1->isVisible(), !revealed);
-    if (revealed) QCOMPARE(window.Picture1->pos(), QPoint(0, ui::px(60)));
+    QCOMPARE(window.hiddenPanel->isVisible(), revealed);
+    QCOMPARE(window.iconImage->isVisible(), !revealed);
+    if (revealed) QCOMPARE(window.hiddenPanel->pos(), QPoint(0, ui::px(60)));
   }
 
   void carPictureSaysHi() {
-    ui::about window(*program);
+    ui::about window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.moveImage1(0, 0);
+    window.moveIcon(0, 0);
     pressIcon(window, Qt::NoModifier);
-    QVERIFY(window.Picture1->isVisible());
+    QVERIFY(window.hiddenPanel->isVisible());
     QString text, caption;
     auto answered = uitest::answerNextModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
@@ -198,7 +194,7 @@ class AboutTest : public QObject {
       caption = box->windowTitle();
       uitest::clickButton(box, "OK");
     });
-    QTest::mouseClick(window.Image2, Qt::LeftButton);
+    QTest::mouseClick(window.carImage, Qt::LeftButton);
     QCOMPARE(*answered, 1);
     QCOMPARE(text, QString("HI"));
     QCOMPARE(caption, QString("Pitwright"));
@@ -206,35 +202,31 @@ class AboutTest : public QObject {
 
   void draggingOutlivesTheWindow() {
     {
-      ui::about window(*program);
+      ui::about window(nullptr);
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
       pressIcon(window, Qt::ShiftModifier | Qt::ControlModifier);
       QTest::mouseMove(&window, pointer(30, 0));
       pressIcon(window, Qt::NoModifier);
-      QVERIFY(window.Picture1->isVisible());
-      window.Command1->click();
+      QVERIFY(window.hiddenPanel->isVisible());
+      window.closeButton->click();
       QVERIFY(!window.isVisible());
     }
     QVERIFY(ui::about::dragging);
-    ui::about window(*program);
+    ui::about window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Designed state again, and the icon follows the pointer without the keys.
-    QVERIFY(!window.Picture1->isVisible());
-    QCOMPARE(window.Image1->pos(), pointer(3780, 120));
+    QVERIFY(!window.hiddenPanel->isVisible());
+    QCOMPARE(window.iconImage->pos(), pointer(3780, 120));
     QTest::mouseMove(&window, pointer(600, 1500));
-    QCOMPARE(window.Image1->pos(), pointer(600, 1500));
+    QCOMPARE(window.iconImage->pos(), pointer(600, 1500));
     // Over the icon the position is the icon's own inside: it jumps toward the corner.
-    QTest::mouseMove(window.Image1, QPoint(6, 4));
-    QCOMPARE(window.image1Left(), 90);
-    QCOMPARE(window.image1Top(), 60);
+    QTest::mouseMove(window.iconImage, QPoint(6, 4));
+    QCOMPARE(window.iconLeft(), 90);
+    QCOMPARE(window.iconTop(), 60);
   }
-
- private:
-  std::unique_ptr<uitest::GamePrefix> game;
-  std::unique_ptr<ui::main> program;
 };
 
 QTEST_MAIN(AboutTest)

@@ -30,8 +30,8 @@ const char* const kAddFailed = "Unable to add car. Make sure the information giv
 QString systemSays(std::errc error) { return QString::fromStdString(std::make_error_code(error).message()); }
 
 // The game with one car and a video-wall folder, and the user's downloads in C:\Downloads.
-struct Session {
-  Session() {
+struct Files {
+  Files() {
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"},
                          {"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
                          {"Data/FeArt/VidWall/old.qfs", "old wall"}});
@@ -41,11 +41,17 @@ struct Session {
                            {"text.viv", "elise car"},
                            {"cut.viv", car.substr(0, car.size() - 1)},
                            {"nomesh.viv", testsupport::makeBigf({{"carp.txt", "x"}})}});
-    loaded = window.Form_Load();
   }
   fs::path downloads() const { return game.prefix / "drive_c" / "Downloads"; }
+  // The game folder as the program names it, for a dialog opened on its own.
+  static std::string gameFolder() { return std::string(uitest::kInstallPath) + "\\"; }
 
   uitest::GamePrefix game;
+};
+
+// The program started on those files, for what goes through its Add Car command.
+struct Session : Files {
+  Session() { loaded = window.load(); }
   ui::main window;
   bool loaded = false;
 };
@@ -67,20 +73,20 @@ struct Outcome {
 Outcome addThroughDialog(ui::main& window, const Fields& fields, bool failing) {
   Outcome outcome;
   auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
-    dialog->txtcarname->setText(fields.fullName);
-    dialog->txtcodename->setText(fields.codeName);
-    dialog->txtVIVFile->setText(fields.vivFile);
-    dialog->txtOtherFile->setText(fields.vidwallFile);
+    dialog->fullNameBox->setText(fields.fullName);
+    dialog->codeNameBox->setText(fields.codeName);
+    dialog->vivFileBox->setText(fields.vivFile);
+    dialog->vidwallBox->setText(fields.vidwallFile);
     const auto error = failing ? uitest::expectError() : nullptr;
-    QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+    QTest::mouseClick(dialog->addButton, Qt::LeftButton);
     if (error) outcome.error = *error;
     outcome.stayedOpen = dialog->isVisible();
-    outcome.keptFields = dialog->txtcarname->text() == fields.fullName && dialog->txtcodename->text() == fields.codeName &&
-                         dialog->txtVIVFile->text() == fields.vivFile &&
-                         dialog->txtOtherFile->text() == fields.vidwallFile;
-    if (outcome.stayedOpen) QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    outcome.keptFields = dialog->fullNameBox->text() == fields.fullName && dialog->codeNameBox->text() == fields.codeName &&
+                         dialog->vivFileBox->text() == fields.vivFile &&
+                         dialog->vidwallBox->text() == fields.vidwallFile;
+    if (outcome.stayedOpen) QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
   });
-  QTest::mouseClick(window.Command1, Qt::LeftButton);
+  QTest::mouseClick(window.addCarButton, Qt::LeftButton);
   outcome.opened = *ran;
   return outcome;
 }
@@ -126,9 +132,9 @@ class AddCarTest : public QObject {
       QCOMPARE(readFile(session.game.game / "Data/FeArt/VidWall" / pictureCopied.toStdString()), std::string("new wall"));
     }
     // The list was reloaded, with its first entry selected.
-    QCOMPARE(listed(session.window.lstCars), (QStringList{"ELIS", "NSX1"}));
-    QCOMPARE(session.window.lstCars->currentRow(), 0);
-    QCOMPARE(session.window.txtcarname->text(), fullName);
+    QCOMPARE(listed(session.window.carList), (QStringList{"ELIS", "NSX1"}));
+    QCOMPARE(session.window.carList->currentRow(), 0);
+    QCOMPARE(session.window.carNameBox->text(), fullName);
   }
 
   void refusedAddChangesNothing_data() {
@@ -174,7 +180,7 @@ class AddCarTest : public QObject {
     QVERIFY(outcome.stayedOpen);
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);
-    QCOMPARE(listed(session.window.lstCars), QStringList{"NSX1"});
+    QCOMPARE(listed(session.window.carList), QStringList{"NSX1"});
   }
 
   // A damaged car file is named on the message's second line, and nothing is copied.
@@ -198,7 +204,7 @@ class AddCarTest : public QObject {
     QVERIFY(outcome.stayedOpen);
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);
-    QCOMPARE(listed(session.window.lstCars), QStringList{"NSX1"});
+    QCOMPARE(listed(session.window.carList), QStringList{"NSX1"});
   }
 
   // After a failure the user corrects the code name and tries again in the same dialog.
@@ -208,18 +214,18 @@ class AddCarTest : public QObject {
     QString error;
     bool closed = false;
     auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
-      dialog->txtcarname->setText("Lotus Elise");
-      dialog->txtVIVFile->setText("C:\\Downloads\\elise.viv");
-      QTest::keyClicks(dialog->txtcodename, "NSX1");
+      dialog->fullNameBox->setText("Lotus Elise");
+      dialog->vivFileBox->setText("C:\\Downloads\\elise.viv");
+      QTest::keyClicks(dialog->codeNameBox, "NSX1");
       const auto message = uitest::expectError();
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      QTest::mouseClick(dialog->addButton, Qt::LeftButton);
       error = *message;
-      dialog->txtcodename->clear();
-      QTest::keyClicks(dialog->txtcodename, "ELISE");  // a fifth character cannot be typed
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      dialog->codeNameBox->clear();
+      QTest::keyClicks(dialog->codeNameBox, "ELISE");  // a fifth character cannot be typed
+      QTest::mouseClick(dialog->addButton, Qt::LeftButton);
       closed = !dialog->isVisible();
     });
-    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QCOMPARE(error, QString(kAddFailed) + "\nThe code name NSX1 is already in use.");
     QVERIFY(closed);
@@ -241,21 +247,21 @@ class AddCarTest : public QObject {
       fs::create_directories(game.game / "Data/Cars" / QString("C%1").arg(i, 3, 10, QChar('0')).toStdString());
     }
     ui::main window;
-    QVERIFY(window.Form_Load());
-    QCOMPARE(window.lstCars->count(), installed);
+    QVERIFY(window.load());
+    QCOMPARE(window.carList->count(), installed);
     // Only the window expected is answered: an answer left waiting would meet a later one.
     if (opens) {
-      auto ran = uitest::answerDialog<ui::addcar>([](ui::addcar* dialog) { dialog->cmdCancel->click(); });
-      window.mnuaddcar->trigger();  // the menu entry is the same command
+      auto ran = uitest::answerDialog<ui::addcar>([](ui::addcar* dialog) { dialog->cancelButton->click(); });
+      window.addCarAction->trigger();  // the menu entry is the same command
       QCOMPARE(*ran, 1);
     } else {
       auto error = uitest::expectError();
-      window.mnuaddcar->trigger();
+      window.addCarAction->trigger();
       QCOMPARE(*error, QString("You already have the maximum amount of cars allowed by NFS:HS. Please remove some "
                                "cars before adding any more."));
       QVERIFY(!QApplication::activeModalWidget());
     }
-    QCOMPARE(window.lstCars->count(), installed);
+    QCOMPARE(window.carList->count(), installed);
   }
 
   void cancelWritesNothing() {
@@ -263,18 +269,41 @@ class AddCarTest : public QObject {
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
     auto ran = uitest::answerDialog<ui::addcar>([](ui::addcar* dialog) {
-      dialog->txtcodename->setText("ELIS");
-      dialog->txtVIVFile->setText("C:\\Downloads\\elise.viv");
-      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+      dialog->codeNameBox->setText("ELIS");
+      dialog->vivFileBox->setText("C:\\Downloads\\elise.viv");
+      QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     });
-    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QVERIFY(snapshot(session.game.dir.path()) == before);
   }
 
+  // Given the game folder, the dialog works on its own: Add Car adds the car and answers
+  // Accepted, Cancel answers Rejected and adds nothing. Listing the cars anew is the main
+  // window's part.
+  void theDialogAnswersWhatItDid_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Add Car") << true;
+    QTest::newRow("Cancel") << false;
+  }
+  void theDialogAnswersWhatItDid() {
+    QFETCH(bool, confirmed);
+    uitest::GamePrefix game;
+    makeTree(game.dir.path() / "downloads", {{"elise.viv", testsupport::makeCarFile("elise car")}});
+    ui::addcar dialog(Files::gameFolder(), nullptr);
+    dialog.show();
+    dialog.fullNameBox->setText("Lotus Elise");
+    dialog.codeNameBox->setText("ELIS");
+    dialog.vivFileBox->setText(QString::fromStdString((game.dir.path() / "downloads" / "elise.viv").string()));
+    QTest::mouseClick(confirmed ? dialog.addButton : dialog.cancelButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(confirmed ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(fs::exists(game.game / "Data/Cars/ELIS/car.viv"), confirmed);
+    if (confirmed) QCOMPARE(readFile(game.game / "Data/Cars/ELIS/id.txt"), std::string("Lotus Elise\r\n"));
+  }
+
   void controlsAsDesigned() {
-    Session session;
-    ui::addcar dialog(session.window);
+    ui::addcar dialog(std::string(), nullptr);
     QCOMPARE(dialog.windowTitle(), QString("Add Car"));
     QCOMPARE(dialog.size(), QSize(312, 152));
     const std::pair<const char*, const char*> captions[] = {
@@ -291,9 +320,9 @@ class AddCarTest : public QObject {
       QVERIFY(box->text().isEmpty());
       QCOMPARE(box->isEnabled(), std::string(name) != "txtOtherfile2");
     }
-    QCOMPARE(dialog.txtcodename->maxLength(), 4);
-    QCOMPARE(dialog.txtOtherfile2->palette().color(QPalette::Disabled, QPalette::Base), QColor(64, 64, 64));
-    QVERIFY(!dialog.Label5->isEnabled());
+    QCOMPARE(dialog.codeNameBox->maxLength(), 4);
+    QCOMPARE(dialog.otherFileBox->palette().color(QPalette::Disabled, QPalette::Base), QColor(64, 64, 64));
+    QVERIFY(!dialog.otherFileLabel->isEnabled());
     const std::tuple<const char*, const char*, bool> buttons[] = {{"selectviv", "...", true},
                                                                   {"selectfile", "...", true},
                                                                   {"selectfile2", "...", false},
@@ -326,15 +355,15 @@ class AddCarTest : public QObject {
     QFETCH(QString, box);
     QFETCH(QString, title);
     QFETCH(QString, filter);
-    Session session;
-    ui::addcar dialog(session.window);
+    Files fixture;
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     auto* picker = dialog.findChild<QPushButton*>(button);
     auto* text = dialog.findChild<QLineEdit*>(box);
     QVERIFY(picker && text);
     picker->setEnabled(true);  // the third row is disabled; its handler is still the same steps
     std::vector<ui::FileRequest> asked;
     std::optional<QString> answer = "C:\\Downloads\\chosen.file";
-    dialog.cd = [&](QWidget* parent, const ui::FileRequest& request) {
+    dialog.fileDialog = [&](QWidget* parent, const ui::FileRequest& request) {
       asked.push_back(request);
       return parent == &dialog ? answer : std::nullopt;
     };
@@ -345,7 +374,7 @@ class AddCarTest : public QObject {
     QCOMPARE(asked[0].filter, filter);
     QCOMPARE(asked[0].fileName, QString("C:\\earlier.file"));
     // The box shows the chosen file where it really is, with the platform's separators.
-    const QString shown = QString::fromStdString((fs::canonical(session.downloads()) / "chosen.file").string());
+    const QString shown = QString::fromStdString((fs::canonical(fixture.downloads()) / "chosen.file").string());
     QCOMPARE(text->text(), shown);
 
     answer.reset();
@@ -358,25 +387,25 @@ class AddCarTest : public QObject {
   // The system's file dialog starts in the folder of the box's path; the box shows the chosen
   // file as the file manager does.
   void fileDialogGivesDrivePath() {
-    Session session;
-    ui::addcar dialog(session.window);
+    Files fixture;
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     QString startedIn;
     auto ran = uitest::answerDialog<QFileDialog>([&](QFileDialog* files) {
       startedIn = files->directory().absolutePath();
-      files->selectFile(QString::fromStdString((session.downloads() / "wall.qfs").string()));
+      files->selectFile(QString::fromStdString((fixture.downloads() / "wall.qfs").string()));
       static_cast<QDialog*>(files)->accept();
     });
-    dialog.txtOtherFile->setText("C:\\Downloads\\elise.viv");
-    QTest::mouseClick(dialog.selectfile, Qt::LeftButton);
+    dialog.vidwallBox->setText("C:\\Downloads\\elise.viv");
+    QTest::mouseClick(dialog.chooseVidwallButton, Qt::LeftButton);
     QCOMPARE(*ran, 1);
-    QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(session.downloads()));
-    const QString shown = QString::fromStdString((fs::canonical(session.downloads()) / "wall.qfs").string());
-    QCOMPARE(dialog.txtOtherFile->text(), shown);
+    QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(fixture.downloads()));
+    const QString shown = QString::fromStdString((fs::canonical(fixture.downloads()) / "wall.qfs").string());
+    QCOMPARE(dialog.vidwallBox->text(), shown);
 
     auto cancelled = uitest::answerDialog<QFileDialog>([](QFileDialog* files) { files->reject(); });
-    QTest::mouseClick(dialog.selectfile, Qt::LeftButton);
+    QTest::mouseClick(dialog.chooseVidwallButton, Qt::LeftButton);
     QCOMPARE(*cancelled, 1);
-    QCOMPARE(dialog.txtOtherFile->text(), shown);
+    QCOMPARE(dialog.vidwallBox->text(), shown);
   }
 
   // Enter in a box presses Add Car; Escape presses Cancel, wherever the focus is.
@@ -399,16 +428,16 @@ class AddCarTest : public QObject {
     const auto before = snapshot(session.game.dir.path());
     bool closed = false;
     auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
-      dialog->txtcarname->setText("Lotus Elise");
-      dialog->txtcodename->setText("ELIS");
-      dialog->txtVIVFile->setText("C:\\Downloads\\elise.viv");
+      dialog->fullNameBox->setText("Lotus Elise");
+      dialog->codeNameBox->setText("ELIS");
+      dialog->vivFileBox->setText("C:\\Downloads\\elise.viv");
       auto* target = dialog->findChild<QWidget*>(control);
       target->setFocus();
       QTest::keyClick(target, Qt::Key(key));
       closed = !dialog->isVisible();
-      if (!closed) dialog->cmdCancel->click();
+      if (!closed) dialog->cancelButton->click();
     });
-    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QVERIFY(closed);
     if (added) {
@@ -421,32 +450,32 @@ class AddCarTest : public QObject {
   // Enter on "..." opens the picker; once a file is chosen the focus goes on to the next box, so
   // that the next Enter does not open it again. A cancelled picker leaves the focus where it was.
   void focusMovesOnAfterAChoice() {
-    Session session;
-    ui::addcar dialog(session.window);
+    Files fixture;
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     std::optional<QString> answer = "C:\\Downloads\\elise.viv";
     int asked = 0;
-    dialog.cd = [&](QWidget*, const ui::FileRequest&) {
+    dialog.fileDialog = [&](QWidget*, const ui::FileRequest&) {
       ++asked;
       return answer;
     };
-    dialog.selectviv->setFocus();
-    QTest::keyClick(dialog.selectviv, Qt::Key_Return);
+    dialog.chooseVivButton->setFocus();
+    QTest::keyClick(dialog.chooseVivButton, Qt::Key_Return);
     QCOMPARE(asked, 1);
-    QCOMPARE(dialog.focusWidget(), dialog.txtOtherFile);
+    QCOMPARE(dialog.focusWidget(), dialog.vidwallBox);
 
     answer.reset();
-    dialog.selectfile->setFocus();
-    QTest::keyClick(dialog.selectfile, Qt::Key_Return);
+    dialog.chooseVidwallButton->setFocus();
+    QTest::keyClick(dialog.chooseVidwallButton, Qt::Key_Return);
     QCOMPARE(asked, 2);
-    QCOMPARE(dialog.focusWidget(), dialog.selectfile);
+    QCOMPARE(dialog.focusWidget(), dialog.chooseVidwallButton);
 
     answer = "C:\\Downloads\\wall.qfs";
-    QTest::keyClick(dialog.selectfile, Qt::Key_Return);
+    QTest::keyClick(dialog.chooseVidwallButton, Qt::Key_Return);
     QCOMPARE(asked, 3);
     // The third row is disabled: Add Car comes next.
-    QCOMPARE(dialog.focusWidget(), dialog.cmdadd);
+    QCOMPARE(dialog.focusWidget(), dialog.addButton);
   }
 
   // With nothing chosen yet, a picker opens in the Downloads folder of the prefix's user (the
@@ -460,28 +489,28 @@ class AddCarTest : public QObject {
   void pickersStartInDownloadsThenTheLastFolder() {
     QFETCH(QStringList, users);
     QFETCH(QString, expected);
-    Session session;
+    Files fixture;
     const QByteArray login = qgetenv("USER");
     qputenv("USER", "player");
     ui::addcar::lastFolder.clear();
-    const fs::path usersFolder = session.game.prefix / "drive_c" / "users";
+    const fs::path usersFolder = fixture.game.prefix / "drive_c" / "users";
     for (const QString& user : users) fs::create_directories(usersFolder / user.toStdString() / "Downloads");
     fs::create_directories(usersFolder / "player");  // the login's folder, without Downloads in one row
-    fs::create_directories(session.game.prefix / "drive_c" / "Cars");
+    fs::create_directories(fixture.game.prefix / "drive_c" / "Cars");
 
-    ui::addcar dialog(session.window);
+    ui::addcar dialog(Files::gameFolder(), nullptr);
     std::vector<ui::FileRequest> asked;
-    dialog.cd = [&](QWidget*, const ui::FileRequest& request) {
+    dialog.fileDialog = [&](QWidget*, const ui::FileRequest& request) {
       asked.push_back(request);
       return std::optional<QString>("C:\\Cars\\elise.viv");
     };
-    QTest::mouseClick(dialog.selectviv, Qt::LeftButton);
-    QTest::mouseClick(dialog.selectfile, Qt::LeftButton);
+    QTest::mouseClick(dialog.chooseVivButton, Qt::LeftButton);
+    QTest::mouseClick(dialog.chooseVidwallButton, Qt::LeftButton);
     qputenv("USER", login);
     QCOMPARE(asked.size(), size_t(2));
     QVERIFY(asked[0].fileName.isEmpty());
     QCOMPARE(asked[0].folder, QString::fromStdString((usersFolder / expected.toStdString() / "Downloads").string()));
-    QCOMPARE(asked[1].folder, QString::fromStdString(fs::canonical(session.game.prefix / "drive_c" / "Cars").string()));
+    QCOMPARE(asked[1].folder, QString::fromStdString(fs::canonical(fixture.game.prefix / "drive_c" / "Cars").string()));
     ui::addcar::lastFolder.clear();
   }
 
@@ -492,15 +521,15 @@ class AddCarTest : public QObject {
     QVERIFY(session.loaded);
     testsupport::TempDir temp;
     makeTree(temp.path(), {{"car.viv", testsupport::makeCarFile("cobra car")}});
-    auto* prefilled = new ui::addcar(session.window);
+    auto* prefilled = new ui::addcar(Files::gameFolder(), &session.window);
     prefilled->prefill("Shelby Cobra", QString::fromStdString(temp.path().string() + "\\car.viv"));
-    QCOMPARE(prefilled->txtVIVFile->text(), QString::fromStdString((fs::canonical(temp.path()) / "car.viv").string()));
-    session.window.pendingAddCar = prefilled;
+    QCOMPARE(prefilled->vivFileBox->text(), QString::fromStdString((fs::canonical(temp.path()) / "car.viv").string()));
+    session.window.setWaitingAddCar(prefilled);
     auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
-      QTest::keyClicks(dialog->txtcodename, "COBR");
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      QTest::keyClicks(dialog->codeNameBox, "COBR");
+      QTest::mouseClick(dialog->addButton, Qt::LeftButton);
     });
-    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QCOMPARE(readFile(session.game.game / "Data/Cars/COBR/car.viv"), testsupport::makeCarFile("cobra car"));
   }
@@ -510,35 +539,35 @@ class AddCarTest : public QObject {
   void prefilledDialogIsShownNext() {
     Session session;
     QVERIFY(session.loaded);
-    auto* prefilled = new ui::addcar(session.window);
+    auto* prefilled = new ui::addcar(Files::gameFolder(), &session.window);
     prefilled->prefill("Shelby Cobra", "C:\\Downloads\\elise.viv");
-    session.window.pendingAddCar = prefilled;
+    session.window.setWaitingAddCar(prefilled);
     QPointer<ui::addcar> watch = prefilled;
 
     bool locked = false;
     auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
-      locked = dialog == prefilled && !dialog->txtVIVFile->isEnabled() && !dialog->selectviv->isEnabled() &&
-               !dialog->txtOtherFile->isEnabled() && !dialog->selectfile->isEnabled() &&
-               dialog->txtcarname->isEnabled() && dialog->txtcodename->isEnabled() &&
-               dialog->txtcarname->text() == "Shelby Cobra";
-      QTest::keyClicks(dialog->txtcodename, "COBR");
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      locked = dialog == prefilled && !dialog->vivFileBox->isEnabled() && !dialog->chooseVivButton->isEnabled() &&
+               !dialog->vidwallBox->isEnabled() && !dialog->chooseVidwallButton->isEnabled() &&
+               dialog->fullNameBox->isEnabled() && dialog->codeNameBox->isEnabled() &&
+               dialog->fullNameBox->text() == "Shelby Cobra";
+      QTest::keyClicks(dialog->codeNameBox, "COBR");
+      QTest::mouseClick(dialog->addButton, Qt::LeftButton);
     });
-    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QVERIFY(locked);
     QVERIFY(!watch);  // unloaded once closed
-    QVERIFY(!session.window.pendingAddCar);
+    QVERIFY(!session.window.waitingAddCar());
     QCOMPARE(readFile(session.game.game / "Data/Cars/COBR/id.txt"), std::string("Shelby Cobra\r\n"));
     QCOMPARE(testsupport::entryNames(session.game.game / "Data/FeArt/VidWall"), std::vector<std::string>{"old.qfs"});
 
     // The next opening is a fresh, empty dialog.
     bool fresh = false;
     auto again = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
-      fresh = dialog->txtcarname->text().isEmpty() && dialog->txtVIVFile->isEnabled();
-      dialog->cmdCancel->click();
+      fresh = dialog->fullNameBox->text().isEmpty() && dialog->vivFileBox->isEnabled();
+      dialog->cancelButton->click();
     });
-    QTest::mouseClick(session.window.Command1, Qt::LeftButton);
+    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
     QCOMPARE(*again, 1);
     QVERIFY(fresh);
   }

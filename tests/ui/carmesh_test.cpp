@@ -68,7 +68,7 @@ class CarMeshTest : public QObject {
     ui::carmesh window(nullptr, "Cube", carFile("CUBE"));
     QCOMPARE(window.windowTitle(), QString("Car Mesh Preview - Cube"));
     QCOMPARE(window.size(), QSize(480, 360));
-    QVERIFY(!window.lblcause->isVisible());
+    QVERIFY(!window.causeLabel->isVisible());
     QCOMPARE(window.picture().size(), QSize(480, 360));
     // Facing the viewer: the front face's left half in the texture's left colour, its right half
     // in the right one, both lit alike; the corners are background.
@@ -99,7 +99,7 @@ class CarMeshTest : public QObject {
     ui::carmesh window(nullptr, "Cube", carFile("CUBE"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.tmrspin->stop();
+    window.spinTimer->stop();
     const float yaw = window.view().yaw;
     // Just left of the middle: the front face's left half.
     QVERIFY(litAs(at(window, 230, 180), kLeftColour));
@@ -130,21 +130,21 @@ class CarMeshTest : public QObject {
   void spinsOnlyWhileSeenAndEscapeCloses() {
     makeTree(game.game, {{"Data/Cars/CUBE/car.viv", cubeCar()}});
     QPointer<ui::carmesh> window = new ui::carmesh(nullptr, "Cube", carFile("CUBE"));
-    QVERIFY(!window->tmrspin->isActive());
+    QVERIFY(!window->spinTimer->isActive());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(window->tmrspin->isActive());
+    QVERIFY(window->spinTimer->isActive());
     const float yaw = window->view().yaw;
     QTRY_VERIFY(window->view().yaw != yaw);
     window->hide();
-    QVERIFY(!window->tmrspin->isActive());
+    QVERIFY(!window->spinTimer->isActive());
     window->show();
-    QVERIFY(window->tmrspin->isActive());
+    QVERIFY(window->spinTimer->isActive());
     window->setWindowState(Qt::WindowMinimized);
-    QVERIFY(!window->tmrspin->isActive());
+    QVERIFY(!window->spinTimer->isActive());
     window->setWindowState(Qt::WindowNoState);
     window->show();
-    QVERIFY(window->tmrspin->isActive());
+    QVERIFY(window->spinTimer->isActive());
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!window);  // closed and deleted
   }
@@ -169,33 +169,33 @@ class CarMeshTest : public QObject {
     ui::carmesh window(nullptr, "Bad", carFile("BAD1"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.lblcause->isVisible());
-    QCOMPARE(window.lblcause->text(), cause);
+    QVERIFY(window.causeLabel->isVisible());
+    QCOMPARE(window.causeLabel->text(), cause);
     QVERIFY(window.picture().isNull());
-    QVERIFY(!window.tmrspin->isActive());
+    QVERIFY(!window.spinTimer->isActive());
   }
 
   // The View menu's entry: enabled with a car selected, it opens the selected car's preview.
   void menuEntryOpensTheSelectedCar() {
     makeTree(game.game, {{"Data/Cars/CUBE/car.viv", cubeCar()}, {"Data/Cars/CUBE/id.txt", "Cube Special\r\n"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
-    QVERIFY(window.mnucarmesh->isEnabled());
-    window.mnucarmesh->trigger();
+    QVERIFY(window.load());
+    QVERIFY(window.carMeshAction->isEnabled());
+    window.carMeshAction->trigger();
     auto* preview = window.findChild<ui::carmesh*>();
     QVERIFY(preview);
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->windowTitle(), QString("Car Mesh Preview - Cube Special"));
     QVERIFY(litAs(preview->picture().pixelColor(240 - 50, 180), kLeftColour));
     // Opening it again replaces it.
-    window.mnucarmesh->trigger();
+    window.carMeshAction->trigger();
     QTRY_COMPARE(window.findChildren<ui::carmesh*>().size(), 1);
     // Nothing selected: the entry is disabled.
-    window.lstCars->clearSelection();
-    QVERIFY(!window.mnucarmesh->isEnabled());
+    window.carList->clearSelection();
+    QVERIFY(!window.carMeshAction->isEnabled());
     fs::remove_all(game.game / "Data" / "Cars" / "CUBE");
-    window.GetCurCars();
-    QVERIFY(!window.mnucarmesh->isEnabled());
+    window.reloadCars();
+    QVERIFY(!window.carMeshAction->isEnabled());
   }
 };
 

@@ -29,19 +29,19 @@ bool addCar(ui::main& window, const QString& name, const QString& code, const QS
   bool closed = false;
   auto ran = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
     QString answer;
-    dialog->cd = [&answer](QWidget*, const ui::FileRequest&) { return std::optional<QString>(answer); };
+    dialog->fileDialog = [&answer](QWidget*, const ui::FileRequest&) { return std::optional<QString>(answer); };
     answer = kDownloads + viv;
-    QTest::mouseClick(dialog->selectviv, Qt::LeftButton);
+    QTest::mouseClick(dialog->chooseVivButton, Qt::LeftButton);
     if (!wall.isEmpty()) {
       answer = kDownloads + wall;
-      QTest::mouseClick(dialog->selectfile, Qt::LeftButton);
+      QTest::mouseClick(dialog->chooseVidwallButton, Qt::LeftButton);
     }
-    QTest::keyClicks(dialog->txtcarname, name);
-    QTest::keyClicks(dialog->txtcodename, code);
-    QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+    QTest::keyClicks(dialog->fullNameBox, name);
+    QTest::keyClicks(dialog->codeNameBox, code);
+    QTest::mouseClick(dialog->addButton, Qt::LeftButton);
     closed = !dialog->isVisible();
   });
-  QTest::mouseClick(window.Command1, Qt::LeftButton);
+  QTest::mouseClick(window.addCarButton, Qt::LeftButton);
   return *ran == 1 && closed;
 }
 
@@ -52,18 +52,18 @@ bool makeActive(ui::main& window, int row) {
     QTest::mouseClick(dialog->setActiveButton, Qt::LeftButton);
     closed = !dialog->isVisible();
   });
-  QTest::mouseClick(window.Command6, Qt::LeftButton);
+  QTest::mouseClick(window.activeGroupButton, Qt::LeftButton);
   return *ran == 1 && closed;
 }
 
 bool removeCar(ui::main& window, const QString& code) {
-  window.lstCars->setCurrentItem(window.lstCars->findItems(code, Qt::MatchExactly).value(0));
+  window.carList->setCurrentItem(window.carList->findItems(code, Qt::MatchExactly).value(0));
   bool closed = false;
   auto ran = uitest::answerDialog<ui::removecar>([&](ui::removecar* dialog) {
-    QTest::mouseClick(dialog->cmdremove, Qt::LeftButton);
+    QTest::mouseClick(dialog->removeButton, Qt::LeftButton);
     closed = !dialog->isVisible();
   });
-  QTest::mouseClick(window.Command2, Qt::LeftButton);
+  QTest::mouseClick(window.removeCarButton, Qt::LeftButton);
   return *ran == 1 && closed;
 }
 
@@ -82,15 +82,15 @@ class CycleTest : public QObject {
     const fs::path downloads = prefix / "drive_c/users/player/Downloads";
     platform::setWinePrefix(prefix);
     ui::main window;
-    QVERIFY(window.Form_Load());
-    const QStringList defaultCars = uitest::listed(window.lstCars);
+    QVERIFY(window.load());
+    const QStringList defaultCars = uitest::listed(window.carList);
     const QStringList classicCars = {"250G", "CUDA", "E_TP"};
     const Snapshot before = snapshot(game);
     const Snapshot downloaded = snapshot(downloads);
 
     QVERIFY(addCar(window, "Lotus Elise", "ELIS", "elise.viv", "elise.qfs"));
     QVERIFY(makeActive(window, 1));
-    QCOMPARE(uitest::listed(window.lstCars), classicCars);
+    QCOMPARE(uitest::listed(window.carList), classicCars);
     QVERIFY(addCar(window, "Shelby Cobra", "COBR", "cobra.viv", ""));
     QVERIFY(makeActive(window, 0));
     QVERIFY(removeCar(window, "NSX1"));
@@ -116,7 +116,7 @@ class CycleTest : public QObject {
     shown.removeAll("NSX1");
     shown << "ELIS";
     shown.sort(Qt::CaseInsensitive);
-    QCOMPARE(uitest::listed(window.lstCars), shown);
+    QCOMPARE(uitest::listed(window.carList), shown);
   }
 };
 

@@ -58,14 +58,14 @@ struct Seen {
 // code name and presses "Add Car".
 std::shared_ptr<int> answerAddCar(Seen& seen, const QString& code) {
   return uitest::answerDialog<ui::addcar>([&seen, code](ui::addcar* dialog) {
-    seen.carName = dialog->txtcarname->text();
-    seen.vivFile = dialog->txtVIVFile->text();
-    seen.locked = !dialog->txtVIVFile->isEnabled() && !dialog->selectviv->isEnabled() &&
-                  !dialog->txtOtherFile->isEnabled() && !dialog->selectfile->isEnabled();
+    seen.carName = dialog->fullNameBox->text();
+    seen.vivFile = dialog->vivFileBox->text();
+    seen.locked = !dialog->vivFileBox->isEnabled() && !dialog->chooseVivButton->isEnabled() &&
+                  !dialog->vidwallBox->isEnabled() && !dialog->chooseVidwallButton->isEnabled();
     seen.carFileAtOpening = platform::fs::readBytes(seen.vivFile.toStdString());
-    if (seen.carName.isEmpty()) QTest::keyClicks(dialog->txtcarname, "Typed Name");
-    QTest::keyClicks(dialog->txtcodename, code);
-    QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+    if (seen.carName.isEmpty()) QTest::keyClicks(dialog->fullNameBox, "Typed Name");
+    QTest::keyClicks(dialog->codeNameBox, code);
+    QTest::mouseClick(dialog->addButton, Qt::LeftButton);
   });
 }
 
@@ -82,7 +82,7 @@ class DropTest : public QObject {
 
   struct Game {
     Game() {
-      loaded = program.Form_Load();
+      loaded = program.load();
       program.show();
     }
     uitest::GamePrefix prefix;
@@ -142,7 +142,7 @@ class DropTest : public QObject {
     const fs::path installed = game.prefix.game / "Data" / "Cars" / "ELI1";
     QCOMPARE(readFile(installed / "car.viv"), kCar);
     QCOMPARE(QString::fromStdString(readFile(installed / "id.txt")), installedName + "\r\n");
-    QVERIFY(uitest::listed(game.program.lstCars).contains("ELI1"));
+    QVERIFY(uitest::listed(game.program.carList).contains("ELI1"));
   }
 
   void anythingElseDroppedIsNamedAndChangesNothing_data() {
@@ -170,19 +170,19 @@ class DropTest : public QObject {
     QVERIFY(game.loaded);
     makeTree(downloads(), {{"readme.txt", "a car"}, {"hollow.zip", testsupport::makeZip({{"readme.txt", "a car"}})}});
     const auto before = testsupport::snapshot(game.prefix.game);
-    const QStringList cars = uitest::listed(game.program.lstCars);
+    const QStringList cars = uitest::listed(game.program.carList);
 
     const auto error = uitest::expectError();
     QVERIFY(drop(game.program, urls));
     QTRY_COMPARE(*error, message);
     QCOMPARE(testsupport::snapshot(game.prefix.game), before);
-    QCOMPARE(uitest::listed(game.program.lstCars), cars);
+    QCOMPARE(uitest::listed(game.program.carList), cars);
   }
 
   void theCarLimitComesBeforeAnyUnpacking() {
     Game game;
     for (int i = 0; i < 50; ++i) makeTree(game.prefix.game, {{"Data/Cars/C" + std::to_string(100 + i) + "/", ""}});
-    game.program.GetCurCars();
+    game.program.reloadCars();
     makeTree(downloads(), {{"elise.zip", testsupport::makeZip({{"car.viv", kCar}})}});
     const auto tempBefore = testsupport::snapshot(temp());
 
@@ -197,9 +197,9 @@ class DropTest : public QObject {
     bool refused = false;
     const auto answered = uitest::answerDialog<ui::addcar>([&](ui::addcar* dialog) {
       refused = !drop(game.program, {fileUrl(downloads() / "folder" / "car.viv")});
-      dialog->cmdCancel->click();
+      dialog->cancelButton->click();
     });
-    game.program.Command1->click();
+    game.program.addCarButton->click();
     QCOMPARE(*answered, 1);
     QVERIFY(refused);
     // Nothing was waiting to come after the dialog either.

@@ -125,31 +125,31 @@ class LogoTest : public QObject {
   void timersMoveAndChangeTheSign() {
     uitest::GamePrefix game;
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
-    QVERIFY(window.Timer2->isActive());
-    QVERIFY(window.Timer3->isActive());
-    QCOMPARE(window.Timer2->interval(), 16);
-    QCOMPARE(window.Timer3->interval(), 10000);
-    window.Timer2->stop();
-    window.Timer3->stop();
-    QCOMPARE(window.sgnstop->pixmap().toImage(), window.imgx[0]->pixmap().toImage());  // the cone first
+    QVERIFY(window.logoTimer->isActive());
+    QVERIFY(window.signTimer->isActive());
+    QCOMPARE(window.logoTimer->interval(), 16);
+    QCOMPARE(window.signTimer->interval(), 10000);
+    window.logoTimer->stop();
+    window.signTimer->stop();
+    QCOMPARE(window.logoSign->pixmap().toImage(), window.signPictures[0]->pixmap().toImage());  // the cone first
 
-    fire(window.Timer2);
-    QCOMPARE(window.sgnstop->pos(), at(30, 30));
-    fire(window.Timer2, 1376);
-    QCOMPARE(window.sgnstop->pos(), at(4590, 2430));
+    fire(window.logoTimer);
+    QCOMPARE(window.logoSign->pos(), at(30, 30));
+    fire(window.logoTimer, 1376);
+    QCOMPARE(window.logoSign->pos(), at(4590, 2430));
 
     // A new picture keeps the place and the direction ("NW" after both turns).
     for (int change = 0; change < 3; ++change) {
-      fire(window.Timer3);
+      fire(window.signTimer);
       bool fromImgx = false;
-      for (QLabel* image : window.imgx) fromImgx |= window.sgnstop->pixmap().toImage() == image->pixmap().toImage();
+      for (QLabel* image : window.signPictures) fromImgx |= window.logoSign->pixmap().toImage() == image->pixmap().toImage();
       QVERIFY(fromImgx);
-      QCOMPARE(window.sgnstop->pos(), at(4590, 2430));
+      QCOMPARE(window.logoSign->pos(), at(4590, 2430));
     }
-    fire(window.Timer2);
-    QCOMPARE(window.sgnstop->pos(), at(4560, 2400));
+    fire(window.logoTimer);
+    QCOMPARE(window.logoSign->pos(), at(4560, 2400));
   }
 
   // The area draws its title and its sign itself. On the screen, tick after tick: the sign's own
@@ -158,12 +158,12 @@ class LogoTest : public QObject {
   void signIsDrawnAtItsPlaceAboveTheTitle() {
     uitest::GamePrefix game;
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
-    window.Timer2->stop();
-    window.Timer3->stop();
+    window.logoTimer->stop();
+    window.signTimer->stop();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage sign = window.sgnstop->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage sign = window.logoSign->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     auto signPixelsAt = [&](const QImage& drawn, QPoint place) {
       int opaque = 0;
       for (int y = 0; y < sign.height(); ++y) {
@@ -182,21 +182,21 @@ class LogoTest : public QObject {
       return found;
     };
 
-    fire(window.Timer2);
+    fire(window.logoTimer);
     const QPoint overTitle = at(3120, 1200);  // tick 202, coming down from the top
-    QImage drawn = uitest::onScreen(*window.picss);
+    QImage drawn = uitest::onScreen(*window.logoBox);
     QVERIFY(signPixelsAt(drawn, at(30, 30)) > 100);
     QVERIFY(titlePixelsAt(drawn, overTitle) > 20);
-    QCOMPARE(drawn, uitest::repaintedWhole(*window.picss));
+    QCOMPARE(drawn, uitest::repaintedWhole(*window.logoBox));
 
     for (int tick = 2; tick <= 202; ++tick) {
-      fire(window.Timer2);
-      if (tick % 50 == 0) QCOMPARE(uitest::onScreen(*window.picss), uitest::repaintedWhole(*window.picss));
+      fire(window.logoTimer);
+      if (tick % 50 == 0) QCOMPARE(uitest::onScreen(*window.logoBox), uitest::repaintedWhole(*window.logoBox));
     }
-    QCOMPARE(window.sgnstop->pos(), overTitle);
-    drawn = uitest::onScreen(*window.picss);
+    QCOMPARE(window.logoSign->pos(), overTitle);
+    drawn = uitest::onScreen(*window.logoBox);
     QVERIFY(signPixelsAt(drawn, overTitle) > 100);
-    QCOMPARE(drawn, uitest::repaintedWhole(*window.picss));
+    QCOMPARE(drawn, uitest::repaintedWhole(*window.logoBox));
   }
 
   // Minimised, nothing ticks; shown again, the sign stands where the ticks of the time away
@@ -216,60 +216,60 @@ class LogoTest : public QObject {
     ui::main window;
     auto now = std::chrono::steady_clock::now();
     window.logoClock = [&now] { return now; };
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
-    QVERIFY(window.Timer1->isActive() && window.Timer2->isActive() && window.Timer3->isActive());
-    window.Timer2->stop();
-    window.Timer2->start();  // no real tick until the test's own have run
-    fire(window.Timer2, before);
+    QVERIFY(window.dockTimer->isActive() && window.logoTimer->isActive() && window.signTimer->isActive());
+    window.logoTimer->stop();
+    window.logoTimer->start();  // no real tick until the test's own have run
+    fire(window.logoTimer, before);
     Logo expected;
     for (int i = 0; i < before; ++i) expected.tick();
-    QCOMPARE(window.sgnstop->pos(), at(expected.x, expected.y));
+    QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
 
     window.setWindowState(window.windowState() | Qt::WindowMinimized);
-    QVERIFY(!window.Timer1->isActive());
-    QVERIFY(!window.Timer2->isActive());
-    QVERIFY(!window.Timer3->isActive());
+    QVERIFY(!window.dockTimer->isActive());
+    QVERIFY(!window.logoTimer->isActive());
+    QVERIFY(!window.signTimer->isActive());
     now += std::chrono::milliseconds(awayMs);
     QTest::qWait(50);
-    QCOMPARE(window.sgnstop->pos(), at(expected.x, expected.y));
+    QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
 
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    QVERIFY(window.Timer1->isActive() && window.Timer2->isActive() && window.Timer3->isActive());
-    window.Timer2->stop();
-    for (qint64 i = 0; i < awayMs / window.Timer2->interval(); ++i) expected.tick();
-    QCOMPARE(window.sgnstop->pos(), at(expected.x, expected.y));
-    fire(window.Timer2);
+    QVERIFY(window.dockTimer->isActive() && window.logoTimer->isActive() && window.signTimer->isActive());
+    window.logoTimer->stop();
+    for (qint64 i = 0; i < awayMs / window.logoTimer->interval(); ++i) expected.tick();
+    QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
+    fire(window.logoTimer);
     expected.tick();
-    QCOMPARE(window.sgnstop->pos(), at(expected.x, expected.y));
+    QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
   }
 
   void titleFitsItsPlace() {
     uitest::GamePrefix game;
     ui::main window;
-    const QFontMetrics metrics(window.Label3->font());
-    QVERIFY(metrics.horizontalAdvance(window.Label3->text()) <= window.Label3->width());
-    QVERIFY(metrics.height() <= window.Label3->height());
+    const QFontMetrics metrics(window.logoTitle->font());
+    QVERIFY(metrics.horizontalAdvance(window.logoTitle->text()) <= window.logoTitle->width());
+    QVERIFY(metrics.height() <= window.logoTitle->height());
   }
 
   void limitsFollowAResizedArea() {
     uitest::GamePrefix game;
     ui::main window;
-    QVERIFY(window.Form_Load());
-    window.Timer2->stop();
-    fire(window.Timer2, 10);  // (300, 300)
+    QVERIFY(window.load());
+    window.logoTimer->stop();
+    fire(window.logoTimer, 10);  // (300, 300)
     // 1500 x 900: the limits become 1020 and 420.
-    window.picss->resize(ui::px(1500), ui::px(900));
-    fire(window.Timer2, 4);
-    QCOMPARE(window.sgnstop->pos(), at(420, 420));
-    fire(window.Timer2);
-    QCOMPARE(window.sgnstop->pos(), at(450, 390));
-    fire(window.Timer2, 13);  // the top at (840, 0)
-    QCOMPARE(window.sgnstop->pos(), at(840, 0));
-    fire(window.Timer2, 6);  // the new right limit at (1020, 180)
-    QCOMPARE(window.sgnstop->pos(), at(1020, 180));
-    fire(window.Timer2);
-    QCOMPARE(window.sgnstop->pos(), at(990, 210));
+    window.logoBox->resize(ui::px(1500), ui::px(900));
+    fire(window.logoTimer, 4);
+    QCOMPARE(window.logoSign->pos(), at(420, 420));
+    fire(window.logoTimer);
+    QCOMPARE(window.logoSign->pos(), at(450, 390));
+    fire(window.logoTimer, 13);  // the top at (840, 0)
+    QCOMPARE(window.logoSign->pos(), at(840, 0));
+    fire(window.logoTimer, 6);  // the new right limit at (1020, 180)
+    QCOMPARE(window.logoSign->pos(), at(1020, 180));
+    fire(window.logoTimer);
+    QCOMPARE(window.logoSign->pos(), at(990, 210));
   }
 };
 

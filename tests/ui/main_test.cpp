@@ -55,7 +55,7 @@ class MainTest : public QObject {
     uitest::GamePrefix game;
     testsupport::makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QString opened;
@@ -80,18 +80,18 @@ class MainTest : public QObject {
                          {"Data/Cars/ZZ99/id.txt", "Last\r\n"},
                          {"Data/Cars/.hid/", ""}});
     ui::main window;
-    QVERIFY(window.Form_Load());
-    QCOMPARE(window.NFSHSDir, std::string(kInstallPath) + "\\");
-    QCOMPARE(listed(window.lstCars), (QStringList{"ab12", "NSX1", "zz.v", "ZZ99"}));
-    QCOMPARE(window.lstCars->currentRow(), 0);
-    QCOMPARE(window.txtcarname->text(), QString("ab12"));
+    QVERIFY(window.load());
+    QCOMPARE(window.gameFolder(), std::string(kInstallPath) + "\\");
+    QCOMPARE(listed(window.carList), (QStringList{"ab12", "NSX1", "zz.v", "ZZ99"}));
+    QCOMPARE(window.carList->currentRow(), 0);
+    QCOMPARE(window.carNameBox->text(), QString("ab12"));
     QCOMPARE(readFile(game.game / "Data" / "groups.txt"), std::string("1\r\n1\r\nDefault\r\nDEFAULT\r\n"));
 
-    window.lstCars->setCurrentRow(1);
-    QCOMPARE(window.txtcarname->text(), QString("Acura NSX"));
-    window.GetCurCars();
-    QCOMPARE(window.lstCars->currentRow(), 0);
-    QCOMPARE(window.txtcarname->text(), QString("ab12"));
+    window.carList->setCurrentRow(1);
+    QCOMPARE(window.carNameBox->text(), QString("Acura NSX"));
+    window.reloadCars();
+    QCOMPARE(window.carList->currentRow(), 0);
+    QCOMPARE(window.carNameBox->text(), QString("ab12"));
   }
 
   void startupOnRealPrefixMatchesFolderCase() {
@@ -103,9 +103,9 @@ class MainTest : public QObject {
     makeTree(game, {{"DATA/cars/F355/ID.TXT", "Ferrari F355 Spider\r\n"}, {"DATA/cars/NSX1/car.viv", "v"}});
     platform::setWinePrefix(prefix);
     ui::main window;
-    QVERIFY(window.Form_Load());
-    QCOMPARE(listed(window.lstCars), (QStringList{"F355", "NSX1"}));
-    QCOMPARE(window.txtcarname->text(), QString("Ferrari F355 Spider"));
+    QVERIFY(window.load());
+    QCOMPARE(listed(window.carList), (QStringList{"F355", "NSX1"}));
+    QCOMPARE(window.carNameBox->text(), QString("Ferrari F355 Spider"));
     QCOMPARE(readFile(game / "DATA" / "groups.txt"), std::string("1\r\n1\r\nDefault\r\nDEFAULT\r\n"));
   }
 
@@ -123,19 +123,19 @@ class MainTest : public QObject {
     GamePrefix game(hive);
     makeTree(game.prefix, {{"drive_c/Games/%GAME%/Data/Cars/NSX1/id.txt", "Acura NSX\r\n"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
-    QCOMPARE(window.NFSHSDir, std::string("C:\\Games\\%GAME%\\"));
-    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
-    QCOMPARE(window.txtcarname->text(), QString("Acura NSX"));
+    QVERIFY(window.load());
+    QCOMPARE(window.gameFolder(), std::string("C:\\Games\\%GAME%\\"));
+    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
+    QCOMPARE(window.carNameBox->text(), QString("Acura NSX"));
     QCOMPARE(readFile(game.prefix / "drive_c/Games/%GAME%/Data/groups.txt"), std::string("1\r\n1\r\nDefault\r\nDEFAULT\r\n"));
   }
   void trailingBackslashIsKept() {
     QFETCH(QString, stored);
     GamePrefix game(testsupport::hiveWithGameKey(stored.toStdString()));
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     const std::string expected = stored.endsWith('\\') ? stored.toStdString() : stored.toStdString() + "\\";
-    QCOMPARE(window.NFSHSDir, expected);
+    QCOMPARE(window.gameFolder(), expected);
   }
 
   void notInstalledEndsWithMessage_data() {
@@ -159,7 +159,7 @@ class MainTest : public QObject {
       if (auto* box = modal->findChild<QPlainTextEdit*>("txterror")) message = box->toPlainText();
       uitest::clickButton(modal, "OK");
     });
-    QVERIFY(!window.Form_Load());
+    QVERIFY(!window.load());
     QCOMPARE(*answered, 1);
     QCOMPARE(message, QString("NFS:HS is not installed on your computer."));
     // The error window alone: the main window never appears, and the banner, which goes only
@@ -183,11 +183,11 @@ class MainTest : public QObject {
     }
     ui::main window;
     auto answered = uitest::answerNextModal([](QWidget* modal) { modal->close(); });
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     QTest::qWait(100);
     QCOMPARE(*answered, 0);
-    QCOMPARE(window.lstCars->count(), withoutData ? 0 : 1);
-    QCOMPARE(window.txtcarname->text(), withoutData ? QString() : QString("Acura NSX"));
+    QCOMPARE(window.carList->count(), withoutData ? 0 : 1);
+    QCOMPARE(window.carNameBox->text(), withoutData ? QString() : QString("Acura NSX"));
   }
 
   // Every entry of every menu, in order: level, name, caption, access key and state.
@@ -299,7 +299,7 @@ class MainTest : public QObject {
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "v"}});
     testsupport::Recorder opener("xdg-open");
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
     QString opened;
     auto answered = uitest::answerNextModal([&](QWidget* modal) {
@@ -344,7 +344,7 @@ class MainTest : public QObject {
     // Put back however the test ends, so that a failure here does not spill into the next rows.
     platformtest::ScopedEnv searched("PATH", bin.path().string() + (opener == "none" ? "" : ":" + path.toStdString()));
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
     const std::string address = from == "banner" ? platform::config().adaddress + "+advert=NonSSI" : platform::config().carsite2;
     QString text;
@@ -357,8 +357,8 @@ class MainTest : public QObject {
       modal->close();
     });
     if (from == "banner") {
-      window.banner->show();
-      QTest::mouseClick(window.banner->picture, Qt::LeftButton);
+      window.advertBanner()->show();
+      QTest::mouseClick(window.advertBanner()->picture, Qt::LeftButton);
     } else {
       window.mnusite2->trigger();
     }
@@ -394,9 +394,9 @@ class MainTest : public QObject {
     testsupport::writeFile(game.game / "nfshs.exe", "MZ");
     testsupport::Recorder wine("wine");
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
-    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    QTest::mouseClick(window.loadGameButton, Qt::LeftButton);
     QVERIFY(window.windowState() & Qt::WindowMinimized);
     const auto call = wine.waitForCall();
     QVERIFY(call);
@@ -409,11 +409,11 @@ class MainTest : public QObject {
     GamePrefix game;
     testsupport::Recorder wine("wine");
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
     QString message;
     auto answered = uitest::acknowledgeError(&message);
-    window.mnuloadnfshs->trigger();
+    window.loadGameAction->trigger();
     QCOMPARE(*answered, 1);
     const QStringList lines = message.split('\n');
     QCOMPARE(lines.size(), 2);
@@ -434,9 +434,9 @@ class MainTest : public QObject {
     fs::current_path(game.dir.path());
     platform::setWinePrefix(fs::relative(game.prefix, game.dir.path()));
     ui::main window;
-    const bool loaded = window.Form_Load();
+    const bool loaded = window.load();
     window.show();
-    window.Command3->click();
+    window.loadGameButton->click();
     const auto call = wine.waitForCall();
     fs::current_path(was);
     QVERIFY(loaded);
@@ -452,11 +452,11 @@ class MainTest : public QObject {
     testsupport::writeFile(game.game / "nfshs.exe", "MZ");
     qputenv("PITWRIGHT_WINE", "no-such-wine");
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
     QString message;
     auto answered = uitest::acknowledgeError(&message);
-    window.Command3->click();
+    window.loadGameButton->click();
     qunsetenv("PITWRIGHT_WINE");
     QCOMPARE(*answered, 1);
     const QStringList lines = message.split('\n');
@@ -475,7 +475,7 @@ class MainTest : public QObject {
   void windowHasAFixedSizeAndStandsCentred() {
     GamePrefix game;
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.centralWidget()->size(), QSize(476, 300));
@@ -494,7 +494,7 @@ class MainTest : public QObject {
   void otherAsksForTheSiteAddress() {
     GamePrefix game;
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
     QString prompt, answer;
     auto answered = uitest::answerNextModal([&](QWidget* modal) {
@@ -504,7 +504,7 @@ class MainTest : public QObject {
       answer = dialog->textValue();
       dialog->reject();
     });
-    window.mnudlother->trigger();
+    window.otherSiteAction->trigger();
     QCOMPARE(*answered, 1);
     QCOMPARE(prompt, QString("Enter URL of site : "));
     QCOMPARE(answer, QString("http://"));
@@ -521,10 +521,10 @@ class MainTest : public QObject {
     QFETCH(bool, closeButton);
     GamePrefix game;
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
     QVERIFY(window.isVisible());
-    QTimer::singleShot(0, &window, [&] { closeButton ? (void)window.close() : window.mnuexit->trigger(); });
+    QTimer::singleShot(0, &window, [&] { closeButton ? (void)window.close() : window.exitAction->trigger(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // it did not end: fail, not hang
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window.isVisible());

@@ -37,18 +37,18 @@ struct Outcome {
 // Selects `code` in the main list, runs the command and confirms; a failing removal's error
 // is answered, then the dialog is cancelled.
 Outcome removeThroughDialog(ui::main& window, const QString& code, bool failing) {
-  const auto found = window.lstCars->findItems(code, Qt::MatchExactly);
-  if (!found.isEmpty()) window.lstCars->setCurrentItem(found.first());
+  const auto found = window.carList->findItems(code, Qt::MatchExactly);
+  if (!found.isEmpty()) window.carList->setCurrentItem(found.first());
   Outcome outcome;
   auto ran = uitest::answerDialog<ui::removecar>([&](ui::removecar* dialog) {
-    outcome.shownName = dialog->txtcarname->text();
+    outcome.shownName = dialog->carNameBox->text();
     const auto error = failing ? uitest::expectError() : nullptr;
-    QTest::mouseClick(dialog->cmdremove, Qt::LeftButton);
+    QTest::mouseClick(dialog->removeButton, Qt::LeftButton);
     if (error) outcome.error = *error;
     outcome.stayedOpen = dialog->isVisible();
-    if (outcome.stayedOpen) QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    if (outcome.stayedOpen) QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
   });
-  QTest::mouseClick(window.Command2, Qt::LeftButton);
+  QTest::mouseClick(window.removeCarButton, Qt::LeftButton);
   outcome.opened = *ran;
   return outcome;
 }
@@ -76,7 +76,7 @@ class RemoveCarTest : public QObject {
                          {"Data/Cars/F355/id.txt", "Ferrari F355\r\n"},
                          {"Data/Cars/Z8BM/car.viv", "z"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     const Outcome outcome = removeThroughDialog(window, code, false);
     QCOMPARE(outcome.opened, 1);
     QCOMPARE(outcome.shownName, shownName);
@@ -84,9 +84,9 @@ class RemoveCarTest : public QObject {
     QVERIFY(!fs::exists(game.game / "Data/Cars" / code.toStdString()));
     QStringList left{"F355", "NSX1", "Z8BM"};
     left.removeAll(code);
-    QCOMPARE(listed(window.lstCars), left);
-    QCOMPARE(window.lstCars->currentRow(), 0);
-    QCOMPARE(window.txtcarname->text(), QString(left.first() == "F355" ? "Ferrari F355" : "Acura NSX"));
+    QCOMPARE(listed(window.carList), left);
+    QCOMPARE(window.carList->currentRow(), 0);
+    QCOMPARE(window.carNameBox->text(), QString(left.first() == "F355" ? "Ferrari F355" : "Acura NSX"));
   }
 
   // Each failing removal says so, keeps the dialog open and the car listed, and leaves the
@@ -117,16 +117,16 @@ class RemoveCarTest : public QObject {
                     {"GONE/car.viv", "g"}});
     if (!readOnly.isEmpty()) makeReadOnly(cars / readOnly.toStdString());
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     if (!deletedAfterLoad.isEmpty()) fs::remove_all(cars / deletedAfterLoad.toStdString());
-    const QStringList listedBefore = listed(window.lstCars);
+    const QStringList listedBefore = listed(window.carList);
 
     for (int attempt = 0; attempt < 2; ++attempt) {  // trying again ends the same way
       const Outcome outcome = removeThroughDialog(window, code, true);
       QCOMPARE(outcome.opened, 1);
       QCOMPARE(outcome.error, QString("Unable to remove car."));
       QVERIFY(outcome.stayedOpen);
-      QCOMPARE(listed(window.lstCars), listedBefore);
+      QCOMPARE(listed(window.carList), listedBefore);
       QStringList left;
       for (const auto& [name, content] : testsupport::snapshot(cars)) {
         if (name.rfind(code.toStdString(), 0) == 0) left << QString::fromStdString(name);
@@ -141,9 +141,9 @@ class RemoveCarTest : public QObject {
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/F355/car.viv", "f"}, {"Data/Cars/NSX1/car.viv", "nsx"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     window.show();
-    QListWidget* list = window.lstCars;
+    QListWidget* list = window.carList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       list->visualItemRect(list->item(0)).center());
     QVERIFY(list->selectedItems().isEmpty());
@@ -156,20 +156,20 @@ class RemoveCarTest : public QObject {
       if (auto* confirm = modal->findChild<QPushButton*>("cmdremove")) QTest::mouseClick(confirm, Qt::LeftButton);
       if (modal->isVisible()) static_cast<QDialog*>(modal)->done(QDialog::Rejected);
     });
-    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QTest::mouseClick(window.removeCarButton, Qt::LeftButton);
     QCOMPARE(*answered, 1);
     QCOMPARE(opened, QString("errx"));
     QCOMPARE(error, QString("No cars to remove."));
     QVERIFY(testsupport::snapshot(game.game) == before);
-    QCOMPARE(window.txtcarname->text(), QString());
+    QCOMPARE(window.carNameBox->text(), QString());
   }
 
   void emptyListSaysNoCars() {
     uitest::GamePrefix game;
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     const auto error = uitest::expectError();
-    window.mnuremovecar->trigger();  // the menu entry is the same command
+    window.removeCarAction->trigger();  // the menu entry is the same command
     QCOMPARE(*error, QString("No cars to remove."));
     QVERIFY(!QApplication::activeModalWidget());
   }
@@ -178,28 +178,48 @@ class RemoveCarTest : public QObject {
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     const auto before = testsupport::snapshot(game.game);
     auto ran = uitest::answerDialog<ui::removecar>([](ui::removecar* dialog) {
-      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+      QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     });
-    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    QTest::mouseClick(window.removeCarButton, Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QVERIFY(testsupport::snapshot(game.game) == before);
-    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
+  }
+
+  // Given the game folder and the car, the dialog works on its own: Remove Car removes the car
+  // and answers Accepted, Cancel answers Rejected and removes nothing. Listing the cars anew is
+  // the main window's part.
+  void theDialogAnswersWhatItDid_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Remove Car") << true;
+    QTest::newRow("Cancel") << false;
+  }
+  void theDialogAnswersWhatItDid() {
+    QFETCH(bool, confirmed);
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f"}});
+    ui::removecar dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
+    QCOMPARE(dialog.carNameBox->text(), QString("Acura NSX"));
+    dialog.show();
+    QTest::mouseClick(confirmed ? dialog.removeButton : dialog.cancelButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(confirmed ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(fs::exists(game.game / "Data/Cars/NSX1"), !confirmed);
+    QVERIFY(fs::exists(game.game / "Data/Cars/F355/car.viv"));
   }
 
   void controlsAsDesigned() {
-    uitest::GamePrefix game;
-    ui::main window;
-    ui::removecar dialog(window);
+    ui::removecar dialog(std::string(), std::string(), QString(), nullptr);
     QCOMPARE(dialog.windowTitle(), QString("Remove Car"));
     QCOMPARE(dialog.size(), QSize(312, 100));
-    QCOMPARE(dialog.Label1->text(), QString("This action cannot be undone. Are you sure you want to remove this car :"));
-    QVERIFY(dialog.txtcarname->isReadOnly());
-    QCOMPARE(dialog.cmdremove->text(), QString("Remove Car"));
-    QCOMPARE(dialog.cmdCancel->text(), QString("Cancel"));
-    QVERIFY(dialog.cmdremove->geometry().right() < dialog.cmdCancel->geometry().left());
+    QCOMPARE(dialog.questionLabel->text(), QString("This action cannot be undone. Are you sure you want to remove this car :"));
+    QVERIFY(dialog.carNameBox->isReadOnly());
+    QCOMPARE(dialog.removeButton->text(), QString("Remove Car"));
+    QCOMPARE(dialog.cancelButton->text(), QString("Cancel"));
+    QVERIFY(dialog.removeButton->geometry().right() < dialog.cancelButton->geometry().left());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };

@@ -57,50 +57,48 @@ class SettingsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    game = std::make_unique<uitest::GamePrefix>();
-    program = std::make_unique<ui::main>();
-    QVERIFY(program->Form_Load());
-  }
+  // The settings are stored in the prefix's registry; the dialog needs no main window.
+  void init() { game = std::make_unique<uitest::GamePrefix>(); }
   void cleanup() {
     // The proxy is the whole program's: no test leaves one for the next.
     QNetworkProxyFactory::setUseSystemConfiguration(false);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    program.reset();
     game.reset();
   }
 
   void opensWithItsDefaults() {
-    ui::settings dialog(*program);
+    ui::main program;
+    QVERIFY(program.load());
+    ui::settings dialog(&program);
     QCOMPARE(dialog.windowTitle(), QString("Options"));
-    QCOMPARE(dialog.parentWidget(), program.get());
+    QCOMPARE(dialog.parentWidget(), &program);
     QCOMPARE(dialog.size(), QSize(ui::px(4680), ui::px(4050)));
-    QVERIFY(dialog.Option1->isChecked());
-    QVERIFY(dialog.Frame2->isHidden());
-    QCOMPARE(dialog.Text1->text(), QString());
-    QCOMPARE(dialog.Text2->text(), QString());
-    QCOMPARE(dialog.Text4->text(), QString("60"));
-    QCOMPARE(dialog.Text5->text(), QString("120"));
-    QVERIFY(dialog.Frame2->title().isEmpty());
-    QCOMPARE(dialog.Frame2->parentWidget(), dialog.Frame1);
-    QVERIFY(program->mnuoptions->isEnabled());
+    QVERIFY(dialog.systemProxyOption->isChecked());
+    QVERIFY(dialog.proxyServerFrame->isHidden());
+    QCOMPARE(dialog.addressBox->text(), QString());
+    QCOMPARE(dialog.portBox->text(), QString());
+    QCOMPARE(dialog.screenshotTimeoutBox->text(), QString("60"));
+    QCOMPARE(dialog.downloadTimeoutBox->text(), QString("120"));
+    QVERIFY(dialog.proxyServerFrame->title().isEmpty());
+    QCOMPARE(dialog.proxyServerFrame->parentWidget(), dialog.proxyFrame);
+    QVERIFY(program.optionsAction->isEnabled());
 #ifndef _WIN32
-    QCOMPARE(dialog.Option1->text(), QString("Use the system's proxy settings"));
+    QCOMPARE(dialog.systemProxyOption->text(), QString("Use the system's proxy settings"));
 #endif
   }
 
   void proxyBoxesShowWithTheProxyOption() {
-    ui::settings dialog(*program);
+    ui::settings dialog(nullptr);
     dialog.show();
     const struct {
       QRadioButton* option;
       bool shown;
-    } clicks[] = {{dialog.Option3, true}, {dialog.Option1, false}, {dialog.Option3, true},
-                  {dialog.Option3, true}, {dialog.Option2, false}, {dialog.Option1, false}};
+    } clicks[] = {{dialog.proxyOption, true}, {dialog.systemProxyOption, false}, {dialog.proxyOption, true},
+                  {dialog.proxyOption, true}, {dialog.directOption, false}, {dialog.systemProxyOption, false}};
     for (const auto& click : clicks) {
       QTest::mouseClick(click.option, Qt::LeftButton, {}, QPoint(6, click.option->height() / 2));
       QVERIFY(click.option->isChecked());
-      QCOMPARE(dialog.Frame2->isVisible(), click.shown);
+      QCOMPARE(dialog.proxyServerFrame->isVisible(), click.shown);
     }
   }
 
@@ -134,17 +132,17 @@ class SettingsTest : public QObject {
     QFETCH(QString, screen);
     QFETCH(QString, download);
     QFETCH(QStringList, stored);
-    ui::settings dialog(*program);
+    ui::settings dialog(nullptr);
     dialog.show();
     // -3: the proxy boxes are filled, then Option1 hides them again.
-    QRadioButton* options[] = {dialog.Option1, dialog.Option2, dialog.Option3};
+    QRadioButton* options[] = {dialog.systemProxyOption, dialog.directOption, dialog.proxyOption};
     options[std::abs(option) - 1]->click();
-    dialog.Text1->setText(address);
-    dialog.Text2->setText(port);
-    if (option < 0) dialog.Option1->click();
-    dialog.Text4->setText(screen);
-    dialog.Text5->setText(download);
-    dialog.cmdOK->click();
+    dialog.addressBox->setText(address);
+    dialog.portBox->setText(port);
+    if (option < 0) dialog.systemProxyOption->click();
+    dialog.screenshotTimeoutBox->setText(screen);
+    dialog.downloadTimeoutBox->setText(download);
+    dialog.okButton->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(storedOptions(game->prefix), stored);
@@ -164,12 +162,12 @@ class SettingsTest : public QObject {
     QFETCH(QString, screen);
     QFETCH(QString, download);
     const std::string before = testsupport::readFile(game->prefix / "user.reg");
-    ui::settings dialog(*program);
+    ui::settings dialog(nullptr);
     dialog.show();
-    dialog.Option3->click();
-    dialog.Text1->setText("px.lan");
-    dialog.Text4->setText(screen);
-    dialog.Text5->setText(download);
+    dialog.proxyOption->click();
+    dialog.addressBox->setText("px.lan");
+    dialog.screenshotTimeoutBox->setText(screen);
+    dialog.downloadTimeoutBox->setText(download);
     QString text, caption;
     auto answered = uitest::answerNextModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
@@ -178,15 +176,15 @@ class SettingsTest : public QObject {
       caption = box->windowTitle();
       uitest::clickButton(box, "OK");
     });
-    dialog.cmdOK->click();
+    dialog.okButton->click();
     QCOMPARE(*answered, 1);
     QCOMPARE(text, QString("Error"));
     QCOMPARE(caption, QString("Pitwright"));
     // Still open with everything typed, and nothing stored.
     QVERIFY(dialog.isVisible());
-    QVERIFY(dialog.Option3->isChecked());
-    QCOMPARE(dialog.Text1->text(), QString("px.lan"));
-    QCOMPARE(dialog.Text4->text(), screen);
+    QVERIFY(dialog.proxyOption->isChecked());
+    QCOMPARE(dialog.addressBox->text(), QString("px.lan"));
+    QCOMPARE(dialog.screenshotTimeoutBox->text(), screen);
     QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
   }
 
@@ -223,21 +221,21 @@ class SettingsTest : public QObject {
     QFETCH(QString, download);
     QFETCH(QString, message);
     const std::string before = testsupport::readFile(game->prefix / "user.reg");
-    ui::settings dialog(*program);
+    ui::settings dialog(nullptr);
     dialog.show();
-    QRadioButton* options[] = {dialog.Option1, dialog.Option2, dialog.Option3};
+    QRadioButton* options[] = {dialog.systemProxyOption, dialog.directOption, dialog.proxyOption};
     options[option - 1]->click();
-    dialog.Text1->setText(address);
-    dialog.Text2->setText(port);
-    dialog.Text4->setText(screen);
-    dialog.Text5->setText(download);
+    dialog.addressBox->setText(address);
+    dialog.portBox->setText(port);
+    dialog.screenshotTimeoutBox->setText(screen);
+    dialog.downloadTimeoutBox->setText(download);
     auto messages = uitest::answerMessageBoxes();
-    dialog.cmdOK->click();
+    dialog.okButton->click();
     QCOMPARE(*messages, QStringList{message});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.Text1->text(), address);
-    QCOMPARE(dialog.Text2->text(), port);
-    QCOMPARE(dialog.Text4->text(), screen);
+    QCOMPARE(dialog.addressBox->text(), address);
+    QCOMPARE(dialog.portBox->text(), port);
+    QCOMPARE(dialog.screenshotTimeoutBox->text(), screen);
     QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
   }
 
@@ -258,30 +256,28 @@ class SettingsTest : public QObject {
   // What OK stored is what the dialog shows when it opens again, and after a restart.
   void reopensOnTheStoredValues() {
     {
-      ui::settings dialog(*program);
+      ui::settings dialog(nullptr);
       dialog.show();
-      dialog.Option3->click();
-      dialog.Text1->setText("127.0.0.1");
-      dialog.Text2->setText("1");
-      dialog.Text4->setText(" 45 ");
-      dialog.Text5->setText("900");
-      dialog.cmdOK->click();
+      dialog.proxyOption->click();
+      dialog.addressBox->setText("127.0.0.1");
+      dialog.portBox->setText("1");
+      dialog.screenshotTimeoutBox->setText(" 45 ");
+      dialog.downloadTimeoutBox->setText("900");
+      dialog.okButton->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     for (int run = 0; run < 2; ++run) {
-      if (run == 1) {
-        program = std::make_unique<ui::main>();
-        QVERIFY(program->Form_Load());
-      }
-      ui::settings dialog(*program);
+      ui::main restarted;
+      if (run == 1) QVERIFY(restarted.load());
+      ui::settings dialog(&restarted);
       dialog.show();
-      QVERIFY(dialog.Option3->isChecked());
-      QVERIFY(!dialog.Option1->isChecked());
-      QVERIFY(dialog.Frame2->isVisible());
-      QCOMPARE(dialog.Text1->text(), QString("127.0.0.1"));
-      QCOMPARE(dialog.Text2->text(), QString("1"));
-      QCOMPARE(dialog.Text4->text(), QString("45"));
-      QCOMPARE(dialog.Text5->text(), QString("900"));
+      QVERIFY(dialog.proxyOption->isChecked());
+      QVERIFY(!dialog.systemProxyOption->isChecked());
+      QVERIFY(dialog.proxyServerFrame->isVisible());
+      QCOMPARE(dialog.addressBox->text(), QString("127.0.0.1"));
+      QCOMPARE(dialog.portBox->text(), QString("1"));
+      QCOMPARE(dialog.screenshotTimeoutBox->text(), QString("45"));
+      QCOMPARE(dialog.downloadTimeoutBox->text(), QString("900"));
       QCOMPARE(ui::activeOptions().screenTimeout, 45);
       QCOMPARE(ui::activeOptions().downloadTimeout, 900);
     }
@@ -332,18 +328,20 @@ class SettingsTest : public QObject {
     site.route("/shot", QByteArray("GIF89a"));
     // The proxy server first, then the setting under test: a change takes effect at once.
     for (int chosen : {3, option}) {
-      ui::settings dialog(*program);
+      ui::settings dialog(nullptr);
       dialog.show();
-      QRadioButton* options[] = {dialog.Option1, dialog.Option2, dialog.Option3};
+      QRadioButton* options[] = {dialog.systemProxyOption, dialog.directOption, dialog.proxyOption};
       options[chosen - 1]->click();
-      dialog.Text1->setText("127.0.0.1");
-      dialog.Text2->setText(QString::number(proxy.port()));
-      dialog.cmdOK->click();
+      dialog.addressBox->setText("127.0.0.1");
+      dialog.portBox->setText(QString::number(proxy.port()));
+      dialog.okButton->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     auto messages = uitest::answerMessageBoxes();
     const QString address = site.url().replace("127.0.0.1", "0.0.0.0");
-    QPointer<ui::carster> window = program->loadsite(address);
+    ui::main program;
+    QVERIFY(program.load());
+    QPointer<ui::carster> window = program.loadsite(address);
     QVERIFY(window);
     QVERIFY(uitest::settle(window));
     QCOMPARE(uitest::listed(window->carList), QStringList{"Elise"});
@@ -365,16 +363,18 @@ class SettingsTest : public QObject {
     silent.end = testsupport::HttpReply::End::Silence;
     site.route("/pitwright/i.d", silent);
     {
-      ui::settings dialog(*program);
+      ui::settings dialog(nullptr);
       dialog.show();
-      dialog.Option2->click();
-      dialog.Text4->setText("5");
-      dialog.Text5->setText("7");
-      dialog.cmdOK->click();
+      dialog.directOption->click();
+      dialog.screenshotTimeoutBox->setText("5");
+      dialog.downloadTimeoutBox->setText("7");
+      dialog.okButton->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     auto messages = uitest::answerMessageBoxes();
-    QPointer<ui::carster> window = program->loadsite(site.url());
+    ui::main program;
+    QVERIFY(program.load());
+    QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QCOMPARE(window->siteTransfer->requestTimeout(), std::chrono::milliseconds(5000));
     QCOMPARE(window->packageTransfer->requestTimeout(), std::chrono::milliseconds(7000));
@@ -413,9 +413,9 @@ class SettingsTest : public QObject {
     } else {
       fs::permissions(hive, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
-    ui::settings dialog(*program);
+    ui::settings dialog(nullptr);
     dialog.show();
-    dialog.Option2->click();
+    dialog.directOption->click();
     QString text;
     auto answered = uitest::answerNextModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
@@ -423,7 +423,7 @@ class SettingsTest : public QObject {
       text = box->text();
       uitest::clickButton(box, "OK");
     });
-    dialog.cmdOK->click();
+    dialog.okButton->click();
     if (server >= 0) ::close(server);
     if (serverRuns) fs::remove(socketPath);
     for (const fs::path& folder : created) fs::remove(folder);
@@ -442,39 +442,38 @@ class SettingsTest : public QObject {
     QFETCH(bool, closeBox);
     const std::string before = testsupport::readFile(game->prefix / "user.reg");
     auto answered = uitest::answerDialog<ui::settings>([&](ui::settings* dialog) {
-      dialog->Text4->setText("abc");
+      dialog->screenshotTimeoutBox->setText("abc");
       auto error = uitest::answerNextModal([](QWidget* box) { uitest::clickButton(box, "OK"); });
-      dialog->cmdOK->click();  // a failed OK first
+      dialog->okButton->click();  // a failed OK first
       QCOMPARE(*error, 1);
-      dialog->Text4->setText("60");
+      dialog->screenshotTimeoutBox->setText("60");
       if (closeBox) {
         dialog->close();
       } else {
-        dialog->cmdCancel->click();
+        dialog->cancelButton->click();
       }
     });
-    ui::settings dialog(*program);
+    ui::settings dialog(nullptr);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(*answered, 1);
     QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
   }
 
   void enterPressesTheFocusedButton() {
-    ui::settings dialog(*program);
+    ui::settings dialog(nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.Text4->setFocus();
-    QTest::keyClick(dialog.Text4, Qt::Key_Return);
+    dialog.screenshotTimeoutBox->setFocus();
+    QTest::keyClick(dialog.screenshotTimeoutBox, Qt::Key_Return);
     QVERIFY(dialog.isVisible());  // Enter in a box presses nothing
-    dialog.cmdCancel->setFocus();
-    QTest::keyClick(dialog.cmdCancel, Qt::Key_Return);
+    dialog.cancelButton->setFocus();
+    QTest::keyClick(dialog.cancelButton, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
 
  private:
   std::unique_ptr<uitest::GamePrefix> game;
-  std::unique_ptr<ui::main> program;
 };
 
 QTEST_MAIN(SettingsTest)
