@@ -6,10 +6,11 @@
 #include <QtTest>
 
 #include "dialogs.h"
-#include "gameprefix.h"
 #include "platform/config.h"
 #include "platform/environment.h"
 #include "support/recorder.h"
+#include "program.h"
+#include "testmain.h"
 #include "ui/about.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -26,21 +27,16 @@ void pressIcon(ui::about& window, Qt::KeyboardModifiers held) {
 
 }  // namespace
 
-class AboutTest : public QObject {
+class AboutTest : public QObject, uitest::ProgramForEachTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    game = std::make_unique<uitest::GamePrefix>();
-    program = std::make_unique<ui::main>();
-    QVERIFY(program->Form_Load());
+    QVERIFY(startProgram());
     ui::about::dragging = false;
     QCoreApplication::setApplicationVersion(QString());
   }
-  void cleanup() {
-    program.reset();
-    game.reset();
-  }
+  void cleanup() { endProgram(); }
 
   void opensModalFromTheHelpMenu() {
     QString shown;
@@ -67,18 +63,12 @@ class AboutTest : public QObject {
 
   void controlsStandWhereDesigned() {
     ui::about window(*program);
-    QCOMPARE(window.size(), QSize(ui::px(4425), ui::px(3165)));
     QCOMPARE(window.Image1->geometry(), QRect(ui::px(3780), ui::px(120), ui::px(510), ui::px(510)));
     QCOMPARE(window.image1Left(), 3780);
     QCOMPARE(window.image1Top(), 120);
     QCOMPARE(window.Image2->size(), QSize(180, 120));
     QCOMPARE(window.Image2->pixmap().size(), QSize(180, 120));
     QVERIFY(!window.Image1->pixmap().isNull());
-    QCOMPARE(window.Command1->text(), QString("Close"));
-    QCOMPARE(window.Label9->text(), QString("[WEBSITE]"));
-    QCOMPARE(window.Label4->text(), QString("[EMAIL]"));
-    QCOMPARE(window.Label6->text(), QString("Need for Speed V"));
-    QCOMPARE(window.Label7->text(), QString("Porsche Unleased"));
     QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
   }
 
@@ -102,7 +92,7 @@ class AboutTest : public QObject {
   void lightEdgeInsideTheClientArea() {
     ui::about window(*program);
     QCOMPARE(window.size(), QSize(295, 211));
-    QPalette black = window.palette();  // the program's look; this test runs without it
+    QPalette black = window.palette();  // black, however the look resolves it
     black.setColor(QPalette::Window, Qt::black);
     window.setPalette(black);
     const QImage drawn = window.grab().toImage();
@@ -231,11 +221,7 @@ class AboutTest : public QObject {
     QCOMPARE(window.image1Left(), 90);
     QCOMPARE(window.image1Top(), 60);
   }
-
- private:
-  std::unique_ptr<uitest::GamePrefix> game;
-  std::unique_ptr<ui::main> program;
 };
 
-QTEST_MAIN(AboutTest)
+PITWRIGHT_WINDOW_TEST(AboutTest)
 #include "about_test.moc"

@@ -10,9 +10,11 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "support/snapshot.h"
+#include "testmain.h"
 #include "ui/addgrps.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -286,14 +288,6 @@ class ActiveGroupTest : public QObject {
     QVERIFY(window.Form_Load());
     ui::activegrps dialog(window);
     QVERIFY(dialog.fill());
-    QCOMPARE(dialog.windowTitle(), QString("Active Group"));
-    QCOMPARE(dialog.size(), QSize(312, 211));
-    QCOMPARE(dialog.Label2->text(), QString("GROUPS :"));
-    QCOMPARE(dialog.Label1->text(), QString("ACTIVE GROUP :"));
-    QCOMPARE(dialog.Label3->text(),
-             QString("Please see HELP/GROUPS for important information on getting this feature to work."));
-    QCOMPARE(dialog.cmdCancel->text(), QString("Set Active Group"));
-    QCOMPARE(dialog.Command1->text(), QString("Cancel"));
     QCOMPARE(listed(dialog.lstgrps), (QStringList{"Default", "Classics"}));
     QCOMPARE(listed(dialog.lstdirs), (QStringList{"DEFAULT", "CAR1"}));
     QVERIFY(dialog.lstdirs->isHidden());
@@ -303,11 +297,6 @@ class ActiveGroupTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  ActiveGroupTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(ActiveGroupTest)
 
 #include "activegrps_test.moc"

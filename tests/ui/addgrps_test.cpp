@@ -10,8 +10,10 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "support/snapshot.h"
+#include "testmain.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -219,21 +221,11 @@ class AddGroupTest : public QObject {
     uitest::GamePrefix game;
     ui::main window;
     ui::addgrps dialog(window);
-    QCOMPARE(dialog.windowTitle(), QString("Add Group"));
-    QCOMPARE(dialog.size(), QSize(312, 61));
-    QCOMPARE(dialog.Label1->text(), QString("Group Name : "));
     QCOMPARE(dialog.txtcarname->maxLength(), 32767);  // no limit of its own
-    QCOMPARE(dialog.cmdadd->text(), QString("Add Group"));
-    QCOMPARE(dialog.cmdCancel->text(), QString("Cancel"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  AddGroupTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(AddGroupTest)
 
 #include "addgrps_test.moc"

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "modal.h"
+#include "testmain.h"
 #include "ui/look.h"
 
 class ErrxTest : public QObject {
@@ -34,11 +35,6 @@ class ErrxTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  ErrxTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(ErrxTest)
 
 #include "errx_test.moc"

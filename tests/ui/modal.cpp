@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <vector>
+
+#include "ui/controls.h"
 
 namespace uitest {
 
@@ -36,24 +39,29 @@ std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act) {
 }
 
 namespace {
-void answerBoxes(QMessageBox::StandardButton answer, std::weak_ptr<QStringList> texts) {
-  const std::shared_ptr<QStringList> held = texts.lock();
-  if (!held) return;
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box && box->isVisible() && !box->property("answered").toBool()) {
-    box->setProperty("answered", true);
-    *held << box->text();
-    QAbstractButton* button = box->button(answer) ? box->button(answer) : box->button(QMessageBox::Ok);
-    if (button) button->click();
-  }
-  QTimer::singleShot(10, [answer, texts] { answerBoxes(answer, texts); });
+struct Answering {
+  QMessageBox::StandardButton answer;
+  std::weak_ptr<QStringList> texts;
+};
+// The latest answering a test still holds takes the box.
+std::vector<Answering>& answering() {
+  static std::vector<Answering> held;
+  return held;
+}
+QMessageBox::StandardButton answerOrShow(QWidget* owner, const ui::Question& question) {
+  auto& held = answering();
+  std::erase_if(held, [](const Answering& entry) { return entry.texts.expired(); });
+  if (held.empty()) return ui::showQuestion(owner, question);
+  const Answering& latest = held.back();
+  *latest.texts.lock() << question.text;
+  return question.buttons.testFlag(latest.answer) ? latest.answer : QMessageBox::Ok;
 }
 }  // namespace
 
 std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answer) {
   auto texts = std::make_shared<QStringList>();
-  std::weak_ptr<QStringList> weak = texts;
-  QTimer::singleShot(0, [answer, weak] { answerBoxes(answer, weak); });
+  answering().push_back({answer, texts});
+  ui::answerQuestion = answerOrShow;
   return texts;
 }
 

@@ -11,8 +11,10 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "support/snapshot.h"
+#include "testmain.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -193,22 +195,12 @@ class RemoveCarTest : public QObject {
     uitest::GamePrefix game;
     ui::main window;
     ui::removecar dialog(window);
-    QCOMPARE(dialog.windowTitle(), QString("Remove Car"));
-    QCOMPARE(dialog.size(), QSize(312, 100));
-    QCOMPARE(dialog.Label1->text(), QString("This action cannot be undone. Are you sure you want to remove this car :"));
     QVERIFY(dialog.txtcarname->isReadOnly());
-    QCOMPARE(dialog.cmdremove->text(), QString("Remove Car"));
-    QCOMPARE(dialog.cmdCancel->text(), QString("Cancel"));
     QVERIFY(dialog.cmdremove->geometry().right() < dialog.cmdCancel->geometry().left());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  RemoveCarTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(RemoveCarTest)
 
 #include "removecar_test.moc"

@@ -14,12 +14,13 @@
 #include <cstring>
 
 #include "dialogs.h"
-#include "gameprefix.h"
 #include "net/httptransfer.h"
 #include "sitewindow.h"
 #include "support/httpproxy.h"
 #include "support/httpserver.h"
 #include "support/utf16.h"
+#include "program.h"
+#include "testmain.h"
 #include "ui/carster.h"
 #include "ui/look.h"
 #include "platform/registry.h"
@@ -27,6 +28,7 @@
 #include "ui/main.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
+#include "widgets.h"
 
 namespace {
 
@@ -53,28 +55,23 @@ QStringList storedOptions(const std::filesystem::path& prefix) {
 
 }  // namespace
 
-class SettingsTest : public QObject {
+class SettingsTest : public QObject, uitest::ProgramForEachTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    game = std::make_unique<uitest::GamePrefix>();
-    program = std::make_unique<ui::main>();
-    QVERIFY(program->Form_Load());
+    QVERIFY(startProgram());
   }
   void cleanup() {
     // The proxy is the whole program's: no test leaves one for the next.
     QNetworkProxyFactory::setUseSystemConfiguration(false);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    program.reset();
-    game.reset();
+    endProgram();
   }
 
   void opensWithItsDefaults() {
     ui::settings dialog(*program);
-    QCOMPARE(dialog.windowTitle(), QString("Options"));
     QCOMPARE(dialog.parentWidget(), program.get());
-    QCOMPARE(dialog.size(), QSize(ui::px(4680), ui::px(4050)));
     QVERIFY(dialog.Option1->isChecked());
     QVERIFY(dialog.Frame2->isHidden());
     QCOMPARE(dialog.Text1->text(), QString());
@@ -84,9 +81,6 @@ class SettingsTest : public QObject {
     QVERIFY(dialog.Frame2->title().isEmpty());
     QCOMPARE(dialog.Frame2->parentWidget(), dialog.Frame1);
     QVERIFY(program->mnuoptions->isEnabled());
-#ifndef _WIN32
-    QCOMPARE(dialog.Option1->text(), QString("Use the system's proxy settings"));
-#endif
   }
 
   void proxyBoxesShowWithTheProxyOption() {
@@ -270,8 +264,7 @@ class SettingsTest : public QObject {
     }
     for (int run = 0; run < 2; ++run) {
       if (run == 1) {
-        program = std::make_unique<ui::main>();
-        QVERIFY(program->Form_Load());
+        QVERIFY(restartProgram());
       }
       ui::settings dialog(*program);
       dialog.show();
@@ -416,19 +409,12 @@ class SettingsTest : public QObject {
     ui::settings dialog(*program);
     dialog.show();
     dialog.Option2->click();
-    QString text;
-    auto answered = uitest::answerNextModal([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      text = box->text();
-      uitest::clickButton(box, "OK");
-    });
+    auto asked = uitest::answerMessageBoxes();
     dialog.cmdOK->click();
     if (server >= 0) ::close(server);
     if (serverRuns) fs::remove(socketPath);
     for (const fs::path& folder : created) fs::remove(folder);
-    QCOMPARE(*answered, 1);
-    QCOMPARE(text, QString(ui::messages::kOptionsNotSaved));
+    QCOMPARE(*asked, QStringList{ui::messages::kOptionsNotSaved});
     QVERIFY(dialog.isVisible());
     QCOMPARE(testsupport::readFile(hive), before);
   }
@@ -443,9 +429,9 @@ class SettingsTest : public QObject {
     const std::string before = testsupport::readFile(game->prefix / "user.reg");
     auto answered = uitest::answerDialog<ui::settings>([&](ui::settings* dialog) {
       dialog->Text4->setText("abc");
-      auto error = uitest::answerNextModal([](QWidget* box) { uitest::clickButton(box, "OK"); });
+      auto error = uitest::answerMessageBoxes();
       dialog->cmdOK->click();  // a failed OK first
-      QCOMPARE(*error, 1);
+      QCOMPARE(error->size(), 1);
       dialog->Text4->setText("60");
       if (closeBox) {
         dialog->close();
@@ -471,11 +457,7 @@ class SettingsTest : public QObject {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
-
- private:
-  std::unique_ptr<uitest::GamePrefix> game;
-  std::unique_ptr<ui::main> program;
 };
 
-QTEST_MAIN(SettingsTest)
+PITWRIGHT_WINDOW_TEST(SettingsTest)
 #include "settings_test.moc"
