@@ -180,18 +180,11 @@ class AboutTest : public QObject, uitest::ProgramForEachTest {
     window.moveImage1(0, 0);
     pressIcon(window, Qt::NoModifier);
     QVERIFY(window.Picture1->isVisible());
-    QString text, caption;
-    auto answered = uitest::answerNextModal([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      text = box->text();
-      caption = box->windowTitle();
-      uitest::clickButton(box, "OK");
-    });
+    auto asked = uitest::answerQuestions();
     QTest::mouseClick(window.Image2, Qt::LeftButton);
-    QCOMPARE(*answered, 1);
-    QCOMPARE(text, QString("HI"));
-    QCOMPARE(caption, QString("Pitwright"));
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->front().text, QString("HI"));
+    QCOMPARE(asked->front().title, QString("Pitwright"));
   }
 
   void draggingOutlivesTheWindow() {

@@ -41,7 +41,9 @@ std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act) {
 namespace {
 struct Answering {
   QMessageBox::StandardButton answer;
-  std::weak_ptr<QStringList> texts;
+  std::weak_ptr<QStringList> texts;  // one of the two records what is asked
+  std::weak_ptr<QList<ui::Question>> questions;
+  bool held() const { return !texts.expired() || !questions.expired(); }
 };
 // The latest answering a test still holds takes the box.
 std::vector<Answering>& answering() {
@@ -50,19 +52,27 @@ std::vector<Answering>& answering() {
 }
 QMessageBox::StandardButton answerOrShow(QWidget* owner, const ui::Question& question) {
   auto& held = answering();
-  std::erase_if(held, [](const Answering& entry) { return entry.texts.expired(); });
+  std::erase_if(held, [](const Answering& entry) { return !entry.held(); });
   if (held.empty()) return ui::showQuestion(owner, question);
   const Answering& latest = held.back();
-  *latest.texts.lock() << question.text;
+  if (const auto texts = latest.texts.lock()) *texts << question.text;
+  if (const auto questions = latest.questions.lock()) *questions << question;
   return question.buttons.testFlag(latest.answer) ? latest.answer : QMessageBox::Ok;
 }
 }  // namespace
 
 std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answer) {
   auto texts = std::make_shared<QStringList>();
-  answering().push_back({answer, texts});
+  answering().push_back({answer, texts, {}});
   ui::answerQuestion = answerOrShow;
   return texts;
+}
+
+std::shared_ptr<QList<ui::Question>> answerQuestions(QMessageBox::StandardButton answer) {
+  auto questions = std::make_shared<QList<ui::Question>>();
+  answering().push_back({answer, {}, questions});
+  ui::answerQuestion = answerOrShow;
+  return questions;
 }
 
 std::shared_ptr<int> acknowledgeError(QString* text) {

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/controls.h"
+
 namespace uitest {
 
 // Runs `act` on the next modal window that becomes active (within a few seconds). The returned
@@ -24,6 +26,8 @@ std::shared_ptr<int> acknowledgeError(QString* text);
 // returned list, recording their texts in order: with `answer` where the box offers it,
 // otherwise with its OK. No box is shown meanwhile; once the test lets go, they show again.
 std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok);
+// The same, recording the whole of each question: caption, text, buttons and the preset one.
+std::shared_ptr<QList<ui::Question>> answerQuestions(QMessageBox::StandardButton answer = QMessageBox::Ok);
 
 // Clicks the button captioned `caption` in the window.
 void clickButton(QWidget* window, const QString& caption);

@@ -164,18 +164,11 @@ class SettingsTest : public QObject, uitest::ProgramForEachTest {
     dialog.Text1->setText("px.lan");
     dialog.Text4->setText(screen);
     dialog.Text5->setText(download);
-    QString text, caption;
-    auto answered = uitest::answerNextModal([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      text = box->text();
-      caption = box->windowTitle();
-      uitest::clickButton(box, "OK");
-    });
+    auto asked = uitest::answerQuestions();
     dialog.cmdOK->click();
-    QCOMPARE(*answered, 1);
-    QCOMPARE(text, QString("Error"));
-    QCOMPARE(caption, QString("Pitwright"));
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->front().text, QString("Error"));
+    QCOMPARE(asked->front().title, QString("Pitwright"));
     // Still open with everything typed, and nothing stored.
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.Option3->isChecked());
