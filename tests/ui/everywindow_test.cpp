@@ -123,6 +123,8 @@ class EveryWindowTest : public QObject {
                    {"cmdCancel", "Set Active Group"},
                    {"Command1", "Cancel"}},
                   {}};
+    QTest::newRow("errx") << WindowMaker([](ui::main&) { return std::make_unique<ui::errx>(nullptr); })
+                          << Design{"Error", {}, {{"Label1", "Whoops... An error has occurred."}}, {}};
     // Without a title bar: no title to check.
     QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(m); })
                            << Design{QString(),
