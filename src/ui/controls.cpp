@@ -75,6 +75,11 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
 }
 
+namespace {
+// Every box carries the program's name.
+constexpr const char* kBoxTitle = "Pitwright";
+}  // namespace
+
 // The box is its owner's child, so it must not live on the stack: an owner that goes while the
 // box waits (a download that ends under its question unloads the window) takes the box along.
 QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& question) {
@@ -87,12 +92,12 @@ QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& questio
 }
 
 void MsgBox(QWidget* owner, const QString& text) {
-  answerQuestion(owner, {"Pitwright", text, QMessageBox::Ok, QMessageBox::Ok});
+  answerQuestion(owner, {kBoxTitle, text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault) {
   const auto preset = yesByDefault ? QMessageBox::Yes : QMessageBox::No;
-  return answerQuestion(owner, {"Pitwright", text, QMessageBox::Yes | QMessageBox::No, preset}) == QMessageBox::Yes;
+  return answerQuestion(owner, {kBoxTitle, text, QMessageBox::Yes | QMessageBox::No, preset}) == QMessageBox::Yes;
 }
 
 void ButtonDialog::keyPressEvent(QKeyEvent* event) {

@@ -76,8 +76,8 @@ class CarsterTest : public QObject {
  private slots:
   void initTestCase() {
     const auto address = [&](const char* path) { return menuSites.url(path).toStdString(); };
-    runConfig.emplace("carsite1=" + address("/one") + "\ncarsite2=" + address("/two") + "\ncarsite3=" + address("/three") +
-                   "\ncarsite4=" + address("/four") + "\nlocalserver=" + address("/local") + "\n");
+    runConfig.emplace("carsite1=" + address("/one") + "\ncarsite2=" + address("/two") + "\ncarsite3=" +
+                      address("/three") + "\ncarsite4=" + address("/four") + "\nlocalserver=" + address("/local") + "\n");
   }
   void init() {
     qputenv("TEMP", QByteArray::fromStdString(temp.path().string()));
