@@ -76,26 +76,28 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 namespace {
+// Every box carries the program's name.
+constexpr const char* kBoxTitle = "Pitwright";
+}  // namespace
 
 // The box is its owner's child, so it must not live on the stack: an owner that goes while the
 // box waits (a download that ends under its question unloads the window) takes the box along.
-int answer(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
-           QMessageBox::StandardButton defaultButton) {
-  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, "Pitwright", text, buttons, owner);
-  box->setDefaultButton(defaultButton);
-  const int chosen = box->exec();
+QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& question) {
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, question.title, question.text, question.buttons, owner);
+  box->setDefaultButton(question.preset);
+  const auto chosen = static_cast<QMessageBox::StandardButton>(box->exec());
   if (!box) return QMessageBox::NoButton;
   delete box;
   return chosen;
 }
 
-}  // namespace
-
-void MsgBox(QWidget* owner, const QString& text) { answer(owner, text, QMessageBox::Ok, QMessageBox::Ok); }
+void MsgBox(QWidget* owner, const QString& text) {
+  answerQuestion(owner, {kBoxTitle, text, QMessageBox::Ok, QMessageBox::Ok});
+}
 
 bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault) {
   const auto preset = yesByDefault ? QMessageBox::Yes : QMessageBox::No;
-  return answer(owner, text, QMessageBox::Yes | QMessageBox::No, preset) == QMessageBox::Yes;
+  return answerQuestion(owner, {kBoxTitle, text, QMessageBox::Yes | QMessageBox::No, preset}) == QMessageBox::Yes;
 }
 
 void ButtonDialog::keyPressEvent(QKeyEvent* event) {

@@ -1,8 +1,11 @@
 #pragma once
 // Controls as the dialogs build them: each named (objectName) as the window's member is.
+#include <functional>
+
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 
 class QKeyEvent;
 class QLabel;
@@ -69,6 +72,21 @@ class LinkLabel : public QLabel {
 void MsgBox(QWidget* owner, const QString& text);
 // A message box with Yes and No; true for Yes. Enter presses Yes, or No when `yesByDefault` is false.
 bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault = true);
+
+// What a message box or question of the program asks.
+struct Question {
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton preset;  // the one Enter presses
+};
+// Shows the box, modal to `owner`, and returns the button chosen; NoButton when the owner went
+// while the box waited (the box goes with it).
+QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& question);
+// Every message box and question goes through here. Tests answer in its place: they give the
+// answers and read what was asked, without a window to find.
+using QuestionAnswerer = std::function<QMessageBox::StandardButton(QWidget* owner, const Question& question)>;
+inline QuestionAnswerer answerQuestion = showQuestion;
 
 // Moves a window, not yet shown, to the middle of the screen that `reference` stands on.
 void centreOnScreen(QWidget* window, const QWidget* reference);

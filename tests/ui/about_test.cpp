@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "dialogs.h"
-#include "gameprefix.h"
 #include "platform/config.h"
 #include "platform/environment.h"
 #include "support/recorder.h"
+#include "testmain.h"
 #include "ui/about.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -63,18 +63,12 @@ class AboutTest : public QObject {
 
   void controlsStandWhereDesigned() {
     ui::about window(nullptr);
-    QCOMPARE(window.size(), QSize(ui::px(4425), ui::px(3165)));
     QCOMPARE(window.iconImage->geometry(), QRect(ui::px(3780), ui::px(120), ui::px(510), ui::px(510)));
     QCOMPARE(window.iconLeft(), 3780);
     QCOMPARE(window.iconTop(), 120);
     QCOMPARE(window.carImage->size(), QSize(180, 120));
     QCOMPARE(window.carImage->pixmap().size(), QSize(180, 120));
     QVERIFY(!window.iconImage->pixmap().isNull());
-    QCOMPARE(window.closeButton->text(), QString("Close"));
-    QCOMPARE(window.websiteLink->text(), QString("[WEBSITE]"));
-    QCOMPARE(window.mailLink->text(), QString("[EMAIL]"));
-    QCOMPARE(window.carTitleLabel->text(), QString("Need for Speed V"));
-    QCOMPARE(window.carSubtitleLabel->text(), QString("Porsche Unleased"));
     QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
   }
 
@@ -98,7 +92,7 @@ class AboutTest : public QObject {
   void lightEdgeInsideTheClientArea() {
     ui::about window(nullptr);
     QCOMPARE(window.size(), QSize(295, 211));
-    QPalette black = window.palette();  // the program's look; this test runs without it
+    QPalette black = window.palette();  // black, however the look resolves it
     black.setColor(QPalette::Window, Qt::black);
     window.setPalette(black);
     const QImage drawn = window.grab().toImage();
@@ -186,18 +180,11 @@ class AboutTest : public QObject {
     window.moveIcon(0, 0);
     pressIcon(window, Qt::NoModifier);
     QVERIFY(window.hiddenPanel->isVisible());
-    QString text, caption;
-    auto answered = uitest::answerNextModal([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      text = box->text();
-      caption = box->windowTitle();
-      uitest::clickButton(box, "OK");
-    });
+    auto asked = uitest::answerQuestions();
     QTest::mouseClick(window.carImage, Qt::LeftButton);
-    QCOMPARE(*answered, 1);
-    QCOMPARE(text, QString("HI"));
-    QCOMPARE(caption, QString("Pitwright"));
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->front().text, QString("HI"));
+    QCOMPARE(asked->front().title, QString("Pitwright"));
   }
 
   void draggingOutlivesTheWindow() {
@@ -229,5 +216,5 @@ class AboutTest : public QObject {
   }
 };
 
-QTEST_MAIN(AboutTest)
+PITWRIGHT_WINDOW_TEST(AboutTest)
 #include "about_test.moc"

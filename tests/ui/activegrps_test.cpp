@@ -12,9 +12,11 @@
 #include "gameprefix.h"
 #include "owner.h"
 #include "support/snapshot.h"
+#include "testmain.h"
 #include "ui/addgrps.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -320,14 +322,6 @@ class ActiveGroupTest : public QObject {
     makeTree(game.game, {{"Data/groups.txt", kTwoGroups}});
     ui::activegrps dialog(game.text(), nullptr);
     QVERIFY(dialog.fill());
-    QCOMPARE(dialog.windowTitle(), QString("Active Group"));
-    QCOMPARE(dialog.size(), QSize(312, 211));
-    QCOMPARE(dialog.groupsLabel->text(), QString("GROUPS :"));
-    QCOMPARE(dialog.activeLabel->text(), QString("ACTIVE GROUP :"));
-    QCOMPARE(dialog.noteLabel->text(),
-             QString("Please see HELP/GROUPS for important information on getting this feature to work."));
-    QCOMPARE(dialog.setActiveButton->text(), QString("Set Active Group"));
-    QCOMPARE(dialog.cancelButton->text(), QString("Cancel"));
     QCOMPARE(listed(dialog.groupList), (QStringList{"Default", "Classics"}));
     QCOMPARE(listed(dialog.folderList), (QStringList{"DEFAULT", "CAR1"}));
     QVERIFY(dialog.folderList->isHidden());
@@ -337,11 +331,6 @@ class ActiveGroupTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  ActiveGroupTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(ActiveGroupTest)
 
 #include "activegrps_test.moc"

@@ -13,8 +13,10 @@
 #include "gameprefix.h"
 #include "support/carfile.h"
 #include "support/snapshot.h"
+#include "testmain.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -304,16 +306,6 @@ class AddCarTest : public QObject {
 
   void controlsAsDesigned() {
     ui::addcar dialog(std::string(), nullptr);
-    QCOMPARE(dialog.windowTitle(), QString("Add Car"));
-    QCOMPARE(dialog.size(), QSize(312, 152));
-    const std::pair<const char*, const char*> captions[] = {
-        {"Label1", "Full Name : "}, {"Label2", "Unique Code Name (4) :"}, {"Label3", "VIV File :"},
-        {"Label4", "Vidwall :"},    {"Label5", "Other File : "}};
-    for (const auto& [name, caption] : captions) {
-      auto* label = dialog.findChild<QLabel*>(name);
-      QVERIFY2(label, name);
-      QCOMPARE(label->text(), QString(caption));
-    }
     for (const char* name : {"txtcarname", "txtcodename", "txtVIVFile", "txtOtherFile", "txtOtherfile2"}) {
       auto* box = dialog.findChild<QLineEdit*>(name);
       QVERIFY2(box, name);
@@ -321,17 +313,12 @@ class AddCarTest : public QObject {
       QCOMPARE(box->isEnabled(), std::string(name) != "txtOtherfile2");
     }
     QCOMPARE(dialog.codeNameBox->maxLength(), 4);
-    QCOMPARE(dialog.otherFileBox->palette().color(QPalette::Disabled, QPalette::Base), QColor(64, 64, 64));
     QVERIFY(!dialog.otherFileLabel->isEnabled());
-    const std::tuple<const char*, const char*, bool> buttons[] = {{"selectviv", "...", true},
-                                                                  {"selectfile", "...", true},
-                                                                  {"selectfile2", "...", false},
-                                                                  {"cmdadd", "Add Car", true},
-                                                                  {"cmdCancel", "Cancel", true}};
-    for (const auto& [name, caption, enabled] : buttons) {
+    const std::pair<const char*, bool> buttons[] = {
+        {"selectviv", true}, {"selectfile", true}, {"selectfile2", false}, {"cmdadd", true}, {"cmdCancel", true}};
+    for (const auto& [name, enabled] : buttons) {
       auto* button = dialog.findChild<QPushButton*>(name);
       QVERIFY2(button, name);
-      QCOMPARE(button->text(), QString(caption));
       QCOMPARE(button->isEnabled(), enabled);
     }
     // No close button: only the two buttons leave the dialog.
@@ -573,11 +560,6 @@ class AddCarTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  AddCarTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(AddCarTest)
 
 #include "addcar_test.moc"

@@ -12,8 +12,10 @@
 #include "gameprefix.h"
 #include "owner.h"
 #include "support/snapshot.h"
+#include "testmain.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -201,21 +203,11 @@ class AddGroupTest : public QObject {
 
   void controlsAsDesigned() {
     ui::addgrps dialog(std::string(), nullptr);
-    QCOMPARE(dialog.windowTitle(), QString("Add Group"));
-    QCOMPARE(dialog.size(), QSize(312, 61));
-    QCOMPARE(dialog.nameLabel->text(), QString("Group Name : "));
     QCOMPARE(dialog.nameBox->maxLength(), 32767);  // no limit of its own
-    QCOMPARE(dialog.addButton->text(), QString("Add Group"));
-    QCOMPARE(dialog.cancelButton->text(), QString("Cancel"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  AddGroupTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(AddGroupTest)
 
 #include "addgrps_test.moc"

@@ -7,6 +7,7 @@
 #include <QMovie>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 #include <vector>
 
 #include "gameprefix.h"
@@ -18,6 +19,7 @@
 #include "support/memory.h"
 #include "support/recorder.h"
 #include "support/tempdir.h"
+#include "testmain.h"
 #include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/look.h"
@@ -106,11 +108,10 @@ class HideWatch : public QObject {
 
 class AdvertTest : public QObject {
   Q_OBJECT
- public:
+
   // The ad server of every test: the configuration names it once for the whole run.
   HttpServer ads;
-
- private:
+  std::optional<uitest::RunConfig> runConfig;
   testsupport::TempDir temp;
   fs::path bannerFile() const { return temp.path() / "pitwright.gif"; }
 
@@ -121,6 +122,7 @@ class AdvertTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { runConfig.emplace("adaddress=" + ads.url(QString::fromLatin1(kAdPath)).toStdString() + "\n"); }
   void init() {
     qputenv("TEMP", QByteArray::fromStdString(temp.path().string()));
     fs::remove_all(bannerFile());
@@ -652,15 +654,6 @@ class AdvertTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  AdvertTest test;
-  testsupport::TempDir config;
-  const fs::path ini = config.path() / "pitwright.ini";
-  writeFile(ini, "adaddress=" + test.ads.url(QString::fromLatin1(kAdPath)).toStdString() + "\n");
-  qputenv("PITWRIGHT_CONFIG", QByteArray::fromStdString(ini.string()));
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(AdvertTest)
 
 #include "advert_test.moc"

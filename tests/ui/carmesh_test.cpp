@@ -11,6 +11,7 @@
 
 #include "gameprefix.h"
 #include "support/carfile.h"
+#include "testmain.h"
 #include "ui/look.h"
 #include "ui/main.h"
 
@@ -199,11 +200,6 @@ class CarMeshTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  CarMeshTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(CarMeshTest)
 
 #include "carmesh_test.moc"

@@ -12,8 +12,10 @@
 #include "support/carfile.h"
 #include "sitewindow.h"
 #include "support/run.h"
+#include "testmain.h"
 #include "ui/carster.h"
 #include "ui/main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -87,5 +89,5 @@ class CarSiteTest : public QObject {
   }
 };
 
-QTEST_MAIN(CarSiteTest)
+PITWRIGHT_WINDOW_TEST(CarSiteTest)
 #include "carsite_test.moc"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 
 #include "captions.h"
 #include "modal.h"
@@ -19,11 +20,13 @@
 #include "support/httpserver.h"
 #include "support/recorder.h"
 #include "support/tempdir.h"
+#include "testmain.h"
 #include "ui/cfo.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "widgets.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ using testsupport::HttpReply;
 using testsupport::HttpServer;
 using testsupport::readFile;
 using uitest::kGif;
+using uitest::listed;
 using uitest::png;
 using uitest::settle;
 
@@ -56,32 +60,25 @@ class PopupWatch : public QObject {
   QStringList texts;
 };
 
-bool popupShown() {
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (widget->objectName() == "cfo" && widget->isVisible()) return true;
-  }
-  return false;
-}
-
-QStringList listed(const QListWidget* list) {
-  QStringList texts;
-  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-  return texts;
-}
+bool popupShown() { return uitest::shownWidget<ui::cfo>() != nullptr; }
 
 }  // namespace
 
 class CarsterTest : public QObject {
   Q_OBJECT
- public:
-  // The car sites of the menus, all on this machine.
-  HttpServer menuSites;
 
- private:
+  // The car sites of the menus, all on this machine; the menus read their addresses once.
+  HttpServer menuSites;
+  std::optional<uitest::RunConfig> runConfig;
   testsupport::TempDir temp;
   fs::path screenshotFile() const { return temp.path() / "pitwrighta.gif"; }
 
  private slots:
+  void initTestCase() {
+    const auto address = [&](const char* path) { return menuSites.url(path).toStdString(); };
+    runConfig.emplace("carsite1=" + address("/one") + "\ncarsite2=" + address("/two") + "\ncarsite3=" +
+                      address("/three") + "\ncarsite4=" + address("/four") + "\nlocalserver=" + address("/local") + "\n");
+  }
   void init() {
     qputenv("TEMP", QByteArray::fromStdString(temp.path().string()));
     fs::remove(screenshotFile());
@@ -498,12 +495,7 @@ class CarsterTest : public QObject {
     // Twice: every opening starts from empty lists and reads the index again.
     for (int opening = 1; opening <= 2; ++opening) {
       program.findChild<QAction*>(entry)->trigger();
-      auto* window = qobject_cast<ui::carster*>(QApplication::activeWindow() ? QApplication::activeWindow() : nullptr);
-      if (!window) {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-          if (auto* found = qobject_cast<ui::carster*>(top); found && found->isVisible()) window = found;
-        }
-      }
+      auto* window = uitest::shownDownloadWindow();
       QVERIFY(window);
       QVERIFY(settle(window));
       QCOMPARE(window->siteLink->text(), menuSites.url(path));
@@ -549,10 +541,7 @@ class CarsterTest : public QObject {
     });
     program.mnudlother->trigger();
     QCOMPARE(*answered, 1);
-    ui::carster* window = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (auto* found = qobject_cast<ui::carster*>(top); found && found->isVisible()) window = found;
-    }
+    ui::carster* window = uitest::shownDownloadWindow();
     QVERIFY(window);
     QVERIFY(settle(window));
     QCOMPARE(window->siteLink->text(), opened);
@@ -726,19 +715,6 @@ class CarsterTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  CarsterTest test;
-  // The menus read their addresses once, from this file.
-  testsupport::TempDir config;
-  const fs::path ini = config.path() / "pitwright.ini";
-  const auto address = [&](const char* path) { return test.menuSites.url(path).toStdString(); };
-  testsupport::writeFile(ini, "carsite1=" + address("/one") + "\ncarsite2=" + address("/two") + "\ncarsite3=" +
-                                  address("/three") + "\ncarsite4=" + address("/four") + "\nlocalserver=" +
-                                  address("/local") + "\n");
-  qputenv("PITWRIGHT_CONFIG", QByteArray::fromStdString(ini.string()));
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(CarsterTest)
 
 #include "carster_test.moc"

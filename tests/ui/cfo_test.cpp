@@ -4,15 +4,12 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "testmain.h"
 #include "ui/look.h"
+#include "widgets.h"
 
 namespace {
-ui::cfo* shownPopup() {
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (auto* popup = qobject_cast<ui::cfo*>(widget); popup && popup->isVisible()) return popup;
-  }
-  return nullptr;
-}
+ui::cfo* shownPopup() { return uitest::shownWidget<ui::cfo>(); }
 }  // namespace
 
 class CfoTest : public QObject {
@@ -69,11 +66,6 @@ class CfoTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  CfoTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(CfoTest)
 
 #include "cfo_test.moc"

@@ -9,11 +9,13 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "support/snapshot.h"
+#include "testmain.h"
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/removecar.h"
+#include "widgets.h"
 
 namespace {
 
@@ -120,11 +122,6 @@ class CycleTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  CycleTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(CycleTest)
 
 #include "cycle_test.moc"

@@ -11,10 +11,10 @@
 #include <random>
 
 #include "dialogs.h"
-#include "gameprefix.h"
 #include "net/httptransfer.h"
 #include "net/package.h"
 #include "pictures.h"
+#include "program.h"
 #include "sitewindow.h"
 #include "support/memory.h"
 #include "platform/environment.h"
@@ -23,12 +23,14 @@
 #include "support/carfile.h"
 #include "support/snapshot.h"
 #include "support/zip.h"
+#include "testmain.h"
 #include "ui/addcar.h"
 #include "ui/advert.h"
 #include "ui/carster.h"
 #include "ui/look.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "widgets.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ using testsupport::HttpReply;
 using testsupport::HttpServer;
 using testsupport::readFile;
 using testsupport::ZipEntry;
+using uitest::shownDownloadWindow;
 using namespace std::chrono_literals;
 
 const fs::path kSource = PITWRIGHT_SOURCE_DIR;
@@ -70,13 +73,6 @@ HttpReply served(const std::string& package) {
 
 QString script(const fs::path& temp) {
   return "ECHO OFF\r\nCD " + QString::fromStdString(temp.string()) + "\r\npkzip25 -extract pitwrightzipa.zip\r\nPAUSE\r\n";
-}
-
-ui::carster* shownDownloadWindow() {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<ui::carster*>(top); window && window->isVisible()) return window;
-  }
-  return nullptr;
 }
 
 // What the Add Car dialog showed when the installation opened it, and how answering it went.
@@ -124,20 +120,7 @@ std::shared_ptr<AddCarSeen> answerAddCar(ui::main& program, const QString& code)
 }
 
 // The game of a Wine prefix with its main window loaded and shown.
-struct Game {
-  Game() {
-    loaded = program.Form_Load();
-    program.show();
-  }
-  std::optional<std::string> installed(const char* code, const char* file = "car.viv") const {
-    const fs::path path = prefix.game / "Data" / "Cars" / code / file;
-    if (!fs::is_regular_file(path)) return std::nullopt;
-    return readFile(path);
-  }
-  uitest::GamePrefix prefix;
-  ui::main program;
-  bool loaded = false;
-};
+using Game = uitest::Program;
 
 constexpr int kRoadTime = 30000;  // ms for a whole download, unpacking included, on a busy machine
 
@@ -714,13 +697,6 @@ class DownloadTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  // The tests' own folders stay where they were, whatever TEMP the program is given.
-  qputenv("TMPDIR", QByteArray::fromStdString(fs::temp_directory_path().string()));
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  DownloadTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(DownloadTest)
 
 #include "download_test.moc"

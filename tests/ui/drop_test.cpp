@@ -10,14 +10,16 @@
 #include <QtTest>
 
 #include "dialogs.h"
-#include "gameprefix.h"
 #include "platform/filesystem.h"
+#include "program.h"
 #include "support/carfile.h"
 #include "support/snapshot.h"
 #include "support/zip.h"
+#include "testmain.h"
 #include "ui/addcar.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "widgets.h"
 
 namespace {
 
@@ -80,15 +82,7 @@ class DropTest : public QObject {
   fs::path temp() const { return scratch.path() / "temp"; }
   fs::path downloads() const { return scratch.path() / "downloads"; }
 
-  struct Game {
-    Game() {
-      loaded = program.load();
-      program.show();
-    }
-    uitest::GamePrefix prefix;
-    ui::main program;
-    bool loaded = false;
-  };
+  using Game = uitest::Program;
 
  private slots:
   void init() {
@@ -213,5 +207,5 @@ class DropTest : public QObject {
   }
 };
 
-QTEST_MAIN(DropTest)
+PITWRIGHT_WINDOW_TEST(DropTest)
 #include "drop_test.moc"

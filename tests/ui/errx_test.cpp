@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "modal.h"
+#include "testmain.h"
 #include "ui/look.h"
 
 class ErrxTest : public QObject {
@@ -13,12 +14,10 @@ class ErrxTest : public QObject {
 
  private slots:
   void onlyOkClosesIt() {
-    QString title, fixedLine, text;
+    QString text;
     bool stayedOpen = false, closeBox = true;
     auto answered = uitest::answerNextModal([&](QWidget* window) {
-      title = window->windowTitle();
       closeBox = window->windowFlags() & Qt::WindowCloseButtonHint;
-      fixedLine = window->findChild<QLabel*>("Label1")->text();
       text = window->findChild<QPlainTextEdit*>("txterror")->toPlainText();
       QTest::keyClick(window, Qt::Key_Escape);
       stayedOpen = window->isVisible();
@@ -26,19 +25,12 @@ class ErrxTest : public QObject {
     });
     ui::CAllError("Unable to remove car.");
     QCOMPARE(*answered, 1);
-    QCOMPARE(title, QString("Error"));
     QVERIFY(!closeBox);
-    QCOMPARE(fixedLine, QString("Whoops... An error has occurred."));
     QCOMPARE(text, QString("Unable to remove car."));
     QVERIFY(stayedOpen);
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  ErrxTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(ErrxTest)
 
 #include "errx_test.moc"

@@ -1,8 +1,9 @@
-// What every window of the program shares: captions fit with the fonts this machine has, a
-// screen reader can name every box and button, Enter presses the focused button, and Escape
-// presses Cancel or Close.
+// What every window of the program shares: it is built as designed (title, size, captions,
+// colours), captions fit with the fonts this machine has, a screen reader can name every box and
+// button, Enter presses the focused button, and Escape presses Cancel or Close.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "captions.h"
 #include "gameprefix.h"
+#include "testmain.h"
 #include "ui/about.h"
 #include "ui/activegrps.h"
 #include "ui/addcar.h"
@@ -28,6 +30,30 @@ Q_DECLARE_METATYPE(WindowMaker)
 
 // The game folder the group dialogs are given; they read it only when they act.
 const std::string kGameFolder = std::string(uitest::kInstallPath) + "\\";
+
+namespace {
+
+// A window as designed: its title (a null text where it has none to check) and size (invalid:
+// as its contents make it), each control's caption, and colours of its palette.
+struct Design {
+  struct Caption {
+    const char* control;
+    QString text;
+  };
+  struct Colour {
+    const char* control;
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+    QColor colour;
+  };
+  QString title;
+  QSize size;
+  std::vector<Caption> captions;
+  std::vector<Colour> colours;
+};
+
+}  // namespace
+Q_DECLARE_METATYPE(Design)
 
 class EveryWindowTest : public QObject {
   Q_OBJECT
@@ -51,6 +77,100 @@ class EveryWindowTest : public QObject {
   }
 
  private slots:
+  void controlsAsDesigned_data() {
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<Design>("design");
+    QTest::newRow("main") << WindowMaker([](ui::main&) { return std::unique_ptr<QWidget>(); })
+                          << Design{"Pitwright",
+                                    {},
+                                    {{"Command1", "Add Car"},
+                                     {"Command2", "Remove Car"},
+                                     {"Command7", "Add Group"},
+                                     {"Command6", "Active Group"},
+                                     {"Command3", "Load NFS:HS"}},
+                                    {}};
+    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(m); })
+                            << Design{"Add Car",
+                                      {312, 152},
+                                      {{"Label1", "Full Name : "},
+                                       {"Label2", "Unique Code Name (4) :"},
+                                       {"Label3", "VIV File :"},
+                                       {"Label4", "Vidwall :"},
+                                       {"Label5", "Other File : "},
+                                       {"selectviv", "..."},
+                                       {"selectfile", "..."},
+                                       {"selectfile2", "..."},
+                                       {"cmdadd", "Add Car"},
+                                       {"cmdCancel", "Cancel"}},
+                                      {{"txtOtherfile2", QPalette::Disabled, QPalette::Base, QColor(64, 64, 64)}}};
+    QTest::newRow("removecar")
+        << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); })
+        << Design{"Remove Car",
+                  {312, 100},
+                  {{"Label1", "This action cannot be undone. Are you sure you want to remove this car :"},
+                   {"cmdremove", "Remove Car"},
+                   {"cmdCancel", "Cancel"}},
+                  {}};
+    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(m); })
+                             << Design{"Add Group",
+                                       {312, 61},
+                                       {{"Label1", "Group Name : "}, {"cmdadd", "Add Group"}, {"cmdCancel", "Cancel"}},
+                                       {}};
+    QTest::newRow("activegrps")
+        << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(m); })
+        << Design{"Active Group",
+                  {312, 211},
+                  {{"Label2", "GROUPS :"},
+                   {"Label1", "ACTIVE GROUP :"},
+                   {"Label3", "Please see HELP/GROUPS for important information on getting this feature to work."},
+                   {"cmdCancel", "Set Active Group"},
+                   {"Command1", "Cancel"}},
+                  {}};
+    QTest::newRow("errx") << WindowMaker([](ui::main&) { return std::make_unique<ui::errx>(nullptr); })
+                          << Design{"Error", {}, {{"Label1", "Whoops... An error has occurred."}}, {}};
+    // Without a title bar: no title to check.
+    QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(m); })
+                           << Design{QString(),
+                                     {ui::px(4425), ui::px(3165)},
+                                     {{"Command1", "Close"},
+                                      {"Label9", "[WEBSITE]"},
+                                      {"Label4", "[EMAIL]"},
+                                      {"Label6", "Need for Speed V"},
+                                      {"Label7", "Porsche Unleased"}},
+                                     {}};
+    QTest::newRow("helpx") << WindowMaker([](ui::main&) { return std::make_unique<ui::helpx>(); })
+                           << Design{"HELP - Pitwright", {}, {}, {}};
+    QTest::newRow("settings") << WindowMaker([](ui::main& m) { return std::make_unique<ui::settings>(m); })
+                              << Design{"Options",
+                                        {ui::px(4680), ui::px(4050)},
+#ifndef _WIN32
+                                        {{"Option1", "Use the system's proxy settings"}},
+#else
+                                        {},
+#endif
+                                        {}};
+  }
+  void controlsAsDesigned() {
+    QFETCH(WindowMaker, make);
+    QFETCH(Design, design);
+    uitest::GamePrefix game;
+    ui::main program;
+    const auto dialog = make(program);
+    QWidget* window = dialog ? dialog.get() : &program;
+    if (!design.title.isNull()) QCOMPARE(window->windowTitle(), design.title);
+    if (design.size.isValid()) QCOMPARE(window->size(), design.size);
+    for (const auto& [name, text] : design.captions) {
+      auto* control = window->findChild<QWidget*>(name);
+      QVERIFY2(control, name);
+      QCOMPARE(control->property("text").toString(), text);
+    }
+    for (const auto& [name, group, role, colour] : design.colours) {
+      auto* control = window->findChild<QWidget*>(name);
+      QVERIFY2(control, name);
+      QCOMPARE(control->palette().color(group, role), colour);
+    }
+  }
+
   void captionsFit() {
     QFETCH(WindowMaker, make);
     uitest::GamePrefix game;
@@ -146,11 +266,6 @@ class EveryWindowTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  EveryWindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(EveryWindowTest)
 
 #include "everywindow_test.moc"

@@ -3,9 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include <QListWidget>
-#include <QStringList>
-
 #include "platform/wineprefix.h"
 #include "support/gamefolder.h"
 
@@ -24,11 +21,5 @@ struct GamePrefix {
   std::filesystem::path prefix;
   std::filesystem::path game;
 };
-
-inline QStringList listed(const QListWidget* list) {
-  QStringList names;
-  for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
-  return names;
-}
 
 }  // namespace uitest

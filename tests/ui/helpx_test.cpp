@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "gameprefix.h"
+#include "testmain.h"
 #include "ui/helpx.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -42,7 +43,6 @@ class HelpTest : public QObject {
     program.mnuhelpcars->trigger();
     ui::helpx* window = ui::callhelp(0);  // the window as it stands
     QVERIFY(window->isVisible());
-    QCOMPARE(window->windowTitle(), QString("HELP - Pitwright"));
     QCOMPARE(window->parentWidget(), nullptr);
     QCOMPARE(window->titleBox->text(), QString("Downloading Cars"));
     QVERIFY(window->downloadingText->isVisible());
@@ -141,5 +141,5 @@ class HelpTest : public QObject {
   }
 };
 
-QTEST_MAIN(HelpTest)
+PITWRIGHT_WINDOW_TEST(HelpTest)
 #include "helpx_test.moc"

@@ -7,6 +7,7 @@
 
 #include "gameprefix.h"
 #include "screen.h"
+#include "testmain.h"
 #include "ui/bounce.h"
 #include "ui/logo.h"
 #include "ui/look.h"
@@ -273,5 +274,5 @@ class LogoTest : public QObject {
   }
 };
 
-QTEST_MAIN(LogoTest)
+PITWRIGHT_WINDOW_TEST(LogoTest)
 #include "logo_test.moc"

@@ -21,9 +21,11 @@
 #include "platform/wineprefix.h"
 #include "support/gamefolder.h"
 #include "support/recorder.h"
+#include "testmain.h"
 #include "ui/advert.h"
 #include "ui/controls.h"
 #include "ui/look.h"
+#include "widgets.h"
 
 namespace {
 
@@ -375,20 +377,6 @@ class MainTest : public QObject {
     if (opener != "none") QCOMPARE(readFile(bin.path() / "asked"), address + "\n");
   }
 
-  void buttonsHaveTheirCaptions() {
-    GamePrefix game;
-    ui::main window;
-    const std::pair<const char*, const char*> buttons[] = {{"Command1", "Add Car"},     {"Command2", "Remove Car"},
-                                                           {"Command7", "Add Group"},   {"Command6", "Active Group"},
-                                                           {"Command3", "Load NFS:HS"}};
-    for (const auto& [name, caption] : buttons) {
-      auto* button = window.findChild<QPushButton*>(name);
-      QVERIFY2(button, name);
-      QCOMPARE(button->text(), QString(caption));
-    }
-    QCOMPARE(window.windowTitle(), QString("Pitwright"));
-  }
-
   void loadGameStartsItThroughWineAndMinimises() {
     GamePrefix game;
     testsupport::writeFile(game.game / "nfshs.exe", "MZ");
@@ -531,11 +519,6 @@ class MainTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  MainTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(MainTest)
 
 #include "main_test.moc"

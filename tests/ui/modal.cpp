@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <vector>
+
+#include "ui/controls.h"
 
 namespace uitest {
 
@@ -36,25 +39,40 @@ std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act) {
 }
 
 namespace {
-void answerBoxes(QMessageBox::StandardButton answer, std::weak_ptr<QStringList> texts) {
-  const std::shared_ptr<QStringList> held = texts.lock();
-  if (!held) return;
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box && box->isVisible() && !box->property("answered").toBool()) {
-    box->setProperty("answered", true);
-    *held << box->text();
-    QAbstractButton* button = box->button(answer) ? box->button(answer) : box->button(QMessageBox::Ok);
-    if (button) button->click();
-  }
-  QTimer::singleShot(10, [answer, texts] { answerBoxes(answer, texts); });
+struct Answering {
+  QMessageBox::StandardButton answer;
+  std::weak_ptr<QStringList> texts;  // one of the two records what is asked
+  std::weak_ptr<QList<ui::Question>> questions;
+  bool held() const { return !texts.expired() || !questions.expired(); }
+};
+// The latest answering a test still holds takes the box.
+std::vector<Answering>& answering() {
+  static std::vector<Answering> held;
+  return held;
+}
+QMessageBox::StandardButton answerOrShow(QWidget* owner, const ui::Question& question) {
+  auto& held = answering();
+  std::erase_if(held, [](const Answering& entry) { return !entry.held(); });
+  if (held.empty()) return ui::showQuestion(owner, question);
+  const Answering& latest = held.back();
+  if (const auto texts = latest.texts.lock()) *texts << question.text;
+  if (const auto questions = latest.questions.lock()) *questions << question;
+  return question.buttons.testFlag(latest.answer) ? latest.answer : QMessageBox::Ok;
 }
 }  // namespace
 
 std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answer) {
   auto texts = std::make_shared<QStringList>();
-  std::weak_ptr<QStringList> weak = texts;
-  QTimer::singleShot(0, [answer, weak] { answerBoxes(answer, weak); });
+  answering().push_back({answer, texts, {}});
+  ui::answerQuestion = answerOrShow;
   return texts;
+}
+
+std::shared_ptr<QList<ui::Question>> answerQuestions(QMessageBox::StandardButton answer) {
+  auto questions = std::make_shared<QList<ui::Question>>();
+  answering().push_back({answer, {}, questions});
+  ui::answerQuestion = answerOrShow;
+  return questions;
 }
 
 std::shared_ptr<int> acknowledgeError(QString* text) {

@@ -1,6 +1,7 @@
 #pragma once
-// Answering the modal windows a test's action opens: the handler runs inside the window's own
-// event loop, finds the window, acts on it and closes it.
+// Answering the modal windows a test's action opens. Message boxes and questions are answered
+// in their place, without a window; other windows (the error window, dialogs) are answered by
+// a handler that runs inside the window's own event loop, finds it, acts on it and closes it.
 #include <functional>
 #include <memory>
 
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include "ui/controls.h"
 
 namespace uitest {
 
@@ -19,9 +22,12 @@ std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act);
 // Presses the error window's OK after recording its text into `text`.
 std::shared_ptr<int> acknowledgeError(QString* text);
 
-// Answers every message box that comes while the test holds the returned list, recording
-// their texts in order: with `answer` where the box offers it, otherwise with its OK.
+// Answers every message box and question of the program that comes while the test holds the
+// returned list, recording their texts in order: with `answer` where the box offers it,
+// otherwise with its OK. No box is shown meanwhile; once the test lets go, they show again.
 std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok);
+// The same, recording the whole of each question: caption, text, buttons and the preset one.
+std::shared_ptr<QList<ui::Question>> answerQuestions(QMessageBox::StandardButton answer = QMessageBox::Ok);
 
 // Clicks the button captioned `caption` in the window.
 void clickButton(QWidget* window, const QString& caption);

@@ -13,10 +13,12 @@
 #include "platform/config.h"
 #include "platform/wineprefix.h"
 #include "support/fakehome.h"
+#include "testmain.h"
 #include "ui/look.h"
 #include "ui/advert.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "widgets.h"
 
 namespace {
 
@@ -286,11 +288,6 @@ class PrefixesTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  PrefixesTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(PrefixesTest)
 
 #include "prefixes_test.moc"

@@ -11,8 +11,10 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "support/snapshot.h"
+#include "testmain.h"
 #include "ui/look.h"
 #include "ui/main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -213,22 +215,12 @@ class RemoveCarTest : public QObject {
 
   void controlsAsDesigned() {
     ui::removecar dialog(std::string(), std::string(), QString(), nullptr);
-    QCOMPARE(dialog.windowTitle(), QString("Remove Car"));
-    QCOMPARE(dialog.size(), QSize(312, 100));
-    QCOMPARE(dialog.questionLabel->text(), QString("This action cannot be undone. Are you sure you want to remove this car :"));
     QVERIFY(dialog.carNameBox->isReadOnly());
-    QCOMPARE(dialog.removeButton->text(), QString("Remove Car"));
-    QCOMPARE(dialog.cancelButton->text(), QString("Cancel"));
     QVERIFY(dialog.removeButton->geometry().right() < dialog.cancelButton->geometry().left());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ui::applyLook(app);
-  RemoveCarTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+PITWRIGHT_WINDOW_TEST(RemoveCarTest)
 
 #include "removecar_test.moc"

@@ -14,12 +14,12 @@
 #include <cstring>
 
 #include "dialogs.h"
-#include "gameprefix.h"
 #include "net/httptransfer.h"
 #include "sitewindow.h"
 #include "support/httpproxy.h"
 #include "support/httpserver.h"
 #include "support/utf16.h"
+#include "testmain.h"
 #include "ui/carster.h"
 #include "ui/look.h"
 #include "platform/registry.h"
@@ -27,6 +27,7 @@
 #include "ui/main.h"
 #include "ui/messages.h"
 #include "ui/settings.h"
+#include "widgets.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ class SettingsTest : public QObject {
     ui::main program;
     QVERIFY(program.load());
     ui::settings dialog(&program);
-    QCOMPARE(dialog.windowTitle(), QString("Options"));
     QCOMPARE(dialog.parentWidget(), &program);
-    QCOMPARE(dialog.size(), QSize(ui::px(4680), ui::px(4050)));
     QVERIFY(dialog.systemProxyOption->isChecked());
     QVERIFY(dialog.proxyServerFrame->isHidden());
     QCOMPARE(dialog.addressBox->text(), QString());
@@ -82,9 +81,6 @@ class SettingsTest : public QObject {
     QVERIFY(dialog.proxyServerFrame->title().isEmpty());
     QCOMPARE(dialog.proxyServerFrame->parentWidget(), dialog.proxyFrame);
     QVERIFY(program.optionsAction->isEnabled());
-#ifndef _WIN32
-    QCOMPARE(dialog.systemProxyOption->text(), QString("Use the system's proxy settings"));
-#endif
   }
 
   void proxyBoxesShowWithTheProxyOption() {
@@ -168,18 +164,11 @@ class SettingsTest : public QObject {
     dialog.addressBox->setText("px.lan");
     dialog.screenshotTimeoutBox->setText(screen);
     dialog.downloadTimeoutBox->setText(download);
-    QString text, caption;
-    auto answered = uitest::answerNextModal([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      text = box->text();
-      caption = box->windowTitle();
-      uitest::clickButton(box, "OK");
-    });
+    auto asked = uitest::answerQuestions();
     dialog.okButton->click();
-    QCOMPARE(*answered, 1);
-    QCOMPARE(text, QString("Error"));
-    QCOMPARE(caption, QString("Pitwright"));
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->front().text, QString("Error"));
+    QCOMPARE(asked->front().title, QString("Pitwright"));
     // Still open with everything typed, and nothing stored.
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.proxyOption->isChecked());
@@ -416,19 +405,12 @@ class SettingsTest : public QObject {
     ui::settings dialog(nullptr);
     dialog.show();
     dialog.directOption->click();
-    QString text;
-    auto answered = uitest::answerNextModal([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box);
-      text = box->text();
-      uitest::clickButton(box, "OK");
-    });
+    auto asked = uitest::answerMessageBoxes();
     dialog.okButton->click();
     if (server >= 0) ::close(server);
     if (serverRuns) fs::remove(socketPath);
     for (const fs::path& folder : created) fs::remove(folder);
-    QCOMPARE(*answered, 1);
-    QCOMPARE(text, QString(ui::messages::kOptionsNotSaved));
+    QCOMPARE(*asked, QStringList{ui::messages::kOptionsNotSaved});
     QVERIFY(dialog.isVisible());
     QCOMPARE(testsupport::readFile(hive), before);
   }
@@ -443,9 +425,9 @@ class SettingsTest : public QObject {
     const std::string before = testsupport::readFile(game->prefix / "user.reg");
     auto answered = uitest::answerDialog<ui::settings>([&](ui::settings* dialog) {
       dialog->screenshotTimeoutBox->setText("abc");
-      auto error = uitest::answerNextModal([](QWidget* box) { uitest::clickButton(box, "OK"); });
+      auto error = uitest::answerMessageBoxes();
       dialog->okButton->click();  // a failed OK first
-      QCOMPARE(*error, 1);
+      QCOMPARE(error->size(), 1);
       dialog->screenshotTimeoutBox->setText("60");
       if (closeBox) {
         dialog->close();
@@ -476,5 +458,5 @@ class SettingsTest : public QObject {
   std::unique_ptr<uitest::GamePrefix> game;
 };
 
-QTEST_MAIN(SettingsTest)
+PITWRIGHT_WINDOW_TEST(SettingsTest)
 #include "settings_test.moc"

@@ -9,6 +9,7 @@
 #include "net/package.h"
 #include "support/tempdir.h"
 #include "support/zip.h"
+#include "testmain.h"
 #include "ui/messages.h"
 #include "ui/unpacking.h"
 
@@ -161,5 +162,5 @@ class UnpackingTest : public QObject {
   static QString messages() { return ui::messages::kPackageHoldsNoCar; }
 };
 
-QTEST_MAIN(UnpackingTest)
+PITWRIGHT_WINDOW_TEST(UnpackingTest)
 #include "unpacking_test.moc"
