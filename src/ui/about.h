@@ -7,7 +7,6 @@ class QPushButton;
 
 namespace ui {
 
-class main;
 
 // The About window: name, version, credits, two links and Close. Dragging the icon into the
 // top-left corner reveals a hidden picture panel.
@@ -16,8 +15,6 @@ class about : public ButtonDialog {
  public:
   // Owned by and centred on `parent`.
   explicit about(QWidget* parent);
-  // Until the every-window test opens it on any window: owned by and centred on the main window.
-  explicit about(main& program);
 
   // Set once the drag gesture has started; it stays set for every later opening in this run.
   static inline bool dragging = false;

@@ -13,7 +13,6 @@ class QPushButton;
 
 namespace ui {
 
-class main;
 
 // What the file-open dialog is asked: its title, its filter as Qt writes one ("*.VIV (*.VIV)"),
 // the name it starts from (a path text) and, when that is empty, the folder it opens in.
@@ -36,9 +35,6 @@ class addcar : public ButtonDialog {
  public:
   // `gameFolder` is a path text ending in a backslash.
   addcar(std::string gameFolder, QWidget* parent);
-  // Until the download window and the every-window test hand over the game folder themselves:
-  // a dialog on the main window's game folder whose added car lists the main window's cars anew.
-  explicit addcar(main& owner);
 
   // Fills in a downloaded car (its car file as a path text) and locks everything but the code
   // name and the full name.

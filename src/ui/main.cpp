@@ -223,7 +223,7 @@ void main::createMenus() {
     const std::string name = "mnudlsite" + std::to_string(i + 1);
     *downloadSites[i] = entry(downloadMenu, name.c_str(), plain(carSites[i].name));
   }
-  mnudllocal = entry(mnudlcars, "mnudllocal", plain(config.localservername));
+  mnudllocal = entry(downloadMenu, "mnudllocal", plain(config.localservername));
   mnudllocal->setVisible(false);
   separator(downloadMenu, "mnublkn1");
   otherSiteAction = entry(downloadMenu, "mnudlother", "Other");
@@ -529,16 +529,14 @@ QPointer<carster> main::loadsite(const QString& site) {
 }
 
 void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
-  QPointer<addcar> dialog = new addcar(*this);
+  auto* dialog = new addcar(NFSHSDir, this);
   dialog->prefill(fullName, carFile);
   if (carster::closing) {
     // The dialog waits, filled in, for the next Add Car command.
-    delete pendingAddCar;
-    pendingAddCar = dialog;
+    setWaitingAddCar(dialog);
     return;
   }
-  dialog->exec();
-  delete dialog;
+  runAddCar(dialog);
   // Added or cancelled, the car's files have served: TEMP does not grow with every download.
   net::removeInstallFiles(platform::tempFolder());
 }
@@ -646,22 +644,5 @@ void main::unload() {
   if (banner) banner->unload();
   QCoreApplication::exit(0);
 }
-
-void main::navto(const std::string& url) { openLink(this, url); }
-
-// Constructors for the windows and tests of the other branches of this change that still hand a
-// dialog the main window; they go once those are merged.
-addcar::addcar(main& owner) : addcar(owner.gameFolder(), &owner) {
-  connect(this, &QDialog::accepted, &owner, &main::reloadCars);
-}
-
-removecar::removecar(main& owner)
-    : removecar(owner.gameFolder(), owner.selectedCar(), owner.carNameBox->text(), &owner) {
-  connect(this, &QDialog::accepted, &owner, &main::reloadCars);
-}
-
-about::about(main& program) : about(static_cast<QWidget*>(&program)) {}
-
-settings::settings(main& program) : settings(static_cast<QWidget*>(&program)) {}
 
 }  // namespace ui

@@ -131,23 +131,6 @@ class main : public QMainWindow {
   int oldy = 0;
   QPointer<advert> banner;
 
-  // The names of the form designer, kept while the windows and tests of the other branches of
-  // this change still use them; they go once those are merged.
-  bool Form_Load() { return load(); }
-  void GetCurCars() { reloadCars(); }
-  void navto(const std::string& url);
-  QListWidget*& lstCars = carList;
-  QPushButton*& Command6 = activeGroupButton;
-  QPushButton*& Command7 = addGroupButton;
-  QMenu*& mnudlcars = downloadMenu;
-  QMenu*& mnulkns = linksMenu;
-  QAction*& mnuaddgroup = addGroupAction;
-  QAction*& mnuactivegroup = activeGroupAction;
-  QAction*& mnuviewads = advertsAction;
-  QAction*& mnudlother = otherSiteAction;
-  QAction*& mnuhelpcars = downloadHelpAction;
-  QAction*& mnuhelpgrps = groupsHelpAction;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;

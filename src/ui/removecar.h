@@ -10,7 +10,6 @@ class QPushButton;
 
 namespace ui {
 
-class main;
 
 // Asks before removing a car from the game folder, and removes it. exec() gives Accepted once
 // the car is removed.
@@ -20,9 +19,6 @@ class removecar : public ButtonDialog {
   // The car by its code name, and the full name the question shows; `gameFolder` is a path
   // text ending in a backslash.
   removecar(std::string gameFolder, std::string code, const QString& fullName, QWidget* parent);
-  // Until the every-window test hands over the car itself: the car selected in the main window,
-  // whose list is made anew once it is removed.
-  explicit removecar(main& owner);
 
   QLabel* questionLabel;
   QLineEdit* carNameBox;

@@ -11,7 +11,6 @@ class QRadioButton;
 
 namespace ui {
 
-class main;
 
 // The Options dialog: how to reach the internet and two request time-outs, stored in the
 // current user's registry by OK and in force from then on. Opens on what is stored.
@@ -28,8 +27,6 @@ class settings : public QDialog {
   // Owned by and centred on `parent`. exec() gives Accepted once the settings are stored and
   // in force.
   explicit settings(QWidget* parent);
-  // Until the every-window test opens it on any window: owned by and centred on the main window.
-  explicit settings(main& program);
 
   QLabel* warningLabel;
   QGroupBox* proxyFrame;

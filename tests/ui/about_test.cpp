@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "dialogs.h"
+#include "gameprefix.h"
 #include "platform/config.h"
 #include "platform/environment.h"
 #include "support/recorder.h"

@@ -81,7 +81,7 @@ Outcome chooseGroup(ui::main& window, int row, bool failing) {
   const auto questions = uitest::answerMessageBoxes(QMessageBox::Yes);
   auto ran = uitest::answerDialog<ui::activegrps>(
       [&](ui::activegrps* dialog) { choose(dialog, row, failing, outcome); });
-  QTest::mouseClick(window.Command6, Qt::LeftButton);
+  QTest::mouseClick(window.activeGroupButton, Qt::LeftButton);
   outcome.filled = *ran == 1;
   outcome.questions = *questions;
   return outcome;
@@ -92,7 +92,7 @@ void addGroup(ui::main& window, const QString& name) {
     QTest::keyClicks(dialog->nameBox, name);
     QTest::mouseClick(dialog->addButton, Qt::LeftButton);
   });
-  window.mnuaddgroup->trigger();
+  window.addGroupAction->trigger();
   QCOMPARE(*ran, 1);
 }
 
@@ -125,7 +125,7 @@ class ActiveGroupTest : public QObject {
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/Traffic/tr01.viv", "traffic"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     addGroup(window, "Rally");
     QCOMPARE(testsupport::entryNames(game.game / "Data/CAR1"), std::vector<std::string>{"Traffic"});
 
@@ -140,7 +140,7 @@ class ActiveGroupTest : public QObject {
     QCOMPARE(readFile(game.game / "Data/Cars/Traffic/tr01.viv"), std::string("traffic"));
     QCOMPARE(readFile(game.game / "Data/DEFAULT/NSX1/car.viv"), std::string("nsx"));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), std::string(" 2\r\n 2\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\n"));
-    QCOMPARE(window.lstCars->count(), 0);
+    QCOMPARE(window.carList->count(), 0);
 
     outcome = chooseGroup(window, 0, false);
     QCOMPARE(outcome.selected, 1);
@@ -149,7 +149,7 @@ class ActiveGroupTest : public QObject {
     QCOMPARE(testsupport::entryNames(game.game / "Data/CAR1"), std::vector<std::string>{"Traffic"});
     QCOMPARE(readFile(game.game / "Data/Cars/NSX1/car.viv"), std::string("nsx"));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), std::string(" 1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\n"));
-    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
   }
 
   // Failed switches say so, keep the dialog open and leave folders and file as they were.
@@ -199,7 +199,7 @@ class ActiveGroupTest : public QObject {
     QFETCH(QString, groups);
     uitest::GamePrefix game;
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     if (groups.isEmpty()) {
       fs::remove(game.game / "Data/groups.txt");
     } else {
@@ -207,7 +207,7 @@ class ActiveGroupTest : public QObject {
     }
     const auto before = snapshot(game.game);
     const auto error = uitest::expectError();
-    window.mnuactivegroup->trigger();  // the menu entry is the same command
+    window.activeGroupAction->trigger();  // the menu entry is the same command
     QCOMPARE(*error, QString("Unable to get list of car groups."));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(snapshot(game.game) == before);
@@ -255,11 +255,11 @@ class ActiveGroupTest : public QObject {
     makeTree(game.game, {{"Data/groups.txt", groups.toStdString()}, {"Data/Cars/NSX1/car.viv", "nsx"}});
     if (withClassicsFolder) makeTree(game.game, {{"Data/CAR1/CUDA/car.viv", "cuda"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     const Outcome outcome = chooseGroup(window, row, true);
     QVERIFY(outcome.filled);
     QVERIFY(outcome.stayedOpen);
-    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
   }
 
   // From the main window: a group without the Traffic folder, made active anyway, is what its
@@ -271,12 +271,12 @@ class ActiveGroupTest : public QObject {
                          {"Data/Cars/Traffic/tr01.viv", "traffic"},
                          {"Data/CAR1/CUDA/car.viv", "cuda"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     const Outcome outcome = chooseGroup(window, 1, false);
     QVERIFY(outcome.filled);
     QCOMPARE(outcome.questions, QStringList{kNoTraffic});
     QVERIFY(!outcome.stayedOpen);
-    QCOMPARE(listed(window.lstCars), QStringList{"CUDA"});
+    QCOMPARE(listed(window.carList), QStringList{"CUDA"});
   }
 
   // Over the window that opened it wherever that stands, not in the middle of the screen.

@@ -180,8 +180,8 @@ class AddGroupTest : public QObject {
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f355"}});
     ui::main window;
-    QVERIFY(window.Form_Load());
-    window.lstCars->setCurrentRow(1);
+    QVERIFY(window.load());
+    window.carList->setCurrentRow(1);
     bool closed = false;
     auto ran = uitest::answerDialog<ui::addgrps>([&](ui::addgrps* dialog) {
       QTest::keyClicks(dialog->nameBox, "Rally Cars");
@@ -189,16 +189,16 @@ class AddGroupTest : public QObject {
       closed = !dialog->isVisible();
     });
     if (fromMenu) {
-      window.mnuaddgroup->trigger();  // the menu entry is the same command
+      window.addGroupAction->trigger();  // the menu entry is the same command
     } else {
-      QTest::mouseClick(window.Command7, Qt::LeftButton);
+      QTest::mouseClick(window.addGroupButton, Qt::LeftButton);
     }
     QCOMPARE(*ran, 1);
     QVERIFY(closed);
     QCOMPARE(readFile(game.game / "Data/groups.txt"),
              add ? std::string("1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally Cars\r\nCAR1\r\n") : kDefault);
-    QCOMPARE(uitest::listed(window.lstCars), (QStringList{"F355", "NSX1"}));
-    QCOMPARE(window.lstCars->currentRow(), add ? 0 : 1);
+    QCOMPARE(uitest::listed(window.carList), (QStringList{"F355", "NSX1"}));
+    QCOMPARE(window.carList->currentRow(), add ? 0 : 1);
   }
 
   void controlsAsDesigned() {

@@ -132,7 +132,7 @@ class AdvertTest : public QObject {
   void startupPlacesTheBannerUnderTheMainWindowThenCentresIt() {
     uitest::GamePrefix game;
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     QPointer<ui::advert> banner = program.banner;
     QVERIFY(banner);
     QVERIFY(banner->wanted());
@@ -155,7 +155,7 @@ class AdvertTest : public QObject {
   void theFirstFetchWaitsUntilTheMainWindowIsOnScreen() {
     uitest::GamePrefix game;
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     const qsizetype before = ads.requests().size();
     QTest::qWait(200);
     QCOMPARE(ads.requests().size(), before);
@@ -179,7 +179,7 @@ class AdvertTest : public QObject {
     QFETCH(QPoint, by);
     uitest::GamePrefix game;
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     program.show();
     ui::advert& banner = *program.banner;
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
@@ -202,7 +202,7 @@ class AdvertTest : public QObject {
     HttpServer site;
     serveSite(site);
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     program.show();
     QPointer<ui::carster> download = downloadWindow ? program.loadsite(site.url()) : nullptr;
     QWidget& window = downloadWindow ? static_cast<QWidget&>(*download) : program;
@@ -228,7 +228,7 @@ class AdvertTest : public QObject {
     HttpServer site;
     serveSite(site);
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     program.show();
     ui::advert& banner = *program.banner;
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
@@ -253,12 +253,12 @@ class AdvertTest : public QObject {
   void theAdvertisementsEntryHidesTheBannerWhichStillFollows() {
     uitest::GamePrefix game;
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     program.show();
     ui::advert& banner = *program.banner;
     banner.rotationInterval = 50ms;
-    QVERIFY(program.mnuviewads->isChecked());
-    QVERIFY(program.mnuviewads->isEnabled());
+    QVERIFY(program.advertsAction->isChecked());
+    QVERIFY(program.advertsAction->isEnabled());
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
     // The choice outlives the test: whatever happens, the next program shows the banner again.
     struct Restore {
@@ -267,16 +267,16 @@ class AdvertTest : public QObject {
 
     // Through the entry itself, as a user does: Qt sets the check mark before the handler
     // runs, which must not set it back.
-    program.mnuviewads->trigger();
-    QVERIFY(!program.mnuviewads->isChecked());
+    program.advertsAction->trigger();
+    QVERIFY(!program.advertsAction->isChecked());
     QVERIFY(!banner.isVisible());
     QCOMPARE(platform::loadConfig(platform::userConfigPath()).ads, std::string("0"));
     {
       // Started again, the program keeps the banner hidden and the entry unchecked.
       ui::main again;
-      QVERIFY(again.Form_Load());
+      QVERIFY(again.load());
       again.show();
-      QVERIFY(!again.mnuviewads->isChecked());
+      QVERIFY(!again.advertsAction->isChecked());
       QVERIFY(!again.banner->isVisible());
       QTest::qWait(100);
       QVERIFY(!again.banner->isVisible());
@@ -289,8 +289,8 @@ class AdvertTest : public QObject {
     QTest::qWait(300);
     QCOMPARE(ads.requests().size(), fetched);
 
-    program.mnuviewads->trigger();
-    QVERIFY(program.mnuviewads->isChecked());
+    program.advertsAction->trigger();
+    QVERIFY(program.advertsAction->isChecked());
     QVERIFY(banner.isVisible());
     QCOMPARE(banner.pos(), dockedUnder(program, banner));
     QCOMPARE(platform::loadConfig(platform::userConfigPath()).ads, std::string("1"));
@@ -315,7 +315,7 @@ class AdvertTest : public QObject {
     HttpServer site;
     serveSite(site);
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     ui::advert& banner = *program.banner;
     banner.rotationInterval = 50ms;
     program.show();
@@ -366,7 +366,7 @@ class AdvertTest : public QObject {
     ads.route(kAdPath, failing("reset"));
     uitest::GamePrefix game;
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     ui::advert& banner = *program.banner;
     banner.rotationInterval = 100ms;
     bool everShown = false;
@@ -529,7 +529,7 @@ class AdvertTest : public QObject {
     HttpServer site;
     serveSite(site);
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     program.show();
     ui::advert& banner = *program.banner;
     QPointer<ui::carster> download = program.loadsite(site.url());
@@ -552,7 +552,7 @@ class AdvertTest : public QObject {
     index.delayMs = 300;
     site.route("/pitwright/i.d", index);
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     program.show();
     ui::advert& banner = *program.banner;
     QTRY_COMPARE(shown(banner), QSize(2, 1));
@@ -625,7 +625,7 @@ class AdvertTest : public QObject {
   void shutdownDuringAWaitingRotationEndsTheProgram() {
     uitest::GamePrefix game;
     auto program = std::make_unique<ui::main>();
-    QVERIFY(program->Form_Load());
+    QVERIFY(program->load());
     QPointer<ui::advert> banner = program->banner;
     banner->rotationInterval = 50ms;
     program->show();

@@ -65,7 +65,7 @@ class CarSiteTest : public QObject {
   void theDownloadWindowListsEveryCarWithItsScreenshot() {
     uitest::GamePrefix game;
     ui::main program;
-    QVERIFY(program.Form_Load());
+    QVERIFY(program.load());
     program.show();
     QPointer<ui::carster> window = program.loadsite(address);
     QVERIFY(window);

@@ -539,7 +539,7 @@ class CarsterTest : public QObject {
       dialog->setTextValue(typed);
       dialog->accept();
     });
-    program.mnudlother->trigger();
+    program.otherSiteAction->trigger();
     QCOMPARE(*answered, 1);
     ui::carster* window = uitest::shownDownloadWindow();
     QVERIFY(window);

@@ -210,7 +210,7 @@ class DownloadTest : public QObject {
 
     QCOMPARE(game.installed("ELI1"), car);
     QCOMPARE(game.installed("ELI1", "id.txt"), std::string("Lotus Elise\r\n"));
-    QVERIFY(uitest::listed(game.program.lstCars).contains("ELI1"));
+    QVERIFY(uitest::listed(game.program.carList).contains("ELI1"));
     QVERIFY(game.program.isVisible());
     QVERIFY(!game.program.pendingAddCar);
     // Handed back: the banner is centred under the main window again.

@@ -62,13 +62,13 @@ class EveryWindowTest : public QObject {
   static void addWindows() {
     QTest::addColumn<WindowMaker>("make");
     QTest::newRow("main") << WindowMaker([](ui::main&) { return std::unique_ptr<QWidget>(); });
-    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(m); });
-    QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); });
+    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(kGameFolder, &m); });
+    QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(kGameFolder, std::string(), QString(), &m); });
     QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); });
     QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); });
     QTest::newRow("errx") << WindowMaker([](ui::main&) { return std::make_unique<ui::errx>(nullptr); });
-    QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(m); });
-    QTest::newRow("settings") << WindowMaker([](ui::main& m) { return std::make_unique<ui::settings>(m); });
+    QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(&m); });
+    QTest::newRow("settings") << WindowMaker([](ui::main& m) { return std::make_unique<ui::settings>(&m); });
     QTest::newRow("helpx") << WindowMaker([](ui::main&) { return std::make_unique<ui::helpx>(); });
     // A car file that is not there: the window shows why in its place.
     QTest::newRow("carmesh") << WindowMaker([](ui::main& m) {
@@ -89,7 +89,7 @@ class EveryWindowTest : public QObject {
                                      {"Command6", "Active Group"},
                                      {"Command3", "Load NFS:HS"}},
                                     {}};
-    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(m); })
+    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(kGameFolder, &m); })
                             << Design{"Add Car",
                                       {312, 152},
                                       {{"Label1", "Full Name : "},
@@ -104,20 +104,20 @@ class EveryWindowTest : public QObject {
                                        {"cmdCancel", "Cancel"}},
                                       {{"txtOtherfile2", QPalette::Disabled, QPalette::Base, QColor(64, 64, 64)}}};
     QTest::newRow("removecar")
-        << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); })
+        << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(kGameFolder, std::string(), QString(), &m); })
         << Design{"Remove Car",
                   {312, 100},
                   {{"Label1", "This action cannot be undone. Are you sure you want to remove this car :"},
                    {"cmdremove", "Remove Car"},
                    {"cmdCancel", "Cancel"}},
                   {}};
-    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(m); })
+    QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); })
                              << Design{"Add Group",
                                        {312, 61},
                                        {{"Label1", "Group Name : "}, {"cmdadd", "Add Group"}, {"cmdCancel", "Cancel"}},
                                        {}};
     QTest::newRow("activegrps")
-        << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(m); })
+        << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); })
         << Design{"Active Group",
                   {312, 211},
                   {{"Label2", "GROUPS :"},
@@ -129,7 +129,7 @@ class EveryWindowTest : public QObject {
     QTest::newRow("errx") << WindowMaker([](ui::main&) { return std::make_unique<ui::errx>(nullptr); })
                           << Design{"Error", {}, {{"Label1", "Whoops... An error has occurred."}}, {}};
     // Without a title bar: no title to check.
-    QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(m); })
+    QTest::newRow("about") << WindowMaker([](ui::main& m) { return std::make_unique<ui::about>(&m); })
                            << Design{QString(),
                                      {ui::px(4425), ui::px(3165)},
                                      {{"Command1", "Close"},
@@ -140,7 +140,7 @@ class EveryWindowTest : public QObject {
                                      {}};
     QTest::newRow("helpx") << WindowMaker([](ui::main&) { return std::make_unique<ui::helpx>(); })
                            << Design{"HELP - Pitwright", {}, {}, {}};
-    QTest::newRow("settings") << WindowMaker([](ui::main& m) { return std::make_unique<ui::settings>(m); })
+    QTest::newRow("settings") << WindowMaker([](ui::main& m) { return std::make_unique<ui::settings>(&m); })
                               << Design{"Options",
                                         {ui::px(4680), ui::px(4050)},
 #ifndef _WIN32
@@ -195,9 +195,9 @@ class EveryWindowTest : public QObject {
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<QString>("button");  // the one that closes the dialog
     QTest::addColumn<QString>("field");
-    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(m); })
+    QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(kGameFolder, &m); })
                             << "cmdCancel" << "";
-    QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(m); })
+    QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(kGameFolder, std::string(), QString(), &m); })
                                << "cmdCancel" << "txtcarname";
     QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); })
                              << "cmdCancel" << "";
@@ -235,11 +235,11 @@ class EveryWindowTest : public QObject {
     auto row = [](const char* name, WindowMaker make, const char* button, bool pressed, const char* focus) {
       QTest::newRow(name) << make << QString(button) << pressed << QString(focus);
     };
-    row("addcar", [](ui::main& m) { return std::make_unique<ui::addcar>(m); }, "cmdCancel", true, "txtcodename");
-    row("removecar", [](ui::main& m) { return std::make_unique<ui::removecar>(m); }, "cmdCancel", true, "cmdremove");
+    row("addcar", [](ui::main& m) { return std::make_unique<ui::addcar>(kGameFolder, &m); }, "cmdCancel", true, "txtcodename");
+    row("removecar", [](ui::main& m) { return std::make_unique<ui::removecar>(kGameFolder, std::string(), QString(), &m); }, "cmdCancel", true, "cmdremove");
     row("addgrps", [](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); }, "cmdCancel", true, "txtcarname");
     row("activegrps", [](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); }, "Command1", true, "lstgrps");
-    row("about", [](ui::main& m) { return std::make_unique<ui::about>(m); }, "Command1", true, "Command1");
+    row("about", [](ui::main& m) { return std::make_unique<ui::about>(&m); }, "Command1", true, "Command1");
     row("prefixes",
         [](ui::main&) { return std::make_unique<ui::prefixes>(std::vector<platform::FoundPrefix>{}); }, "cmdCancel",
         true, "lstPrefixes");

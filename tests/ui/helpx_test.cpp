@@ -39,8 +39,8 @@ class HelpTest : public QObject {
   void topicsSwitchInTheOpenWindow() {
     uitest::GamePrefix game;
     ui::main program;
-    QVERIFY(program.Form_Load());
-    program.mnuhelpcars->trigger();
+    QVERIFY(program.load());
+    program.downloadHelpAction->trigger();
     ui::helpx* window = ui::callhelp(0);  // the window as it stands
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), nullptr);
@@ -48,7 +48,7 @@ class HelpTest : public QObject {
     QVERIFY(window->downloadingText->isVisible());
     QVERIFY(!window->groupsText->isVisible());
 
-    program.mnuhelpgrps->trigger();
+    program.groupsHelpAction->trigger();
     QCOMPARE(ui::callhelp(0), window);
     QCOMPARE(window->titleBox->text(), QString("Groups"));
     QVERIFY(window->groupsText->isVisible());
@@ -117,8 +117,8 @@ class HelpTest : public QObject {
   void groupsTextNamesTheRealFolders() {
     uitest::GamePrefix game;
     ui::main program;
-    QVERIFY(program.Form_Load());
-    program.mnuhelpgrps->trigger();
+    QVERIFY(program.load());
+    program.groupsHelpAction->trigger();
     ui::helpx* window = ui::callhelp(0);
     const QString text = window->groupsText->toPlainText();
     const QString folder = QString::fromStdString(fs::canonical(game.game).string());

@@ -63,11 +63,11 @@ class PrefixesTest : public QObject {
     addCars(prefix, {"NSX1", "F355"});
     auto asked = uitest::answerNextModal([](QWidget* modal) { modal->close(); });
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     QCOMPARE(*asked, 0);
     QCOMPARE(platform::winePrefix(), prefix);
     QCOMPARE(window.NFSHSDir, testsupport::kFixtureInstallPath + "\\");
-    QCOMPARE(listed(window.lstCars), (QStringList{"F355", "NSX1"}));
+    QCOMPARE(listed(window.carList), (QStringList{"F355", "NSX1"}));
   }
 
   void severalPrefixesAreChosenFrom_data() {
@@ -104,14 +104,14 @@ class PrefixesTest : public QObject {
       }
     });
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     QCOMPARE(*answered, 1);
     QCOMPARE(title, QString("Choose Wine Prefix"));
     const QString game = QString::fromStdString(testsupport::kFixtureInstallPath);
     QCOMPARE(shown, (QStringList{"~/.local/share/bottles/bottles/NFS\n      " + game,
                                  "~/.var/app/com.usebottles.bottles/data/bottles/bottles/NFS-Flatpak\n      " + game}));
     QCOMPARE(platform::winePrefix(), row == 0 ? first : second);
-    QCOMPARE(listed(window.lstCars), QStringList{row == 0 ? "AAA1" : "BBB2"});
+    QCOMPARE(listed(window.carList), QStringList{row == 0 ? "AAA1" : "BBB2"});
   }
 
   void cancelEndsTheProgramWithoutAWord_data() {
@@ -141,7 +141,7 @@ class PrefixesTest : public QObject {
       }
     });
     ui::main window;
-    QVERIFY(!window.Form_Load());
+    QVERIFY(!window.load());
     QCOMPARE(*answered, 1);
     QCOMPARE(shownMeanwhile, QStringList());
     // No banner was made, so there is no fetch of it to wait for on the way out.
@@ -207,7 +207,7 @@ class PrefixesTest : public QObject {
     };
     answerNext();
     ui::main window;
-    const bool loaded = window.Form_Load();
+    const bool loaded = window.load();
     ui::choosePrefixFolder = ui::openFolderDialog;
     QCOMPARE(loaded, started);
     QCOMPARE(asked.size(), static_cast<qsizetype>(answers.size()));
@@ -222,7 +222,7 @@ class PrefixesTest : public QObject {
       return;
     }
     QCOMPARE(platform::winePrefix(), game);
-    QCOMPARE(listed(window.lstCars), QStringList{"NSX1"});
+    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
     QCOMPARE(testsupport::readFile(userFile), "prefix=" + game.string() + "\n");
     QVERIFY(other != game);
 
@@ -231,9 +231,9 @@ class PrefixesTest : public QObject {
     addCars(home.gamePrefix("Games/found"), {"SRCH"});
     auto more = uitest::answerNextModal([](QWidget* modal) { modal->close(); });
     ui::main next;
-    QVERIFY(next.Form_Load());
+    QVERIFY(next.load());
     QCOMPARE(platform::winePrefix(), game);
-    QCOMPARE(listed(next.lstCars), QStringList{"NSX1"});
+    QCOMPARE(listed(next.carList), QStringList{"NSX1"});
     QTest::qWait(50);
     QCOMPARE(*more, 0);
   }
@@ -261,9 +261,9 @@ class PrefixesTest : public QObject {
     platformtest::ScopedEnv env("WINEPREFIX", how == "environment" ? std::optional<std::string>(named.string()) : std::nullopt);
     if (how == "option") platform::setWinePrefix(named);
     ui::main window;
-    QVERIFY(window.Form_Load());
+    QVERIFY(window.load());
     const QString expected = how == "remembered" ? "MINE" : how == "gone" ? "WINE" : "NAME";
-    QCOMPARE(listed(window.lstCars), QStringList{expected});
+    QCOMPARE(listed(window.carList), QStringList{expected});
   }
 
   // --prefix and WINEPREFIX win over the search, even where they do not hold the game.
@@ -282,7 +282,7 @@ class PrefixesTest : public QObject {
     if (byOption) platform::setWinePrefix(named);
     auto message = uitest::expectError();
     ui::main window;
-    QVERIFY(!window.Form_Load());
+    QVERIFY(!window.load());
     QCOMPARE(*message, QString(ui::messages::kNotInstalled));
     QCOMPARE(platform::winePrefix(), named);
   }

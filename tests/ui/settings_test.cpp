@@ -19,6 +19,7 @@
 #include "support/httpproxy.h"
 #include "support/httpserver.h"
 #include "support/utf16.h"
+#include "gameprefix.h"
 #include "testmain.h"
 #include "ui/carster.h"
 #include "ui/look.h"
