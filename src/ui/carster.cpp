@@ -26,6 +26,7 @@
 #include "ui/advert.h"
 #include "ui/cfo.h"
 #include "ui/controls.h"
+#include "ui/docking.h"
 #include "ui/links.h"
 #include "ui/look.h"
 #include "ui/messages.h"
@@ -172,9 +173,7 @@ void carster::createControls() {
   downloadButton->setAutoDefault(true);
   closeButton->setAutoDefault(true);
 
-  dockTimer = new QTimer(this);
-  dockTimer->setObjectName("Timer1");
-  dockTimer->setInterval(kFastTimerMs);
+  docking = new Docking(this);
 
   // The index and the screenshots wait the screen-shot time-out, packages the download one.
   siteTransfer = new net::HttpTransfer(std::chrono::seconds(activeOptions().screenTimeout), this);
@@ -186,7 +185,6 @@ void carster::createControls() {
 }
 
 void carster::connectEvents() {
-  connect(dockTimer, &QTimer::timeout, this, &carster::dockBanner);
   connect(siteLink, &LinkLabel::clicked, this, &carster::openSiteInBrowser);
   connect(closeButton, &QPushButton::clicked, this, [this] { unload(); });
   // Escape presses Close, as in every window that has one; a running download still asks first.
@@ -208,11 +206,11 @@ void carster::connectEvents() {
 
 void carster::open(const QString& site) {
   closing = false;
-  lastx = 1;
-  lasty = 1;
   standIn->hide();
   centreOnScreen(this, standIn);
-  dockTimer->start();
+  // The banner leaves the hidden window it stood under for this one.
+  docking->start(banner);
+  docking->forget();
   show();
   siteLink->setText(site);
   // Sizes to its text along its line, which keeps its height.
@@ -463,20 +461,6 @@ void carster::install() {
 
 void carster::placeBannerUnderStandIn() {
   if (banner) banner->placeUnder(standIn);
-}
-
-void carster::dockBanner() {
-  // Hidden for the Add Car dialog, or minimised, the window has no banner to dock: docking it
-  // here would take the banner from the window it stands in for.
-  if (!banner || !isVisible() || isMinimized()) return;
-  const QSize frame = frameGeometry().size();
-  if (frame != dockedFrame) {
-    // Taller or wider where it stands, as when its frame is put around it: docked anew.
-    lastx = 1;
-    lasty = 1;
-    dockedFrame = frame;
-  }
-  banner->dock(this, lastx, lasty);
 }
 
 void carster::openSiteInBrowser() { openLink(standIn, siteLink->text().toStdString()); }

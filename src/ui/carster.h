@@ -18,6 +18,7 @@ namespace ui {
 class LinkLabel;
 class Unpacking;
 class advert;
+class Docking;
 
 // The download window: what one car site offers, with the selected car's screenshot. It takes
 // the place on screen of the window that opened it while it is open, and hands each car it
@@ -46,11 +47,11 @@ class carster : public QWidget {
   // Runs the closing steps and unloads the window; false when the user chose to stay.
   bool unload();
 
-  // Live beyond the window. `closing`: it is being closed; `lastx`/`lasty`: where it stood
-  // when the banner was last docked under it.
+  // Lives beyond the window: it is being closed.
   static inline bool closing = false;
-  static inline int lastx = 0;
-  static inline int lasty = 0;
+
+  // Keeps the banner under the window as it moves.
+  Docking& bannerDocking() { return *docking; }
 
   QFrame* carArea;
   QLabel* siteCaption;
@@ -72,7 +73,7 @@ class carster : public QWidget {
   QLabel* progressNote;
   QFrame* leftEdge;
   QFrame* rightEdge;
-  QTimer* dockTimer;
+  Docking* docking;
   // The index and the screenshots.
   net::HttpTransfer* siteTransfer;
   // The car packages.
@@ -96,8 +97,6 @@ class carster : public QWidget {
 
   // The closing steps; false when the window stays.
   bool closeDown();
-  // Keeps the banner under the window as it moves.
-  void dockBanner();
   void openSiteInBrowser();
   // A car selected: its screenshot is fetched.
   void carSelected();
@@ -132,9 +131,6 @@ class carster : public QWidget {
   Unpacking* unpacking;
   QFile* package = nullptr;
   std::string packageFolder;
-  // The window's frame when the banner was last docked under it: a window manager that adds its
-  // frame after the first docking makes the window taller where it stands.
-  QSize dockedFrame;
 };
 
 }  // namespace ui

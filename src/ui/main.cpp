@@ -40,6 +40,7 @@
 #include "ui/carmesh.h"
 #include "ui/carster.h"
 #include "ui/controls.h"
+#include "ui/docking.h"
 #include "ui/errx.h"
 #include "ui/helpx.h"
 #include "ui/links.h"
@@ -162,12 +163,10 @@ void main::createControls() {
   loadGameButton = commandButton(client, "Command3", "Load NFS:HS");
   place(loadGameButton, 5460, 4020, 1575, 375);
 
-  dockTimer = new QTimer(this);
-  dockTimer->setObjectName("Timer1");
-  dockTimer->setInterval(kFastTimerMs);
+  docking = new Docking(this);
   logoTimer = new QTimer(this);
   logoTimer->setObjectName("Timer2");
-  logoTimer->setInterval(kFastTimerMs);
+  logoTimer->setInterval(kFastTimerMs * kLogoTicksPerFrame);
   signTimer = new QTimer(this);
   signTimer->setObjectName("Timer3");
   signTimer->setInterval(10000);
@@ -271,13 +270,12 @@ void main::connectEvents() {
   connect(exitAction, &QAction::triggered, this, &QWidget::close);
   // Qt has set the check mark when `toggled` comes; the handler only follows it.
   connect(advertsAction, &QAction::toggled, this, &main::followAdvertsEntry);
-  connect(dockTimer, &QTimer::timeout, this, &main::dockBanner);
   connect(downloadHelpAction, &QAction::triggered, this, &main::showDownloadHelp);
   connect(groupsHelpAction, &QAction::triggered, this, &main::showGroupsHelp);
   connect(aboutAction, &QAction::triggered, this, &main::showAbout);
   connect(optionsAction, &QAction::triggered, this, &main::showOptions);
   connect(carMeshAction, &QAction::triggered, this, &main::showCarMesh);
-  connect(logoTimer, &QTimer::timeout, this, [this] { moveLogo(1); });
+  connect(logoTimer, &QTimer::timeout, this, [this] { moveLogo(kLogoTicksPerFrame); });
   connect(signTimer, &QTimer::timeout, this, &main::changeSign);
 
   auto site = [this](QAction* action, const std::string& address) {
@@ -304,8 +302,6 @@ bool main::load() {
   // ends it at once, with no banner fetch to wind down.
   if (!findGamePrefix()) return false;
   bouncedir = "SE";
-  oldx = 1;
-  oldy = 1;
   // Centre the outer frame on the screen, halves rounded rather than cut off. The frame is
   // known once the platform window exists.
   adjustSize();
@@ -319,7 +315,8 @@ bool main::load() {
   banner = new advert;
   banner->placeUnder(this);
   banner->setWanted(advertsAction->isChecked());
-  // dockTimer and logoTimer (in step, so that one wake-up serves both) run while the window is seen.
+  docking->start(banner);
+  // The logo's timers run while the window is seen.
   ticking = true;
   logoSince = logoClock();
   tickWhileSeen();
@@ -520,10 +517,7 @@ QPointer<carster> main::loadsite(const QString& site) {
   QPointer<carster> window = new carster(this, banner);
   connect(window, &carster::carReady, this, &main::addDownloadedCar);
   // Back from the download window, the banner is docked under this one anew.
-  connect(window, &carster::closed, this, [this] {
-    oldx = 1;
-    oldy = 1;
-  });
+  connect(window, &carster::closed, docking, &Docking::forget);
   window->open(site);
   return window;
 }
@@ -587,7 +581,6 @@ void main::tickWhileSeen() {
   if (!seen()) {
     if (!logoTimer->isActive()) return;
     // From here the logo's ticks are counted by the clock and made up when it is seen again.
-    dockTimer->stop();
     logoTimer->stop();
     signTimer->stop();
     logoSince = now;
@@ -597,13 +590,12 @@ void main::tickWhileSeen() {
   if (logoTimer->isActive()) return;
   if (!std::exchange(everSeen, true)) logoSince = now;
   // Ticks at the pace the timer keeps while it runs.
-  const std::chrono::steady_clock::duration tick = std::chrono::milliseconds(logoTimer->interval());
+  const std::chrono::steady_clock::duration tick = std::chrono::milliseconds(kFastTimerMs);
   const auto away = now - logoSince + logoRemainder;
   const auto ticks = away / tick;
   logoRemainder = away - ticks * tick;
   if (ticks > 0) moveLogo(ticks);
   if (away >= std::chrono::milliseconds(signTimer->interval())) changeSign();
-  dockTimer->start();
   logoTimer->start();
   signTimer->start();
 }
@@ -625,10 +617,6 @@ void main::changeSign() {
 void main::closeEvent(QCloseEvent* event) {
   unload();
   event->accept();
-}
-
-void main::dockBanner() {
-  if (banner) banner->dock(this, oldx, oldy);
 }
 
 void main::followAdvertsEntry() {

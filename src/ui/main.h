@@ -21,6 +21,7 @@ namespace ui {
 
 class addcar;
 class advert;
+class Docking;
 class carster;
 class PictureBox;
 class WindowlessImage;
@@ -81,8 +82,9 @@ class main : public QMainWindow {
   WindowlessLabel* logoTitle;
   WindowlessImage* logoSign;
   QLabel* signPictures[5];
-  // Keeps the banner under the window as it moves.
-  QTimer* dockTimer;
+  // The sign moves this many ticks a frame, a tick being the platform timer's shortest: its
+  // speed and path on screen as at one tick a frame, for a fraction of the wake-ups and paints.
+  static constexpr int kLogoTicksPerFrame = 2;
   QTimer* logoTimer;
   QTimer* signTimer;
 
@@ -120,16 +122,8 @@ class main : public QMainWindow {
   QAction* groupsHelpAction;
   QAction* aboutAction;
 
-  // The window's state. Private once the download window and the group dialogs are given their
-  // data instead of reaching in here; this window and its own tests use the accessors above.
-  std::string NFSHSDir;
-  // A prefilled Add Car dialog that was loaded but never shown: the next Add Car command
-  // shows it as it was left.
-  QPointer<addcar> pendingAddCar;
-  // Where the window stood at the banner's last docking; 1, 1 docks it anew at the next tick.
-  int oldx = 0;
-  int oldy = 0;
-  QPointer<advert> banner;
+  // Keeps the banner under the window as it moves.
+  Docking& bannerDocking() { return *docking; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -141,6 +135,13 @@ class main : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  std::string NFSHSDir;
+  // A prefilled Add Car dialog that was loaded but never shown: the next Add Car command
+  // shows it as it was left.
+  QPointer<addcar> pendingAddCar;
+  QPointer<advert> banner;
+  Docking* docking;
+
   void createControls();
   void createMenus();
   void connectEvents();
@@ -157,7 +158,6 @@ class main : public QMainWindow {
   void chooseActiveGroup();
   void addGroup();
   void askForSite();
-  void dockBanner();
   void showDownloadHelp();
   void showGroupsHelp();
   void showAbout();

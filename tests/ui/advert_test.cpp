@@ -22,6 +22,7 @@
 #include "testmain.h"
 #include "ui/carster.h"
 #include "ui/controls.h"
+#include "ui/docking.h"
 #include "ui/look.h"
 #include "platform/config.h"
 #include "ui/main.h"
@@ -133,7 +134,7 @@ class AdvertTest : public QObject {
     uitest::GamePrefix game;
     ui::main program;
     QVERIFY(program.load());
-    QPointer<ui::advert> banner = program.banner;
+    QPointer<ui::advert> banner = program.advertBanner();
     QVERIFY(banner);
     QVERIFY(banner->wanted());
     QCOMPARE(banner->frameGeometry().topLeft(), program.frameGeometry().bottomLeft() + QPoint(0, 1));
@@ -145,8 +146,8 @@ class AdvertTest : public QObject {
     program.show();
     QTRY_VERIFY(banner->isVisible());
     QTRY_COMPARE(banner->pos(), dockedUnder(program, *banner));
-    QCOMPARE(program.oldx, program.frameGeometry().left());
-    QCOMPARE(program.oldy, program.frameGeometry().top());
+    QCOMPARE(program.bannerDocking().x, program.frameGeometry().left());
+    QCOMPARE(program.bannerDocking().y, program.frameGeometry().top());
     // The first rotation runs as soon as the program is idle.
     QTRY_COMPARE(shown(*banner), QSize(2, 1));
   }
@@ -159,12 +160,12 @@ class AdvertTest : public QObject {
     const qsizetype before = ads.requests().size();
     QTest::qWait(200);
     QCOMPARE(ads.requests().size(), before);
-    QVERIFY(!program.banner->rotationTimer->isActive());
+    QVERIFY(!program.advertBanner()->rotationTimer->isActive());
 
     program.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program));
     QTRY_COMPARE(ads.requests().size(), before + 1);
-    QTRY_COMPARE(shown(*program.banner), QSize(2, 1));
+    QTRY_COMPARE(shown(*program.advertBanner()), QSize(2, 1));
   }
 
   void dockingFollowsTheMainWindowOnly_data() {
@@ -181,7 +182,7 @@ class AdvertTest : public QObject {
     ui::main program;
     QVERIFY(program.load());
     program.show();
-    ui::advert& banner = *program.banner;
+    ui::advert& banner = *program.advertBanner();
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
 
     // Moved aside, the banner shows whether a tick moved it again.
@@ -206,9 +207,10 @@ class AdvertTest : public QObject {
     program.show();
     QPointer<ui::carster> download = downloadWindow ? program.loadsite(site.url()) : nullptr;
     QWidget& window = downloadWindow ? static_cast<QWidget&>(*download) : program;
-    int& x = downloadWindow ? ui::carster::lastx : program.oldx;
-    int& y = downloadWindow ? ui::carster::lasty : program.oldy;
-    ui::advert& banner = *program.banner;
+    ui::Docking& docking = downloadWindow ? download->bannerDocking() : program.bannerDocking();
+    int& x = docking.x;
+    int& y = docking.y;
+    ui::advert& banner = *program.advertBanner();
 
     QTRY_COMPARE(banner.pos(), dockedUnder(window, banner));
     window.move(1, 1);
@@ -230,7 +232,7 @@ class AdvertTest : public QObject {
     ui::main program;
     QVERIFY(program.load());
     program.show();
-    ui::advert& banner = *program.banner;
+    ui::advert& banner = *program.advertBanner();
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
     const QPoint underMain = banner.pos();
 
@@ -255,11 +257,13 @@ class AdvertTest : public QObject {
     ui::main program;
     QVERIFY(program.load());
     program.show();
-    ui::advert& banner = *program.banner;
+    ui::advert& banner = *program.advertBanner();
     banner.rotationInterval = 50ms;
     QVERIFY(program.advertsAction->isChecked());
     QVERIFY(program.advertsAction->isEnabled());
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
+    // Shown once its first picture came; docking may come before that.
+    QTRY_VERIFY(banner.isVisible());
     // The choice outlives the test: whatever happens, the next program shows the banner again.
     struct Restore {
       ~Restore() { platform::writeUserSetting("ads", "1"); }
@@ -277,9 +281,9 @@ class AdvertTest : public QObject {
       QVERIFY(again.load());
       again.show();
       QVERIFY(!again.advertsAction->isChecked());
-      QVERIFY(!again.banner->isVisible());
+      QVERIFY(!again.advertBanner()->isVisible());
       QTest::qWait(100);
-      QVERIFY(!again.banner->isVisible());
+      QVERIFY(!again.advertBanner()->isVisible());
       again.close();
     }
     program.move(program.pos() + QPoint(60, -30));
@@ -316,7 +320,7 @@ class AdvertTest : public QObject {
     serveSite(site);
     ui::main program;
     QVERIFY(program.load());
-    ui::advert& banner = *program.banner;
+    ui::advert& banner = *program.advertBanner();
     banner.rotationInterval = 50ms;
     program.show();
     QTRY_VERIFY(banner.isVisible());
@@ -367,7 +371,7 @@ class AdvertTest : public QObject {
     uitest::GamePrefix game;
     ui::main program;
     QVERIFY(program.load());
-    ui::advert& banner = *program.banner;
+    ui::advert& banner = *program.advertBanner();
     banner.rotationInterval = 100ms;
     bool everShown = false;
     QObject::connect(banner.pictureTransfer, &net::HttpTransfer::stateChanged, &banner,
@@ -531,7 +535,7 @@ class AdvertTest : public QObject {
     ui::main program;
     QVERIFY(program.load());
     program.show();
-    ui::advert& banner = *program.banner;
+    ui::advert& banner = *program.advertBanner();
     QPointer<ui::carster> download = program.loadsite(site.url());
     QVERIFY(download);
     QTRY_COMPARE(banner.pos(), dockedUnder(*download, banner));
@@ -554,7 +558,7 @@ class AdvertTest : public QObject {
     ui::main program;
     QVERIFY(program.load());
     program.show();
-    ui::advert& banner = *program.banner;
+    ui::advert& banner = *program.advertBanner();
     QTRY_COMPARE(shown(banner), QSize(2, 1));
     HttpReply slowAd;
     slowAd.body = kDot;
@@ -626,7 +630,7 @@ class AdvertTest : public QObject {
     uitest::GamePrefix game;
     auto program = std::make_unique<ui::main>();
     QVERIFY(program->load());
-    QPointer<ui::advert> banner = program->banner;
+    QPointer<ui::advert> banner = program->advertBanner();
     banner->rotationInterval = 50ms;
     program->show();
     // On screen with its first picture, between two rotations; the next one waits for a

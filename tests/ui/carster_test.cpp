@@ -1,4 +1,5 @@
 #include "ui/carster.h"
+#include "ui/docking.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,9 +93,8 @@ class CarsterTest : public QObject {
     site.route("/shots/sm.gif", png());  // named .gif, holding a PNG
     ui::main program;
     program.show();
-    program.oldx = 5;
+    program.bannerDocking().x = 5;
     ui::carster::closing = true;
-    ui::carster::lastx = 7;
     PopupWatch popup;
     auto messages = uitest::answerMessageBoxes();
 
@@ -124,13 +124,11 @@ class CarsterTest : public QObject {
     QVERIFY(window->carArea->isVisible());
     QVERIFY(!window->progressArea->isVisible());
     QCOMPARE(window->carList->currentRow(), 0);
-    QVERIFY(window->dockTimer->isActive());
-    QCOMPARE(window->dockTimer->interval(), 16);
     QCOMPARE(window->siteTransfer->requestTimeout(), 60s);
     QCOMPARE(window->packageTransfer->requestTimeout(), 120s);
     QVERIFY(!ui::carster::closing);
-    QCOMPARE(ui::carster::lastx, 1);
-    QCOMPARE(ui::carster::lasty, 1);
+    QCOMPARE(window->bannerDocking().x, 1);
+    QCOMPARE(window->bannerDocking().y, 1);
 
     // The first car's screenshot came with the index, through the temporary file.
     QVERIFY(!window->screenshot->pixmap().isNull());
@@ -151,7 +149,7 @@ class CarsterTest : public QObject {
     QCOMPARE(site.requests().size(), 4);
     QCOMPARE(site.requests().back(), QByteArray("/shots/elise.gif"));
     QVERIFY(messages->isEmpty());
-    QCOMPARE(program.oldx, 5);  // untouched until the window closes
+    QCOMPARE(program.bannerDocking().x, 5);  // untouched until the window closes
     window->unload();
   }
 
@@ -380,8 +378,8 @@ class CarsterTest : public QObject {
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
-    program.oldx = 300;
-    program.oldy = 200;
+    program.bannerDocking().x = 300;
+    program.bannerDocking().y = 200;
     if (how == "Close") {
       QTest::mouseClick(window->closeButton, Qt::LeftButton);
     } else if (how == "close box") {
@@ -391,8 +389,8 @@ class CarsterTest : public QObject {
       QTest::keyClick(window->closeButton, Qt::Key_Return);
     }
     QVERIFY(program.isVisible());
-    QCOMPARE(program.oldx, 1);
-    QCOMPARE(program.oldy, 1);
+    QCOMPARE(program.bannerDocking().x, 1);
+    QCOMPARE(program.bannerDocking().y, 1);
     QVERIFY(ui::carster::closing);
     QTRY_VERIFY(!window);
   }
@@ -450,20 +448,20 @@ class CarsterTest : public QObject {
     QVERIFY(window);
     QVERIFY(settle(window));
     QVERIFY(window->packageTransfer->execute(window->packageAddresses->item(0)->text(), "GET"));
-    program.oldx = 300;
+    program.bannerDocking().x = 300;
 
     auto asked = uitest::answerMessageBoxes(yes ? QMessageBox::Yes : QMessageBox::No);
     window->close();
     QCOMPARE(*asked, QStringList{ui::messages::kStillDownloading});
     if (yes) {
       QVERIFY(program.isVisible());
-      QCOMPARE(program.oldx, 1);
+      QCOMPARE(program.bannerDocking().x, 1);
       QVERIFY(ui::carster::closing);
       QTRY_VERIFY(!window);
     } else {
       QVERIFY(window->isVisible());
       QVERIFY(!program.isVisible());
-      QCOMPARE(program.oldx, 300);
+      QCOMPARE(program.bannerDocking().x, 300);
       QVERIFY(!ui::carster::closing);
       QVERIFY(window->packageTransfer->stillExecuting());
       QCOMPARE(listed(window->carList), QStringList{"Elise"});

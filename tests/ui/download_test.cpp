@@ -102,7 +102,7 @@ std::shared_ptr<AddCarSeen> answerAddCar(ui::main& program, const QString& code)
                    !dialog->txtOtherFile->isEnabled() && !dialog->selectfile->isEnabled() &&
                    dialog->txtcarname->isEnabled() && dialog->txtcodename->isEnabled();
     into->mainShown = program.isVisible();
-    into->bannerShown = program.banner && program.banner->isVisible();
+    into->bannerShown = program.advertBanner() && program.advertBanner()->isVisible();
     into->downloadShown = shownDownloadWindow() != nullptr;
     into->carFileAtOpening = platform::fs::readBytes(into->vivFile.toStdString());
     if (code.isEmpty()) {
@@ -188,7 +188,7 @@ class DownloadTest : public QObject {
     QPointer<ui::carster> window = openSite(game.program, served(package));
     QVERIFY(window);
     QCOMPARE(uitest::listed(window->carList), QStringList{"Lotus Elise"});
-    QTRY_VERIFY(game.program.banner && game.program.banner->isVisible());
+    QTRY_VERIFY(game.program.advertBanner() && game.program.advertBanner()->isVisible());
 
     auto seen = answerAddCar(game.program, "ELI1");
     QTest::mouseClick(window->downloadButton, Qt::LeftButton);
@@ -212,12 +212,12 @@ class DownloadTest : public QObject {
     QCOMPARE(game.installed("ELI1", "id.txt"), std::string("Lotus Elise\r\n"));
     QVERIFY(uitest::listed(game.program.carList).contains("ELI1"));
     QVERIFY(game.program.isVisible());
-    QVERIFY(!game.program.pendingAddCar);
+    QVERIFY(!game.program.waitingAddCar());
     // Handed back: the banner is centred under the main window again.
-    QVERIFY(game.program.banner);
+    QVERIFY(game.program.advertBanner());
     const QRect frame = game.program.frameGeometry();
-    const int bannerWidth = game.program.banner->frameGeometry().width();
-    QTRY_COMPARE(game.program.banner->pos(),
+    const int bannerWidth = game.program.advertBanner()->frameGeometry().width();
+    QTRY_COMPARE(game.program.advertBanner()->pos(),
                  QPoint(static_cast<int>(std::lround(frame.left() - (bannerWidth - frame.width()) / 2.0)),
                         frame.top() + frame.height()));
 
@@ -498,7 +498,7 @@ class DownloadTest : public QObject {
     QVERIFY(seen->mainShown);
     QCOMPARE(seen->carFileAtOpening, carFile());
     QCOMPARE(game.installed("ELI1"), carFile());
-    QVERIFY(!game.program.pendingAddCar);
+    QVERIFY(!game.program.waitingAddCar());
   }
 
   void closingWhileTheArchiverRunsWaitsForIt() {
@@ -527,9 +527,9 @@ class DownloadTest : public QObject {
     QVERIFY(closer.refused);
     QCOMPARE(seen->opened(), 0);
     QVERIFY(game.program.isVisible());
-    QVERIFY(game.program.pendingAddCar);
-    QCOMPARE(platform::fs::readBytes(game.program.pendingAddCar->txtVIVFile->text().toStdString()), carFile());
-    delete game.program.pendingAddCar;
+    QVERIFY(game.program.waitingAddCar());
+    QCOMPARE(platform::fs::readBytes(game.program.waitingAddCar()->txtVIVFile->text().toStdString()), carFile());
+    delete game.program.waitingAddCar();
   }
 
   void aTransferErrorIsReportedAndTheListComesBack() {

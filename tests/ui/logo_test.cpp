@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <set>
 
 #include <QLabel>
@@ -35,6 +36,9 @@ void fire(QTimer* timer, int times = 1) {
 }
 
 QPoint at(int x, int y) { return {ui::px(x), ui::px(y)}; }
+
+// The ticks one frame of the logo's timer moves the sign.
+constexpr int kTicks = ui::main::kLogoTicksPerFrame;
 
 }  // namespace
 
@@ -130,16 +134,18 @@ class LogoTest : public QObject {
     window.show();
     QVERIFY(window.logoTimer->isActive());
     QVERIFY(window.signTimer->isActive());
-    QCOMPARE(window.logoTimer->interval(), 16);
+    // Two ticks of the platform's shortest timer (16 ms) a frame.
+    QCOMPARE(kTicks, 2);
+    QCOMPARE(window.logoTimer->interval(), 16 * kTicks);
     QCOMPARE(window.signTimer->interval(), 10000);
     window.logoTimer->stop();
     window.signTimer->stop();
     QCOMPARE(window.logoSign->pixmap().toImage(), window.signPictures[0]->pixmap().toImage());  // the cone first
 
     fire(window.logoTimer);
-    QCOMPARE(window.logoSign->pos(), at(30, 30));
-    fire(window.logoTimer, 1376);
-    QCOMPARE(window.logoSign->pos(), at(4590, 2430));
+    QCOMPARE(window.logoSign->pos(), at(60, 60));
+    fire(window.logoTimer, 1378 / kTicks - 1);
+    QCOMPARE(window.logoSign->pos(), at(4560, 2400));  // past both turns at tick 1377
 
     // A new picture keeps the place and the direction ("NW" after both turns).
     for (int change = 0; change < 3; ++change) {
@@ -147,10 +153,10 @@ class LogoTest : public QObject {
       bool fromImgx = false;
       for (QLabel* image : window.signPictures) fromImgx |= window.logoSign->pixmap().toImage() == image->pixmap().toImage();
       QVERIFY(fromImgx);
-      QCOMPARE(window.logoSign->pos(), at(4590, 2430));
+      QCOMPARE(window.logoSign->pos(), at(4560, 2400));
     }
     fire(window.logoTimer);
-    QCOMPARE(window.logoSign->pos(), at(4560, 2400));
+    QCOMPARE(window.logoSign->pos(), at(4500, 2340));
   }
 
   // The area draws its title and its sign itself. On the screen, tick after tick: the sign's own
@@ -186,13 +192,13 @@ class LogoTest : public QObject {
     fire(window.logoTimer);
     const QPoint overTitle = at(3120, 1200);  // tick 202, coming down from the top
     QImage drawn = uitest::onScreen(*window.logoBox);
-    QVERIFY(signPixelsAt(drawn, at(30, 30)) > 100);
+    QVERIFY(signPixelsAt(drawn, at(60, 60)) > 100);
     QVERIFY(titlePixelsAt(drawn, overTitle) > 20);
     QCOMPARE(drawn, uitest::repaintedWhole(*window.logoBox));
 
-    for (int tick = 2; tick <= 202; ++tick) {
+    for (int frame = 2; frame <= 202 / kTicks; ++frame) {
       fire(window.logoTimer);
-      if (tick % 50 == 0) QCOMPARE(uitest::onScreen(*window.logoBox), uitest::repaintedWhole(*window.logoBox));
+      if (frame % 25 == 0) QCOMPARE(uitest::onScreen(*window.logoBox), uitest::repaintedWhole(*window.logoBox));
     }
     QCOMPARE(window.logoSign->pos(), overTitle);
     drawn = uitest::onScreen(*window.logoBox);
@@ -219,16 +225,15 @@ class LogoTest : public QObject {
     window.logoClock = [&now] { return now; };
     QVERIFY(window.load());
     window.show();
-    QVERIFY(window.dockTimer->isActive() && window.logoTimer->isActive() && window.signTimer->isActive());
+    QVERIFY(window.logoTimer->isActive() && window.signTimer->isActive());
     window.logoTimer->stop();
     window.logoTimer->start();  // no real tick until the test's own have run
     fire(window.logoTimer, before);
     Logo expected;
-    for (int i = 0; i < before; ++i) expected.tick();
+    for (int i = 0; i < before * kTicks; ++i) expected.tick();
     QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
 
     window.setWindowState(window.windowState() | Qt::WindowMinimized);
-    QVERIFY(!window.dockTimer->isActive());
     QVERIFY(!window.logoTimer->isActive());
     QVERIFY(!window.signTimer->isActive());
     now += std::chrono::milliseconds(awayMs);
@@ -236,12 +241,13 @@ class LogoTest : public QObject {
     QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
 
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    QVERIFY(window.dockTimer->isActive() && window.logoTimer->isActive() && window.signTimer->isActive());
+    QVERIFY(window.logoTimer->isActive() && window.signTimer->isActive());
     window.logoTimer->stop();
-    for (qint64 i = 0; i < awayMs / window.logoTimer->interval(); ++i) expected.tick();
+    // The ticks of the time away: 16 ms each, as the platform's shortest timer fires.
+    for (qint64 i = 0; i < awayMs / 16; ++i) expected.tick();
     QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
     fire(window.logoTimer);
-    expected.tick();
+    for (int i = 0; i < kTicks; ++i) expected.tick();
     QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
   }
 
@@ -258,19 +264,18 @@ class LogoTest : public QObject {
     ui::main window;
     QVERIFY(window.load());
     window.logoTimer->stop();
-    fire(window.logoTimer, 10);  // (300, 300)
-    // 1500 x 900: the limits become 1020 and 420.
+    fire(window.logoTimer, 10 / kTicks);  // (300, 300)
+    Logo expected;
+    for (int i = 0; i < 10; ++i) expected.tick();
+    // 1500 x 900: the limits become 1020 and 420, read on every tick, also within a frame.
     window.logoBox->resize(ui::px(1500), ui::px(900));
-    fire(window.logoTimer, 4);
-    QCOMPARE(window.logoSign->pos(), at(420, 420));
-    fire(window.logoTimer);
-    QCOMPARE(window.logoSign->pos(), at(450, 390));
-    fire(window.logoTimer, 13);  // the top at (840, 0)
-    QCOMPARE(window.logoSign->pos(), at(840, 0));
-    fire(window.logoTimer, 6);  // the new right limit at (1020, 180)
-    QCOMPARE(window.logoSign->pos(), at(1020, 180));
-    fire(window.logoTimer);
-    QCOMPARE(window.logoSign->pos(), at(990, 210));
+    const std::map<int, QPoint> known = {{14, at(420, 420)}, {28, at(840, 0)}, {34, at(1020, 180)}};
+    for (int tick = 10 + kTicks; tick <= 36; tick += kTicks) {
+      fire(window.logoTimer);
+      for (int i = 0; i < kTicks; ++i) expected.tick(1500, 900);
+      QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
+      if (known.count(tick)) QCOMPARE(window.logoSign->pos(), known.at(tick));
+    }
   }
 };
 

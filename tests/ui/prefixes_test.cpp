@@ -66,7 +66,7 @@ class PrefixesTest : public QObject {
     QVERIFY(window.load());
     QCOMPARE(*asked, 0);
     QCOMPARE(platform::winePrefix(), prefix);
-    QCOMPARE(window.NFSHSDir, testsupport::kFixtureInstallPath + "\\");
+    QCOMPARE(window.gameFolder(), testsupport::kFixtureInstallPath + "\\");
     QCOMPARE(listed(window.carList), (QStringList{"F355", "NSX1"}));
   }
 
@@ -145,7 +145,7 @@ class PrefixesTest : public QObject {
     QCOMPARE(*answered, 1);
     QCOMPARE(shownMeanwhile, QStringList());
     // No banner was made, so there is no fetch of it to wait for on the way out.
-    QVERIFY(!window.banner);
+    QVERIFY(!window.advertBanner());
     QVERIFY(!platform::winePrefixGiven());
     // Nothing else comes up: no error window for a choice the player made.
     auto more = uitest::answerNextModal([](QWidget* modal) { modal->close(); });
