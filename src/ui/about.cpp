@@ -187,6 +187,6 @@ void about::pointerMoved(int x, int y) {
 // the icon jumps toward the corner while the pointer is over it.
 void about::pointerMovedOverIcon(int x, int y) { pointerMoved(x, y); }
 
-void about::carClicked() { MsgBox(this, "HI"); }
+void about::carClicked() { showMessage(this, "HI"); }
 
 }  // namespace ui

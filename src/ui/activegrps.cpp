@@ -114,7 +114,7 @@ void activegrps::setActiveGroup() {
     return;
   }
   if (!core::switchGroup(gameFolder, entry(folderList, active), entry(folderList, chosen), chosen + 1)) {
-    CAllError(messages::kSetGroupFailed);
+    showError(messages::kSetGroupFailed);
     return;
   }
   accept();

@@ -148,7 +148,7 @@ void addcar::addCar() {
                            pathTextOf(vivFileBox->text()), pathTextOf(vidwallBox->text())};
   const core::AddCarResult added = core::addCar(gameFolder, car);
   if (!added) {
-    CAllError(QString(messages::kAddCarFailed) + "\n" + cause(added, codeNameBox->text()));
+    showError(QString(messages::kAddCarFailed) + "\n" + cause(added, codeNameBox->text()));
     return;
   }
   accept();

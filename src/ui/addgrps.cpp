@@ -49,11 +49,11 @@ void addgrps::addGroup() {
   // A try whose folder could not be made leaves its record, as before; trying that name again
   // is no duplicate of another group.
   if (nameTaken(name) && !recordedByFailedTry.contains(name, Qt::CaseInsensitive)) {
-    CAllError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupNameTaken).arg(name));
+    showError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupNameTaken).arg(name));
     return;
   }
   if (!createGroup(name)) {
-    CAllError(messages::kAddGroupFailed);
+    showError(messages::kAddGroupFailed);
     return;
   }
   accept();

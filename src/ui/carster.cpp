@@ -237,8 +237,8 @@ void carster::indexArrived(bool ok) {
   now = Stage::Browsing;
   if (!ok) return fetchFailed(messages::kNoConnection);
   if (siteTransfer->statusCode() == 404) {
-    MsgBox(this, messages::kSiteNotSetUp);
-    hidemessage();
+    showMessage(this, messages::kSiteNotSetUp);
+    hideStatus();
     return;
   }
   // An error page is no index, whatever its lines would give.
@@ -261,16 +261,16 @@ void carster::indexArrived(bool ok) {
 
 void carster::connectionFailed() {
   QPointer<carster> self(this);
-  MsgBox(this, messages::kNoConnection);
-  if (self) hidemessage();
+  showMessage(this, messages::kNoConnection);
+  if (self) hideStatus();
 }
 
 void carster::fetchFailed(const char* roadMessage) {
-  hidemessage();
+  hideStatus();
   if (siteTransfer->failure() == net::HttpTransfer::Failure::TooLarge) {
-    MsgBox(this, roadMessage);
+    showMessage(this, roadMessage);
   } else {
-    MsgBox(this, messages::kTransferError + QString::number(siteTransfer->responseCode()) + ":" +
+    showMessage(this, messages::kTransferError + QString::number(siteTransfer->responseCode()) + ":" +
                      siteTransfer->responseInfo());
   }
 }
@@ -298,7 +298,7 @@ void carster::screenshotArrived(bool ok) {
   }
   if (siteTransfer->statusCode() == 404) {
     QPointer<carster> self(this);
-    MsgBox(this, messages::kScreenshotMissing);
+    showMessage(this, messages::kScreenshotMissing);
     if (self) screenshot->clear();
     return;
   }
@@ -313,18 +313,18 @@ void carster::screenshotArrived(bool ok) {
 
 void carster::screenshotFailed() {
   screenshot->clear();
-  hidemessage();
-  MsgBox(this, messages::kScreenshotFailed);
+  hideStatus();
+  showMessage(this, messages::kScreenshotFailed);
 }
 
 void carster::showSiteState(net::HttpTransfer::State state) {
-  hidemessage();
+  hideStatus();
   switch (state) {
-    case net::HttpTransfer::Resolving: showmessage("Contacting site...", this); break;
-    case net::HttpTransfer::Connecting: showmessage("Connecting to site...", this); break;
-    case net::HttpTransfer::Requesting: showmessage("Requesting data...", this); break;
-    case net::HttpTransfer::Receiving: showmessage("Retrieving response...", this); break;
-    case net::HttpTransfer::Disconnecting: showmessage("Disconnecting...", this); break;
+    case net::HttpTransfer::Resolving: showStatus("Contacting site...", this); break;
+    case net::HttpTransfer::Connecting: showStatus("Connecting to site...", this); break;
+    case net::HttpTransfer::Requesting: showStatus("Requesting data...", this); break;
+    case net::HttpTransfer::Receiving: showStatus("Retrieving response...", this); break;
+    case net::HttpTransfer::Disconnecting: showStatus("Disconnecting...", this); break;
     // A failure is told once, by the fetch that met it.
     default: break;
   }
@@ -337,7 +337,7 @@ void carster::downloadCar() {
   // A screenshot still on its way is not wanted any more.
   if (now == Stage::FetchingScreenshot) {
     siteTransfer->cancel();
-    hidemessage();
+    hideStatus();
   }
   carArea->hide();
   downloadButton->setEnabled(false);
@@ -435,7 +435,7 @@ void carster::downloadFailed(const QString& reason, bool dropPackage) {
   progressArea->hide();
   carArea->show();
   downloadButton->setEnabled(true);
-  MsgBox(this, messages::kDownloadError + reason);
+  showMessage(this, messages::kDownloadError + reason);
 }
 
 void carster::unpackingFinished(bool ok, const QString& message) {
@@ -510,7 +510,7 @@ bool carster::closeDown() {
   packageTransfer->cancel();
   unpacking->stop();
   closePackage(true);
-  hidemessage();
+  hideStatus();
   standIn->show();
   standIn->activateWindow();
   emit closed();

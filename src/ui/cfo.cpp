@@ -32,7 +32,7 @@ cfo::cfo(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint) {
   place(messageLabel, 720, 120, 2760, 480);
 }
 
-void showmessage(const QString& message, QWidget* owner) {
+void showStatus(const QString& message, QWidget* owner) {
   if (popup && popup->parentWidget() != owner) delete popup.data();
   if (!popup) popup = new cfo(owner);
   popup->messageLabel->setText(message);
@@ -40,7 +40,7 @@ void showmessage(const QString& message, QWidget* owner) {
   popup->show();
 }
 
-void hidemessage() {
+void hideStatus() {
   if (popup) popup->hide();
 }
 

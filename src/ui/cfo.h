@@ -17,7 +17,7 @@ class cfo : public QFrame {
 };
 
 // Shows `message` in the popup, owned by and centred on `owner`, without waiting.
-void showmessage(const QString& message, QWidget* owner);
-void hidemessage();
+void showStatus(const QString& message, QWidget* owner);
+void hideStatus();
 
 }  // namespace ui

@@ -91,7 +91,7 @@ QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& questio
   return chosen;
 }
 
-void MsgBox(QWidget* owner, const QString& text) {
+void showMessage(QWidget* owner, const QString& text) {
   answerQuestion(owner, {kBoxTitle, text, QMessageBox::Ok, QMessageBox::Ok});
 }
 

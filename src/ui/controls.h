@@ -69,7 +69,7 @@ class LinkLabel : public QLabel {
 };
 
 // A plain message box: the program's title, `text` and OK. Returns when it is answered.
-void MsgBox(QWidget* owner, const QString& text);
+void showMessage(QWidget* owner, const QString& text);
 // A message box with Yes and No; true for Yes. Enter presses Yes, or No when `yesByDefault` is false.
 bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault = true);
 

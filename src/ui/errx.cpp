@@ -34,7 +34,7 @@ errx::errx(QWidget* parent) : ButtonDialog(parent) {
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void CAllError(const QString& errtext) {
+void showError(const QString& errtext) {
   errx window;
   window.errorBox->setPlainText(errtext);
   window.exec();

@@ -19,6 +19,6 @@ class errx : public ButtonDialog {
 };
 
 // Shows `errtext` in the error window and returns when the user has pressed OK.
-void CAllError(const QString& errtext);
+void showError(const QString& errtext);
 
 }  // namespace ui

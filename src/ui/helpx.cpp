@@ -88,7 +88,7 @@ void helpx::showGroups() {
   groupsText->show();
 }
 
-helpx* callhelp(std::int16_t cont, const std::string& gameDir) {
+helpx* showHelp(std::int16_t cont, const std::string& gameDir) {
   static QPointer<helpx> window;
   if (!window) window = new helpx;
   if (!gameDir.empty()) window->setGameFolder(gameDir);

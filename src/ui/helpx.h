@@ -33,6 +33,6 @@ class helpx : public QWidget {
 // Shows the help window on topic 1 (Downloading Cars) or 2 (Groups), creating it when none is
 // open; any other number shows it as it stands. `gameDir`, when given, is the game folder the
 // Groups text names. Returns the window.
-helpx* callhelp(std::int16_t cont, const std::string& gameDir = {});
+helpx* showHelp(std::int16_t cont, const std::string& gameDir = {});
 
 }  // namespace ui

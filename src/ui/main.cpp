@@ -323,7 +323,7 @@ bool main::load() {
 
   NFSHSDir = platform::gameInstallPath();
   if (NFSHSDir.empty()) {
-    CAllError(notInstalledMessage());
+    showError(notInstalledMessage());
     return false;
   }
   if (NFSHSDir.back() != '\\') NFSHSDir += '\\';
@@ -359,7 +359,7 @@ void main::keyPressEvent(QKeyEvent* event) {
 
 void main::addCar() {
   if (core::carLimitReached(carList->count())) {
-    CAllError(messages::kMaxCars);
+    showError(messages::kMaxCars);
     return;
   }
   const bool downloaded = pendingAddCar;
@@ -387,7 +387,7 @@ void main::runAddCar(addcar* dialog) {
 
 void main::removeCar() {
   if (selectedCar().empty()) {
-    CAllError(messages::kNoCarsToRemove);
+    showError(messages::kNoCarsToRemove);
     return;
   }
   removecar dialog(NFSHSDir, selectedCar(), carNameBox->text(), this);
@@ -397,7 +397,7 @@ void main::removeCar() {
 void main::chooseActiveGroup() {
   activegrps dialog(NFSHSDir, this);
   if (!dialog.fill()) {
-    CAllError(messages::kGroupListFailed);
+    showError(messages::kGroupListFailed);
     return;
   }
   if (dialog.exec() == QDialog::Accepted) reloadCars();
@@ -421,7 +421,7 @@ void main::startGame() {
                                                                              : messages::kGameStartFailed;
   QString why = QString(reason).arg(qs(started.program));
   if (started.outcome == platform::GameStart::WineMissing) why = why.arg(shownFromHome(platform::userConfigPath()));
-  CAllError(QString(messages::kGameNotStarted) + "\n" + why);
+  showError(QString(messages::kGameNotStarted) + "\n" + why);
 }
 
 void main::askForSite() {
@@ -448,7 +448,7 @@ void main::dropEvent(QDropEvent* event) {
   // Handled once the drop has ended: the program the file came from must not wait on our dialogs.
   QTimer::singleShot(0, this, [this, path] {
     if (path.isEmpty()) {
-      CAllError(messages::kDropOneFile);
+      showError(messages::kDropOneFile);
     } else {
       openCarFile(path);
     }
@@ -460,10 +460,10 @@ void main::openCarFile(const QString& path) {
   const QFileInfo file(path);
   const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
   const QString type = file.suffix().toLower();
-  if (file.isDir()) return CAllError(QString(messages::kDroppedFolder).arg(shown));
-  if (!file.exists()) return CAllError(QString(messages::kCarFileMissing).arg(shown));
-  if (type != "viv" && type != "zip") return CAllError(QString(messages::kNotACarFile).arg(shown));
-  if (core::carLimitReached(carList->count())) return CAllError(messages::kMaxCars);
+  if (file.isDir()) return showError(QString(messages::kDroppedFolder).arg(shown));
+  if (!file.exists()) return showError(QString(messages::kCarFileMissing).arg(shown));
+  if (type != "viv" && type != "zip") return showError(QString(messages::kNotACarFile).arg(shown));
+  if (core::carLimitReached(carList->count())) return showError(messages::kMaxCars);
 
   const std::string pathText =
       platform::fs::pathText(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
@@ -479,10 +479,10 @@ void main::openCarFile(const QString& path) {
 void main::unpackDropped(const QString& shownPath, const std::string& package) {
   const std::string temp = platform::tempFolder();
   const auto bytes = platform::fs::readBytes(package);
-  if (!bytes) return CAllError(QString(messages::kPackageUnreadable).arg(shownPath));
+  if (!bytes) return showError(QString(messages::kPackageUnreadable).arg(shownPath));
   std::string reason;
   if (!net::savePackage(temp, *bytes, reason)) {
-    return CAllError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
+    return showError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
   }
   // The window takes no command while the archiver runs; the dialog comes once it is done.
   unpacking = true;
@@ -502,7 +502,7 @@ void main::droppedUnpacked(bool ok, const QString& message, const QString& shown
   if (!isVisible()) return;  // the program was closed meanwhile
   const std::string car = net::unpackedCarFile(temp);
   if (!ok) {
-    return CAllError(message == messages::kPackageHoldsNoCar ? QString(messages::kPackageWithoutCar).arg(shownPath)
+    return showError(message == messages::kPackageHoldsNoCar ? QString(messages::kPackageWithoutCar).arg(shownPath)
                                                              : messages::kDownloadError + message);
   }
   // The package's own full name, or else its file name.
@@ -535,9 +535,9 @@ void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
   net::removeInstallFiles(platform::tempFolder());
 }
 
-void main::showDownloadHelp() { callhelp(1, NFSHSDir); }
+void main::showDownloadHelp() { showHelp(1, NFSHSDir); }
 
-void main::showGroupsHelp() { callhelp(2, NFSHSDir); }
+void main::showGroupsHelp() { showHelp(2, NFSHSDir); }
 
 void main::showAbout() {
   about dialog(this);

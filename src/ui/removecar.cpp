@@ -54,7 +54,7 @@ void removecar::connectEvents() {
 
 void removecar::removeCar() {
   if (!core::removeCar(gameFolder, code)) {
-    CAllError(messages::kRemoveCarFailed);
+    showError(messages::kRemoveCarFailed);
     return;
   }
   accept();

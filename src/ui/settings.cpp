@@ -173,21 +173,21 @@ void settings::save() {
     case core::OptionsFault::None:
       break;
     case core::OptionsFault::NotANumber:
-      MsgBox(this, "Error");
+      showMessage(this, "Error");
       return;
     case core::OptionsFault::TimeoutRange:
-      MsgBox(this, messages::kOptionsTimeoutRange);
+      showMessage(this, messages::kOptionsTimeoutRange);
       return;
     case core::OptionsFault::ProxyAddress:
-      MsgBox(this, messages::kOptionsProxyAddress);
+      showMessage(this, messages::kOptionsProxyAddress);
       return;
     case core::OptionsFault::ProxyPort:
-      MsgBox(this, messages::kOptionsProxyPort);
+      showMessage(this, messages::kOptionsProxyPort);
       return;
   }
   if (!core::saveOptions(mode, address, port, screenShot, download)) {
     // The dialog stays, so that OK can be pressed again once the cause is gone.
-    MsgBox(this, messages::kOptionsNotSaved);
+    showMessage(this, messages::kOptionsNotSaved);
     return;
   }
   applyStoredOptions();

@@ -20,7 +20,7 @@ class CfoTest : public QObject {
     QWidget owner;
     owner.setGeometry(200, 150, 476, 287);
     owner.show();
-    ui::showmessage("Contacting site...", &owner);
+    ui::showStatus("Contacting site...", &owner);
     ui::cfo* popup = shownPopup();
     QVERIFY(popup);
     QCOMPARE(popup->messageLabel->text(), QString("Contacting site..."));
@@ -30,39 +30,39 @@ class CfoTest : public QObject {
     QVERIFY(qAbs(popup->geometry().center().x() - owner.frameGeometry().center().x()) <= 1);
     QVERIFY(qAbs(popup->geometry().center().y() - owner.frameGeometry().center().y()) <= 1);
 
-    ui::showmessage("Disconnecting...", &owner);
+    ui::showStatus("Disconnecting...", &owner);
     QCOMPARE(shownPopup(), popup);
     QCOMPARE(popup->messageLabel->text(), QString("Disconnecting..."));
-    ui::hidemessage();
+    ui::hideStatus();
     QVERIFY(!shownPopup());
-    ui::hidemessage();  // already hidden: harmless
+    ui::hideStatus();  // already hidden: harmless
   }
 
   void followsANewOwner() {
     auto* first = new QWidget;
     first->show();
-    ui::showmessage("Requesting data...", first);
+    ui::showStatus("Requesting data...", first);
     delete first;  // takes its popup along
     QVERIFY(!shownPopup());
-    ui::hidemessage();
+    ui::hideStatus();
     QWidget second;
     second.show();
-    ui::showmessage("Retrieving response...", &second);
+    ui::showStatus("Retrieving response...", &second);
     QVERIFY(shownPopup());
     QCOMPARE(shownPopup()->parentWidget(), &second);
-    ui::hidemessage();
+    ui::hideStatus();
   }
 
   void everyMessageFits() {
     QWidget owner;
     for (const char* text : {"Contacting site...", "Connecting to site...", "Requesting data...",
                              "Retrieving response...", "Disconnecting..."}) {
-      ui::showmessage(text, &owner);
+      ui::showStatus(text, &owner);
       QLabel* label = shownPopup()->messageLabel;
       QVERIFY2(label->sizeHint().width() <= label->width(), text);
       QVERIFY2(label->sizeHint().height() <= label->height(), text);
     }
-    ui::hidemessage();
+    ui::hideStatus();
   }
 };
 

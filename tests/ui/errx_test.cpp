@@ -23,7 +23,7 @@ class ErrxTest : public QObject {
       stayedOpen = window->isVisible();
       uitest::clickButton(window, "OK");
     });
-    ui::CAllError("Unable to remove car.");
+    ui::showError("Unable to remove car.");
     QCOMPARE(*answered, 1);
     QVERIFY(!closeBox);
     QCOMPARE(text, QString("Unable to remove car."));

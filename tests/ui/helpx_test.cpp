@@ -41,7 +41,7 @@ class HelpTest : public QObject {
     ui::main program;
     QVERIFY(program.load());
     program.downloadHelpAction->trigger();
-    ui::helpx* window = ui::callhelp(0);  // the window as it stands
+    ui::helpx* window = ui::showHelp(0);  // the window as it stands
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), nullptr);
     QCOMPARE(window->titleBox->text(), QString("Downloading Cars"));
@@ -49,22 +49,22 @@ class HelpTest : public QObject {
     QVERIFY(!window->groupsText->isVisible());
 
     program.groupsHelpAction->trigger();
-    QCOMPARE(ui::callhelp(0), window);
+    QCOMPARE(ui::showHelp(0), window);
     QCOMPARE(window->titleBox->text(), QString("Groups"));
     QVERIFY(window->groupsText->isVisible());
     QVERIFY(!window->downloadingText->isVisible());
 
-    QCOMPARE(ui::callhelp(1), window);
+    QCOMPARE(ui::showHelp(1), window);
     QCOMPARE(window->titleBox->text(), QString("Downloading Cars"));
     QVERIFY(window->downloadingText->isVisible() && !window->groupsText->isVisible());
   }
 
   void aClosedWindowComesBackEmpty() {
-    ui::helpx* first = ui::callhelp(2);
+    ui::helpx* first = ui::showHelp(2);
     QPointer<ui::helpx> closed = first;
     first->close();
     QTRY_VERIFY(!closed);  // it is gone, not hidden
-    ui::helpx* again = ui::callhelp(7);  // no topic: title empty, both texts hidden
+    ui::helpx* again = ui::showHelp(7);  // no topic: title empty, both texts hidden
     QVERIFY(again->isVisible());
     QCOMPARE(again->titleBox->text(), QString());
     QVERIFY(!again->downloadingText->isVisible() && !again->groupsText->isVisible());
@@ -83,7 +83,7 @@ class HelpTest : public QObject {
     QFETCH(QString, bold);
     QFETCH(QString, italic);
     QFETCH(QString, plain);
-    ui::helpx* window = ui::callhelp(static_cast<std::int16_t>(topic));
+    ui::helpx* window = ui::showHelp(static_cast<std::int16_t>(topic));
     const QTextBrowser* box = topic == 1 ? window->downloadingText : window->groupsText;
     QVERIFY(box->isReadOnly());
     QCOMPARE(box->tabStopDistance(), qreal(ui::px(720)));
@@ -98,7 +98,7 @@ class HelpTest : public QObject {
   }
 
   void paragraphsAndEmptyLinesAsWritten() {
-    ui::helpx* window = ui::callhelp(1);
+    ui::helpx* window = ui::showHelp(1);
     QStringList lines;
     for (QTextBlock block = window->downloadingText->document()->begin(); block.isValid(); block = block.next())
       lines << block.text();
@@ -119,7 +119,7 @@ class HelpTest : public QObject {
     ui::main program;
     QVERIFY(program.load());
     program.groupsHelpAction->trigger();
-    ui::helpx* window = ui::callhelp(0);
+    ui::helpx* window = ui::showHelp(0);
     const QString text = window->groupsText->toPlainText();
     const QString folder = QString::fromStdString(fs::canonical(game.game).string());
     QVERIFY2(text.contains("go in the tree view to the game folder, \"" + folder + "\"."), qPrintable(text));
@@ -129,12 +129,12 @@ class HelpTest : public QObject {
     QVERIFY(!text.contains("click OK"));
 
     delete window;
-    const QString unknown = ui::callhelp(2)->groupsText->toPlainText();
+    const QString unknown = ui::showHelp(2)->groupsText->toPlainText();
     QVERIFY(unknown.contains(R"(the game folder, usually "C:\PROGRAM FILES\ELECTRONIC ARTS\NEED FOR SPEED HIGH STAKES".)"));
   }
 
   void escapeClosesIt() {
-    QPointer<ui::helpx> window = ui::callhelp(1);
+    QPointer<ui::helpx> window = ui::showHelp(1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::keyClick(window->downloadingText, Qt::Key_Escape);
     QTRY_VERIFY(!window);  // closed, and gone with it
