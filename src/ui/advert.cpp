@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "net/bounds.h"
 #include "net/httptransfer.h"
@@ -215,8 +217,8 @@ QByteArray pictureFormat(const QByteArray& bytes) {
   return {};
 }
 
-// Whether the picture keeps within the banner's bounds.
-bool isBoundedPicture(const QByteArray& bytes) {
+// The frames of a picture that keeps within the banner's bounds, decoded; nothing for any other.
+std::optional<std::int64_t> decodedBytes(const QByteArray& bytes) {
   if (bytes.size() > net::bounds::kAdvertBytes) return false;
   QBuffer probe;
   probe.setData(bytes);
@@ -225,8 +227,12 @@ bool isBoundedPicture(const QByteArray& bytes) {
   reader.setAutoDetectImageFormat(reader.format().isEmpty());
   const QSize screen = reader.size();
   // A few bytes can describe a huge screen and many frames: each frame is decoded at full size.
-  return screen.isValid() && screen.width() <= net::bounds::kAdvertSide && screen.height() <= net::bounds::kAdvertSide &&
-         reader.imageCount() <= net::bounds::kAdvertFrames;
+  const int frames = reader.imageCount();
+  if (!screen.isValid() || screen.width() > net::bounds::kAdvertSide || screen.height() > net::bounds::kAdvertSide ||
+      frames > net::bounds::kAdvertFrames) {
+    return std::nullopt;
+  }
+  return std::int64_t{4} * screen.width() * screen.height() * std::max(frames, 1);
 }
 
 }  // namespace
@@ -236,15 +242,18 @@ void advert::loadPicture(const std::string& path) {
   const auto bytes = path.empty() ? std::nullopt : platform::fs::readBytes(path);
   if (!bytes || static_cast<std::int64_t>(bytes->size()) > net::bounds::kAdvertBytes) return;
   const QByteArray file(bytes->data(), static_cast<qsizetype>(bytes->size()));
-  if (!isBoundedPicture(file)) return;
+  const auto decoded = decodedBytes(file);
+  if (!decoded) return;
   auto* next = new QMovie(this);
   auto* buffer = new QBuffer(next);
   buffer->setData(file);
   buffer->open(QIODevice::ReadOnly);
   next->setDevice(buffer);
   next->setFormat(pictureFormat(file));
-  // Each frame is decoded as it is shown, so the picture holds one frame at a time.
-  next->setCacheMode(QMovie::CacheNone);
+  // A banner's few small frames are decoded once and kept: decoding them anew on every pass
+  // cost more than the rest of the program while it is shown. Larger pictures are decoded
+  // frame by frame as shown, holding one at a time.
+  next->setCacheMode(*decoded <= net::bounds::kAdvertCachedBytes ? QMovie::CacheAll : QMovie::CacheNone);
   if (!next->isValid()) {
     delete next;
     return;

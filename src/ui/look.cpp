@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyle>
@@ -22,8 +23,8 @@ class ProgramStyle : public QProxyStyle {
     if (!kArrows) return QProxyStyle::standardIcon(which, option, widget);
     QIcon icon;
     for (const char* size : {"5", "8", "10", "16", "20", "32"}) {
-      const QPixmap arrow = png(QString(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png").arg(kArrows, size));
-      if (!arrow.isNull()) icon.addPixmap(arrow);
+      const QString path = QString(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png").arg(kArrows, size);
+      if (QFile::exists(path)) icon.addPixmap(png(path));
     }
     return icon.isNull() ? QProxyStyle::standardIcon(which, option, widget) : icon;
   }

@@ -583,6 +583,7 @@ class AdvertTest : public QObject {
     ui::advert banner;
     banner.rotationInterval = 200ms;
     QTRY_COMPARE(shown(banner), QSize(2, 1));
+    QCOMPARE(banner.picture->movie()->cacheMode(), QMovie::CacheAll);  // a few small frames are kept
     const QByteArray bomb = uitest::gifBomb(2000, 2000, 300);
     QVERIFY(bomb.size() < 10000);
     ads.route(kAdPath, bomb);
@@ -598,7 +599,7 @@ class AdvertTest : public QObject {
     const QByteArray busy = uitest::gifBomb(300, 40, 200);
     ads.route(kAdPath, busy);
     QTRY_COMPARE(shown(banner), QSize(300, 40));
-    QCOMPARE(banner.picture->movie()->cacheMode(), QMovie::CacheNone);
+    QCOMPARE(banner.picture->movie()->cacheMode(), QMovie::CacheNone);  // 9.6 MB decoded: frame by frame
   }
 
   // Past the banner's 1 MiB the fetch fails and the stored picture stays.
