@@ -217,14 +217,14 @@ QByteArray pictureFormat(const QByteArray& bytes) {
   return {};
 }
 
-// The frames of a picture that keeps within the banner's bounds, decoded; nothing for any other.
-std::optional<std::int64_t> decodedBytes(const QByteArray& bytes) {
-  if (bytes.size() > net::bounds::kAdvertBytes) return false;
+// The size of a picture's frames decoded, when its screen and frame count keep within the
+// banner's bounds; nothing for any other. `format` is empty when its signature is unknown.
+std::optional<std::int64_t> decodedBytes(const QByteArray& bytes, const QByteArray& format) {
   QBuffer probe;
   probe.setData(bytes);
   probe.open(QIODevice::ReadOnly);
-  QImageReader reader(&probe, pictureFormat(bytes));
-  reader.setAutoDetectImageFormat(reader.format().isEmpty());
+  QImageReader reader(&probe, format);
+  reader.setAutoDetectImageFormat(format.isEmpty());
   const QSize screen = reader.size();
   // A few bytes can describe a huge screen and many frames: each frame is decoded at full size.
   const int frames = reader.imageCount();
@@ -242,14 +242,15 @@ void advert::loadPicture(const std::string& path) {
   const auto bytes = path.empty() ? std::nullopt : platform::fs::readBytes(path);
   if (!bytes || static_cast<std::int64_t>(bytes->size()) > net::bounds::kAdvertBytes) return;
   const QByteArray file(bytes->data(), static_cast<qsizetype>(bytes->size()));
-  const auto decoded = decodedBytes(file);
+  const QByteArray format = pictureFormat(file);
+  const auto decoded = decodedBytes(file, format);
   if (!decoded) return;
   auto* next = new QMovie(this);
   auto* buffer = new QBuffer(next);
   buffer->setData(file);
   buffer->open(QIODevice::ReadOnly);
   next->setDevice(buffer);
-  next->setFormat(pictureFormat(file));
+  next->setFormat(format);
   // A banner's few small frames are decoded once and kept: decoding them anew on every pass
   // cost more than the rest of the program while it is shown. Larger pictures are decoded
   // frame by frame as shown, holding one at a time.

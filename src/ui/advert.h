@@ -27,8 +27,8 @@ class advert : public QFrame {
   // Startup and the end of a package installation call it.
   void placeUnder(const QWidget* window);
 
-  // One docking tick of `window`'s timer: unless `window` still stands at (x, y), where it
-  // stood at its last docking, centres the banner under it and remembers where it stands.
+  // One docking under `window`: unless `window` still stands at (x, y), where it stood at its
+  // last docking, centres the banner under it and remembers where it stands.
   void dock(const QWidget* window, int& x, int& y);
 
   // Whether the banner is wanted on screen: startup wants it, the Advertisements entry toggles it.

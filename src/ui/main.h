@@ -178,8 +178,8 @@ class main : public QMainWindow {
 
   // Whether the window can be seen: shown and not minimised.
   bool seen() const;
-  // The timers of the logo and the docking run only while the window is seen; the logo's ticks
-  // missed meanwhile are made up from the clock when it comes back.
+  // The logo's timers run only while the window is seen; the logo's ticks missed meanwhile are
+  // made up from the clock when it comes back.
   void tickWhileSeen();
   // Moves the logo `ticks` steps and puts the sign where the last one leaves it.
   void moveLogo(std::int64_t ticks);
