@@ -14,6 +14,7 @@
 #include "modal.h"
 #include "pictures.h"
 #include "screen.h"
+#include "sitewindow.h"
 #include "net/httptransfer.h"
 #include "support/httpserver.h"
 #include "support/memory.h"
@@ -117,11 +118,6 @@ class AdvertTest : public QObject {
   fs::path bannerFile() const { return temp.path() / "pitwright.gif"; }
 
   // A car site with one car, for opening the download window.
-  static void serveSite(HttpServer& site) {
-    site.route("/pitwright/i.d", "Elise\r\n" + site.url("/shot").toLatin1() + "\r\n" + site.url("/car.zip").toLatin1() + "\r\n");
-    site.route("/shot", kWide);
-  }
-
  private slots:
   void initTestCase() { runConfig.emplace("adaddress=" + ads.url(QString::fromLatin1(kAdPath)).toStdString() + "\n"); }
   void init() {
@@ -201,7 +197,7 @@ class AdvertTest : public QObject {
     QFETCH(bool, downloadWindow);
     uitest::GamePrefix game;
     HttpServer site;
-    serveSite(site);
+    uitest::serveOneCar(site);
     ui::main program;
     QVERIFY(program.load());
     program.show();
@@ -228,7 +224,7 @@ class AdvertTest : public QObject {
   void theBannerGoesUnderTheDownloadWindowAndBack() {
     uitest::GamePrefix game;
     HttpServer site;
-    serveSite(site);
+    uitest::serveOneCar(site);
     ui::main program;
     QVERIFY(program.load());
     program.show();
@@ -317,7 +313,7 @@ class AdvertTest : public QObject {
     QFETCH(bool, minimise);
     uitest::GamePrefix game;
     HttpServer site;
-    serveSite(site);
+    uitest::serveOneCar(site);
     ui::main program;
     QVERIFY(program.load());
     ui::advert& banner = *program.advertBanner();
@@ -531,7 +527,7 @@ class AdvertTest : public QObject {
   void theBannerFollowsTheDownloadWindowsFrameAsItIsPlaced() {
     uitest::GamePrefix game;
     HttpServer site;
-    serveSite(site);
+    uitest::serveOneCar(site);
     ui::main program;
     QVERIFY(program.load());
     program.show();
@@ -550,7 +546,7 @@ class AdvertTest : public QObject {
   void aSlowBannerNeverHoldsUpTheDownloadWindow() {
     uitest::GamePrefix game;
     HttpServer site;
-    serveSite(site);
+    uitest::serveOneCar(site);
     HttpReply index;
     index.body = "Elise\r\n" + site.url("/shot").toLatin1() + "\r\n" + site.url("/car.zip").toLatin1() + "\r\n";
     index.delayMs = 300;

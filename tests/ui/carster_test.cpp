@@ -155,8 +155,7 @@ class CarsterTest : public QObject {
 
   void captionsFitTheirControls() {
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
-    site.route("/shot", kGif);
+    uitest::serveOneCar(site);
     ui::main program;
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
@@ -343,8 +342,7 @@ class CarsterTest : public QObject {
 
   void aSiteThatNeverAnswersFailsWithinTheTimeOut() {
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
-    site.route("/shot", kGif);
+    uitest::serveOneCar(site);
     ui::main program;
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
@@ -371,8 +369,7 @@ class CarsterTest : public QObject {
   void closingBringsTheMainWindowBack() {
     QFETCH(QString, how);
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
-    site.route("/shot", kGif);
+    uitest::serveOneCar(site);
     ui::main program;
     program.show();
     QPointer<ui::carster> window = program.loadsite(site.url());
@@ -399,8 +396,7 @@ class CarsterTest : public QObject {
   // that window again and says so once; the window goes with it.
   void anyWindowCanBeTheOneItStandsIn() {
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
-    site.route("/shot", kGif);
+    uitest::serveOneCar(site);
     QWidget standIn;
     standIn.show();
     auto messages = uitest::answerMessageBoxes();
@@ -437,8 +433,7 @@ class CarsterTest : public QObject {
   void closingWhileDownloadingAsksFirst() {
     QFETCH(bool, yes);
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
-    site.route("/shot", kGif);
+    uitest::serveOneCar(site);
     HttpReply silent;
     silent.end = HttpReply::End::Silence;
     site.route("/car.zip", silent);
@@ -606,8 +601,7 @@ class CarsterTest : public QObject {
 
   void anIndexThatOnlyDripsTimesOut() {
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
-    site.route("/shot", kGif);
+    uitest::serveOneCar(site);
     ui::main program;
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
@@ -682,8 +676,7 @@ class CarsterTest : public QObject {
   // Escape presses Close from wherever the focus is, and the main window comes back.
   void escapeClosesTheWindow() {
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
-    site.route("/shot", kGif);
+    uitest::serveOneCar(site);
     ui::main program;
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
@@ -698,8 +691,7 @@ class CarsterTest : public QObject {
 
   void theSiteAddressOpensInTheBrowser() {
     HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/shot"), site.url("/car.zip")));
-    site.route("/shot", kGif);
+    uitest::serveOneCar(site);
     ui::main program;
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);

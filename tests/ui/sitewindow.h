@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "pictures.h"
+#include "support/httpserver.h"
 #include "ui/carster.h"
 #include "widgets.h"
 
@@ -15,6 +17,13 @@ inline ui::carster* shownDownloadWindow() { return shownWidget<ui::carster>(); }
 // after `ms`.
 inline bool settle(const QPointer<ui::carster>& window, int ms = 20000) {
   return QTest::qWaitFor([&] { return !window || window->stage() == ui::carster::Stage::Browsing; }, ms);
+}
+
+// A car site listing one car, Elise, with pictures.h's GIF as its screenshot at "/shot"; its
+// package address, "/car.zip", is served only where a test routes it.
+inline void serveOneCar(testsupport::HttpServer& site) {
+  site.route("/pitwright/i.d", "Elise\r\n" + site.url("/shot").toLatin1() + "\r\n" + site.url("/car.zip").toLatin1() + "\r\n");
+  site.route("/shot", kGif);
 }
 
 }  // namespace uitest
