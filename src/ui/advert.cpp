@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QMovie>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "platform/config.h"
 #include "platform/filesystem.h"
 #include "platform/process.h"
+#include "ui/animation.h"
 #include "ui/controls.h"
 #include "ui/links.h"
 #include "ui/look.h"
@@ -158,7 +158,7 @@ void advert::hideEvent(QHideEvent* event) {
 }
 
 void advert::pauseUnlessSeen() {
-  if (movie) movie->setPaused(!isVisible());
+  if (animation) animation->setPaused(!isVisible());
 }
 
 void advert::dock(const QWidget* window, int& x, int& y) {
@@ -217,9 +217,9 @@ QByteArray pictureFormat(const QByteArray& bytes) {
   return {};
 }
 
-// The size of a picture's frames decoded, when its screen and frame count keep within the
-// banner's bounds; nothing for any other. `format` is empty when its signature is unknown.
-std::optional<std::int64_t> decodedBytes(const QByteArray& bytes, const QByteArray& format) {
+// Whether a picture's screen and frame count keep within the banner's bounds. `format` is empty
+// when its signature is unknown.
+bool withinBounds(const QByteArray& bytes, const QByteArray& format) {
   QBuffer probe;
   probe.setData(bytes);
   probe.open(QIODevice::ReadOnly);
@@ -227,12 +227,8 @@ std::optional<std::int64_t> decodedBytes(const QByteArray& bytes, const QByteArr
   reader.setAutoDetectImageFormat(format.isEmpty());
   const QSize screen = reader.size();
   // A few bytes can describe a huge screen and many frames: each frame is decoded at full size.
-  const int frames = reader.imageCount();
-  if (!screen.isValid() || screen.width() > net::bounds::kAdvertSide || screen.height() > net::bounds::kAdvertSide ||
-      frames > net::bounds::kAdvertFrames) {
-    return std::nullopt;
-  }
-  return std::int64_t{4} * screen.width() * screen.height() * std::max(frames, 1);
+  return screen.isValid() && screen.width() <= net::bounds::kAdvertSide && screen.height() <= net::bounds::kAdvertSide &&
+         reader.imageCount() <= net::bounds::kAdvertFrames;
 }
 
 }  // namespace
@@ -243,26 +239,17 @@ void advert::loadPicture(const std::string& path) {
   if (!bytes || static_cast<std::int64_t>(bytes->size()) > net::bounds::kAdvertBytes) return;
   const QByteArray file(bytes->data(), static_cast<qsizetype>(bytes->size()));
   const QByteArray format = pictureFormat(file);
-  const auto decoded = decodedBytes(file, format);
-  if (!decoded) return;
-  auto* next = new QMovie(this);
-  auto* buffer = new QBuffer(next);
-  buffer->setData(file);
-  buffer->open(QIODevice::ReadOnly);
-  next->setDevice(buffer);
-  next->setFormat(format);
-  // A banner's few small frames are decoded once and kept: decoding them anew on every pass
-  // cost more than the rest of the program while it is shown. Larger pictures are decoded
-  // frame by frame as shown, holding one at a time.
-  next->setCacheMode(*decoded <= net::bounds::kAdvertCachedBytes ? QMovie::CacheAll : QMovie::CacheNone);
+  if (!withinBounds(file, format)) return;
+  auto* next = new Animation(file, format, net::bounds::kAdvertCachedBytes, this);
   if (!next->isValid()) {
     delete next;
     return;
   }
-  picture->setMovie(next);
+  connect(next, &Animation::frameChanged, picture,
+          [this, next] { picture->setPixmap(QPixmap::fromImage(next->currentImage())); });
   next->start();
-  delete movie;
-  movie = next;
+  delete animation;
+  animation = next;
   pauseUnlessSeen();
   // Until a first picture came, there is nothing to show but an empty box.
   if (!hasPicture) {

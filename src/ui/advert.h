@@ -7,12 +7,12 @@
 
 #include "net/httptransfer.h"
 
-class QMovie;
 class QTimer;
 class QWindow;
 
 namespace ui {
 
+class Animation;
 class LinkLabel;
 
 // The advertisement banner: a window without a title bar that shows an animated picture from
@@ -47,6 +47,8 @@ class advert : public QFrame {
   QTimer* rotationTimer;
   net::HttpTransfer* pictureTransfer;
   LinkLabel* picture;
+  // The picture on show; none before the first.
+  const Animation* shownAnimation() const { return animation; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -77,7 +79,7 @@ class advert : public QFrame {
   // Lets the first fetch go once the window placing the banner at startup is on screen.
   void fetchOnceExposed();
 
-  QMovie* movie = nullptr;
+  Animation* animation = nullptr;
   bool unloaded = false;
   // Startup's setWanted hands the banner's visibility to the rules above; until then it is
   // shown and hidden as any window.

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QMovie>
 #include <QTimer>
 #include <QtTest>
 #include <optional>
@@ -21,6 +20,7 @@
 #include "support/recorder.h"
 #include "support/tempdir.h"
 #include "testmain.h"
+#include "ui/animation.h"
 #include "ui/carster.h"
 #include "ui/controls.h"
 #include "ui/docking.h"
@@ -58,8 +58,8 @@ HttpReply failing(const QString& how) {
 
 // What the banner shows: the size of its picture, or an empty size.
 QSize shown(const ui::advert& banner) {
-  const QMovie* movie = banner.picture->movie();
-  return movie ? movie->currentImage().size() : QSize();
+  const ui::Animation* animation = banner.shownAnimation();
+  return animation ? animation->currentImage().size() : QSize();
 }
 
 // Where docking puts the banner: centred under the window, touching its bottom edge.
@@ -324,8 +324,8 @@ class AdvertTest : public QObject {
     QWidget& window = downloadWindow ? static_cast<QWidget&>(*download) : program;
     QTRY_COMPARE(banner.pos(), dockedUnder(window, banner));
     QTRY_VERIFY(banner.isVisible());
-    QVERIFY(banner.picture->movie());
-    QCOMPARE(banner.picture->movie()->state(), QMovie::Running);
+    QVERIFY(banner.shownAnimation());
+    QCOMPARE(banner.shownAnimation()->state(), ui::Animation::State::Running);
 
     if (minimise) {
       window.setWindowState(window.windowState() | Qt::WindowMinimized);
@@ -333,12 +333,12 @@ class AdvertTest : public QObject {
       window.hide();
     }
     QTRY_VERIFY(!banner.isVisible());
-    QCOMPARE(banner.picture->movie()->state(), QMovie::Paused);
+    QCOMPARE(banner.shownAnimation()->state(), ui::Animation::State::Paused);
     // The rotation goes on meanwhile, and a new picture waits paused too.
     ads.route(kAdPath, kDot);
     QTRY_COMPARE(shown(banner), QSize(1, 1));
     QVERIFY(!banner.isVisible());
-    QCOMPARE(banner.picture->movie()->state(), QMovie::Paused);
+    QCOMPARE(banner.shownAnimation()->state(), ui::Animation::State::Paused);
     QTest::qWait(100);
     QVERIFY(!banner.isVisible());
 
@@ -349,7 +349,7 @@ class AdvertTest : public QObject {
     }
     QTRY_VERIFY(banner.isVisible());
     QCOMPARE(banner.pos(), dockedUnder(window, banner));
-    QCOMPARE(banner.picture->movie()->state(), QMovie::Running);
+    QCOMPARE(banner.shownAnimation()->state(), ui::Animation::State::Running);
     if (download) download->unload();
   }
 
@@ -579,7 +579,7 @@ class AdvertTest : public QObject {
     ui::advert banner;
     banner.rotationInterval = 200ms;
     QTRY_COMPARE(shown(banner), QSize(2, 1));
-    QCOMPARE(banner.picture->movie()->cacheMode(), QMovie::CacheAll);  // a few small frames are kept
+    QVERIFY(banner.shownAnimation()->keepsFrames());  // a few small frames are kept
     const QByteArray bomb = uitest::gifBomb(2000, 2000, 300);
     QVERIFY(bomb.size() < 10000);
     ads.route(kAdPath, bomb);
@@ -591,11 +591,14 @@ class AdvertTest : public QObject {
     QCOMPARE(shown(banner), QSize(2, 1));
     QVERIFY2(testsupport::peakMegabytes() - before < 200, qPrintable(QString::number(testsupport::peakMegabytes())));
 
-    // Within the bounds, many frames are fine.
-    const QByteArray busy = uitest::gifBomb(300, 40, 200);
-    ads.route(kAdPath, busy);
+    // Within the bounds, many frames are fine: kept at one byte a pixel while they fit, else
+    // decoded as they come.
+    ads.route(kAdPath, uitest::gifBomb(300, 40, 200));
     QTRY_COMPARE(shown(banner), QSize(300, 40));
-    QCOMPARE(banner.picture->movie()->cacheMode(), QMovie::CacheNone);  // 9.6 MB decoded: frame by frame
+    QVERIFY(banner.shownAnimation()->keepsFrames());  // 2.4 MB
+    ads.route(kAdPath, uitest::gifBomb(1000, 40, 200));
+    QTRY_COMPARE(shown(banner), QSize(1000, 40));
+    QVERIFY(!banner.shownAnimation()->keepsFrames());  // 8 MB: frame by frame
   }
 
   // Past the banner's 1 MiB the fetch fails and the stored picture stays.

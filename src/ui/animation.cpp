@@ -1,0 +1,146 @@
+#include "ui/animation.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <unordered_map>
+
+namespace ui {
+
+namespace {
+
+constexpr int kShortestDelayMs = 20;
+constexpr int kDelayInPlaceMs = 100;
+
+}  // namespace
+
+QImage compactFrame(const QImage& frame) {
+  if (frame.isNull() || frame.format() == QImage::Format_Indexed8) return frame;
+  const QImage pixels = frame.convertToFormat(QImage::Format_ARGB32);
+  QImage indexed(pixels.size(), QImage::Format_Indexed8);
+  if (indexed.isNull()) return frame;
+  QList<QRgb> table;
+  std::unordered_map<QRgb, uchar> indexOf;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    uchar* out = indexed.scanLine(y);
+    for (int x = 0; x < pixels.width(); ++x) {
+      const auto [entry, added] = indexOf.try_emplace(line[x], static_cast<uchar>(table.size()));
+      if (added) {
+        if (table.size() == 256) return frame;
+        table.push_back(line[x]);
+      }
+      out[x] = entry->second;
+    }
+  }
+  indexed.setColorTable(table);
+  return indexed;
+}
+
+Animation::Animation(const QByteArray& bytes, const QByteArray& format, std::int64_t keptBytes, QObject* parent)
+    : QObject(parent), format(format), keptLimit(keptBytes) {
+  buffer.setData(bytes);
+  timer.setSingleShot(true);
+  connect(&timer, &QTimer::timeout, this, &Animation::showNext);
+  rewind();
+  // Even one byte a pixel, every frame of this picture would not fit: decode as it comes.
+  const QSize size = reader->size();
+  const std::int64_t frameCount = std::max(reader->imageCount(), 1);
+  if (!size.isValid() || std::int64_t{size.width()} * size.height() * frameCount > keptLimit) keeping = false;
+  if (readNext() && keeping) keep();
+}
+
+Animation::~Animation() = default;
+
+void Animation::rewind() {
+  reader.reset();
+  buffer.close();
+  buffer.open(QIODevice::ReadOnly);
+  reader = std::make_unique<QImageReader>(&buffer, format);
+  reader->setAutoDetectImageFormat(format.isEmpty());
+}
+
+bool Animation::readNext() {
+  QImage image = reader->read();
+  if (image.isNull()) return false;
+  current = std::move(image);
+  const int delay = reader->nextImageDelay();
+  currentDelayMs = delay < kShortestDelayMs ? kDelayInPlaceMs : delay;
+  return true;
+}
+
+void Animation::keep() {
+  current = compactFrame(current);
+  keptSoFar += current.sizeInBytes();
+  if (keptSoFar > keptLimit) {
+    // Frames of many colours: past the bound after all.
+    keeping = false;
+    frames.clear();
+    frames.shrink_to_fit();
+    return;
+  }
+  frames.push_back({current, currentDelayMs});
+}
+
+void Animation::start() {
+  if (state_ != State::NotRunning || !isValid()) return;
+  state_ = State::Running;
+  emit frameChanged();
+  timer.start(currentDelayMs);
+}
+
+void Animation::setPaused(bool paused) {
+  if (state_ == State::NotRunning) return;
+  if (paused) {
+    timer.stop();
+    state_ = State::Paused;
+  } else if (state_ == State::Paused) {
+    state_ = State::Running;
+    timer.start(currentDelayMs);
+  }
+}
+
+void Animation::showNext() {
+  bool more;
+  if (complete) {
+    more = ++index < frames.size();
+  } else {
+    more = readNext();
+    if (more && keeping) keep();
+  }
+  if (!more) {
+    if (firstPass) {
+      firstPass = false;
+      // As the picture says: -1 for ever, else so many passes more.
+      loopsLeft = reader->loopCount();
+      if (keeping && !frames.empty()) {
+        complete = true;
+        // The decoder holds whole frames of its own; the kept ones are all that is needed now.
+        reader.reset();
+        buffer.close();
+        buffer.setData(QByteArray());
+      }
+    }
+    if (loopsLeft == 0) {
+      state_ = State::NotRunning;
+      return;
+    }
+    if (loopsLeft > 0) --loopsLeft;
+    if (complete) {
+      index = 0;
+    } else {
+      rewind();
+      if (!readNext()) {
+        state_ = State::NotRunning;
+        return;
+      }
+    }
+  }
+  if (complete) {
+    current = frames[index].image;
+    currentDelayMs = frames[index].delayMs;
+  }
+  emit frameChanged();
+  timer.start(currentDelayMs);
+}
+
+}  // namespace ui

@@ -1,0 +1,140 @@
+#include "ui/animation.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <vector>
+
+#include "pictures.h"
+#include "testmain.h"
+
+namespace {
+
+// gifBomb's frames, with a white pixel each on black: every frame adds a dot to the one before.
+constexpr int kSide = 6;
+QByteArray whiteDots() {
+  QByteArray gif = uitest::gifBomb(kSide, 1, kSide);
+  return gif.replace(QByteArray::fromHex("0202440100"), QByteArray::fromHex("02024c0100"));
+}
+const QByteArray kLooping = whiteDots();
+
+// The same frames, played once: without the block that asks for looping.
+QByteArray playedOnce() {
+  QByteArray gif = kLooping;
+  const QByteArray loopBlock = QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("0301000000");
+  const auto at = gif.indexOf(loopBlock);
+  if (at >= 0) gif.remove(at, loopBlock.size());
+  return gif;
+}
+
+QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+// The frames an animation shows, as seen by its watcher, until `count` have come (fewer when
+// they stop coming).
+std::vector<QImage> framesShown(ui::Animation& animation, int count) {
+  std::vector<QImage> shown;
+  const auto watch = QObject::connect(&animation, &ui::Animation::frameChanged,
+                                     [&] { shown.push_back(argb(animation.currentImage())); });
+  animation.start();
+  QTest::qWaitFor([&] { return static_cast<int>(shown.size()) >= count; }, 10000);
+  QObject::disconnect(watch);
+  return shown;
+}
+
+}  // namespace
+
+class AnimationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A frame is made smaller only where every pixel stays what it was.
+  void compactFramesKeepEveryPixel_data() {
+    QTest::addColumn<QImage>("frame");
+    QTest::addColumn<QImage::Format>("format");
+    QImage twoColours(5, 3, QImage::Format_RGB32);
+    twoColours.fill(Qt::red);
+    twoColours.setPixel(2, 1, qRgb(0, 0, 255));
+    QTest::newRow("two colours") << twoColours << QImage::Format_Indexed8;
+    QImage seeThrough(4, 4, QImage::Format_ARGB32);
+    seeThrough.fill(Qt::transparent);
+    seeThrough.setPixel(1, 1, qRgba(10, 20, 30, 255));
+    seeThrough.setPixel(2, 2, qRgba(200, 0, 0, 128));
+    QTest::newRow("transparent pixels") << seeThrough << QImage::Format_Indexed8;
+    QImage exactly256(256, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 256; ++x) exactly256.setPixel(x, 0, qRgb(x, 255 - x, 7));
+    QTest::newRow("256 colours") << exactly256 << QImage::Format_Indexed8;
+    QImage many(257, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 257; ++x) many.setPixel(x, 0, qRgb(x % 256, x / 256, 0));
+    QTest::newRow("257 colours") << many << QImage::Format_RGB32;
+  }
+  void compactFramesKeepEveryPixel() {
+    QFETCH(QImage, frame);
+    QFETCH(QImage::Format, format);
+    const QImage compact = ui::compactFrame(frame);
+    QCOMPARE(compact.format(), format);
+    QCOMPARE(argb(compact), argb(frame));
+    if (format == QImage::Format_Indexed8) QVERIFY(compact.sizeInBytes() < frame.sizeInBytes());
+  }
+
+  // Kept or decoded as they come, the frames shown are the same, pass after pass.
+  void keptAndDecodedFramesPlayAlike() {
+    ui::Animation kept(kLooping, "gif", 1 << 20);
+    ui::Animation decoded(kLooping, "gif", 0);
+    QVERIFY(kept.isValid() && decoded.isValid());
+    QVERIFY(kept.keepsFrames());
+    QVERIFY(!decoded.keepsFrames());
+    const int passes = 2;
+    const std::vector<QImage> keptFrames = framesShown(kept, passes * kSide + 1);
+    const std::vector<QImage> decodedFrames = framesShown(decoded, passes * kSide + 1);
+    QCOMPARE(static_cast<int>(keptFrames.size()), passes * kSide + 1);
+    QCOMPARE(decodedFrames.size(), keptFrames.size());
+    for (int i = 0; i < passes * kSide + 1; ++i) {
+      QCOMPARE(keptFrames[i], decodedFrames[i]);
+      QCOMPARE(keptFrames[i], keptFrames[i % kSide]);  // each pass starts again at the first
+    }
+    for (int i = 1; i < kSide; ++i) QVERIFY(keptFrames[i] != keptFrames[i - 1]);
+  }
+
+  // Without the loop block a picture plays once and stays on its last frame.
+  void aPictureWithoutLoopingPlaysOnce() {
+    for (std::int64_t bound : {std::int64_t{1} << 20, std::int64_t{0}}) {
+      ui::Animation once(playedOnce(), "gif", bound);
+      QSignalSpy frames(&once, &ui::Animation::frameChanged);
+      once.start();
+      QTRY_VERIFY_WITH_TIMEOUT(once.state() == ui::Animation::State::NotRunning, 10000);
+      QCOMPARE(frames.count(), kSide);
+      ui::Animation looping(kLooping, "gif", 0);
+      const std::vector<QImage> pass = framesShown(looping, kSide);
+      QCOMPARE(static_cast<int>(pass.size()), kSide);
+      QCOMPARE(argb(once.currentImage()), pass.back());
+    }
+  }
+
+  // Frames of 10 ms are shown for 100 ms, as browsers show them; paused, nothing comes.
+  void shortFramesAreShownLongerAndPausedOnesNotAtAll() {
+    ui::Animation animation(kLooping, "gif", 1 << 20);
+    QSignalSpy frames(&animation, &ui::Animation::frameChanged);
+    animation.start();
+    QTest::qWait(450);
+    QVERIFY2(frames.count() >= 2 && frames.count() <= 6, qPrintable(QString::number(frames.count())));
+    animation.setPaused(true);
+    QCOMPARE(animation.state(), ui::Animation::State::Paused);
+    const int whenPaused = frames.count();
+    QTest::qWait(300);
+    QCOMPARE(frames.count(), whenPaused);
+    animation.setPaused(false);
+    QCOMPARE(animation.state(), ui::Animation::State::Running);
+    QTRY_VERIFY(frames.count() > whenPaused);
+  }
+
+  // What no reader can read gives no animation.
+  void anUnreadablePictureIsInvalid() {
+    QVERIFY(!ui::Animation(QByteArray("GIF89a not a picture"), "gif", 1 << 20).isValid());
+    QVERIFY(!ui::Animation(QByteArray(), "gif", 1 << 20).isValid());
+    ui::Animation broken(QByteArray(), "gif", 1 << 20);
+    broken.start();
+    QCOMPARE(broken.state(), ui::Animation::State::NotRunning);
+  }
+};
+
+PITWRIGHT_WINDOW_TEST(AnimationTest)
+#include "animation_test.moc"
