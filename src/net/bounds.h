@@ -15,8 +15,8 @@ inline constexpr std::int64_t kAdvertBytes = 1 * kMiB;
 // The banner's picture: at most so many frames of at most so many pixels a side.
 inline constexpr int kAdvertFrames = 256;
 inline constexpr int kAdvertSide = 1024;
-// The decoded frames of an advertisement kept in memory, at the most; larger ones are decoded
-// as they are shown.
+// The decoded frames of an advertisement kept in memory, at the most (one byte a pixel where
+// their colours allow); larger ones are decoded as they are shown.
 inline constexpr std::int64_t kAdvertCachedBytes = 4 * kMiB;
 
 // A body that brings less than this in a whole window, once it has started, has stalled.

@@ -20,16 +20,25 @@ QImage compactFrame(const QImage& frame) {
   if (indexed.isNull()) return frame;
   QList<QRgb> table;
   std::unordered_map<QRgb, uchar> indexOf;
+  // Neighbours mostly share a colour: the table is asked only when it changes.
+  QRgb last = 0;
+  uchar lastIndex = 0;
+  bool any = false;
   for (int y = 0; y < pixels.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
     uchar* out = indexed.scanLine(y);
     for (int x = 0; x < pixels.width(); ++x) {
-      const auto [entry, added] = indexOf.try_emplace(line[x], static_cast<uchar>(table.size()));
-      if (added) {
-        if (table.size() == 256) return frame;
-        table.push_back(line[x]);
+      if (!any || line[x] != last) {
+        const auto [entry, added] = indexOf.try_emplace(line[x], static_cast<uchar>(table.size()));
+        if (added) {
+          if (table.size() == 256) return frame;
+          table.push_back(line[x]);
+        }
+        last = line[x];
+        lastIndex = entry->second;
+        any = true;
       }
-      out[x] = entry->second;
+      out[x] = lastIndex;
     }
   }
   indexed.setColorTable(table);

@@ -27,7 +27,9 @@ QPixmap png(const QString& path) {
 QIcon programIcon() {
   ensureLoaded();
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(png(QString(":/icons/pitwright-%1.png").arg(size)));
+  // A window's icon is drawn at most 64 pixels a side; the desktop's menus and launchers take the
+  // larger ones installed with the program. Each size stays in memory as long as the program runs.
+  for (int size : {16, 32, 48, 64}) icon.addPixmap(png(QString(":/icons/pitwright-%1.png").arg(size)));
   return icon;
 }
 
