@@ -72,6 +72,7 @@ bool Animation::readNext() {
   QImage image = reader->read();
   if (image.isNull()) return false;
   current = std::move(image);
+  if (firstPass) ++firstPassFrames;
   const int delay = reader->nextImageDelay();
   currentDelayMs = delay < kShortestDelayMs ? kDelayInPlaceMs : delay;
   return true;
@@ -121,6 +122,8 @@ void Animation::showNext() {
       firstPass = false;
       // As the picture says: -1 for ever, else so many passes more.
       loopsLeft = reader->loopCount();
+      // A still picture is drawn once, however often it asks to be played.
+      if (firstPassFrames <= 1) loopsLeft = 0;
       if (keeping && !frames.empty()) {
         complete = true;
         // The decoder holds whole frames of its own; the kept ones are all that is needed now.

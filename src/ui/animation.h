@@ -70,6 +70,7 @@ class Animation : public QObject {
   // Passes still to play after the one under way; -1 for ever.
   int loopsLeft = 0;
   bool firstPass = true;
+  int firstPassFrames = 0;
   State state_ = State::NotRunning;
   QTimer timer;
 };

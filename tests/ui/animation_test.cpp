@@ -109,6 +109,19 @@ class AnimationTest : public QObject {
     }
   }
 
+  // A picture of one frame is drawn once, even when it asks to loop for ever.
+  void aStillPictureIsDrawnOnce() {
+    const QByteArray still = uitest::gifBomb(3, 1, 1);
+    QVERIFY(still.contains("NETSCAPE2.0"));
+    ui::Animation animation(still, "gif", 1 << 20);
+    QSignalSpy frames(&animation, &ui::Animation::frameChanged);
+    animation.start();
+    QTRY_COMPARE(animation.state(), ui::Animation::State::NotRunning);
+    QTest::qWait(300);
+    QCOMPARE(frames.count(), 1);
+    QCOMPARE(animation.currentImage().size(), QSize(3, 1));
+  }
+
   // Frames of 10 ms are shown for 100 ms, as browsers show them; paused, nothing comes.
   void shortFramesAreShownLongerAndPausedOnesNotAtAll() {
     ui::Animation animation(kLooping, "gif", 1 << 20);
