@@ -340,8 +340,10 @@ TEST_P(PackageCleanUp, UnpackedFilesGoByTheArchiversListing) {
   install(testsupport::makeZip({{"Skyline/car.viv", "VIV"},
                                 {"id.txt", "Nissan Skyline\r\n"},
                                 {"Readme.TXT", "read me"},
+                                {"caf\x82.fsh", "named in the DOS code page"},
                                 {"dash.fsh", "paint"}}));
   ASSERT_EQ(carFile(), "VIV");
+  ASSERT_TRUE(fs::exists(temp / "caf\xc3\xa9.fsh"));
   testsupport::writeFile(temp / "PKZIP25-PART-7", "left by a stopped archiver");
   testsupport::TempDir programs;
   GetParam().prepare(programs.path());
@@ -363,18 +365,20 @@ INSTANTIATE_TEST_SUITE_P(
         CleanUpCase{"RealArchiver", [](const fs::path& programs) { fs::copy_file(kArchiver, programs / "PKZIP25.EXE"); },
                     {"EXEC.BAT", "PKZIP25.EXE", "pitwrightzipa.zip", "someone-elses.txt"}},
         CleanUpCase{"NoArchiver", [](const fs::path&) {},
-                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "dash.fsh", "pitwrightzipa.zip", "someone-elses.txt"}},
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip",
+                     "someone-elses.txt"}},
         CleanUpCase{"ArchiverThatFails", [](const fs::path& programs) { standIn(programs, "dash.fsh\\n' >&2; exit 1; '"); },
-                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "dash.fsh", "pitwrightzipa.zip", "someone-elses.txt"}},
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip",
+                     "someone-elses.txt"}},
         // Only lines written in full are names; an empty one names nothing.
         CleanUpCase{"ListingCutShort", [](const fs::path& programs) { standIn(programs, "dash.fsh\\n\\nReadme.TXT"); },
-                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "pitwrightzipa.zip", "someone-elses.txt"}},
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "pitwrightzipa.zip", "someone-elses.txt"}},
         // Names of the installation's own files or with wildcards are never removed by a listing.
         CleanUpCase{"ListingOfInstallFilesAndPatterns",
                     [](const fs::path& programs) {
                       standIn(programs, "Exec.Bat\\npkzip25.exe\\nPITWRIGHTZIPA.ZIP\\n*\\n*.fsh\\nsomeone-elses.txt\\n");
                     },
-                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "dash.fsh", "pitwrightzipa.zip"}}),
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SaveFailure {
