@@ -261,9 +261,10 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
       if (reaped == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
       break;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    using std::chrono::milliseconds;
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{output[0], POLLIN, 0};
-    ::poll(&ready, open ? 1 : 0, static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, 10)));
+    ::poll(&ready, open ? 1 : 0, static_cast<int>(std::clamp<milliseconds::rep>(left.count(), 0, 10)));
   }
   ::close(output[0]);
   return run;

@@ -362,21 +362,27 @@ void standIn(const fs::path& programs, const std::string& listing) {
 INSTANTIATE_TEST_SUITE_P(
     ProgramFolders, PackageCleanUp,
     testing::Values(
-        CleanUpCase{"RealArchiver", [](const fs::path& programs) { fs::copy_file(kArchiver, programs / "PKZIP25.EXE"); },
+        CleanUpCase{"RealArchiver",
+                    [](const fs::path& programs) { fs::copy_file(kArchiver, programs / "PKZIP25.EXE"); },
                     {"EXEC.BAT", "PKZIP25.EXE", "pitwrightzipa.zip", "someone-elses.txt"}},
         CleanUpCase{"NoArchiver", [](const fs::path&) {},
                     {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip",
                      "someone-elses.txt"}},
-        CleanUpCase{"ArchiverThatFails", [](const fs::path& programs) { standIn(programs, "dash.fsh\\n' >&2; exit 1; '"); },
+        // What it says on its error output is no name.
+        CleanUpCase{"ArchiverThatFails",
+                    [](const fs::path& programs) { standIn(programs, "dash.fsh\\n' >&2; exit 1; '"); },
                     {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip",
                      "someone-elses.txt"}},
         // Only lines written in full are names; an empty one names nothing.
-        CleanUpCase{"ListingCutShort", [](const fs::path& programs) { standIn(programs, "dash.fsh\\n\\nReadme.TXT"); },
-                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "pitwrightzipa.zip", "someone-elses.txt"}},
+        CleanUpCase{"ListingCutShort",
+                    [](const fs::path& programs) { standIn(programs, "dash.fsh\\n\\nReadme.TXT"); },
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "pitwrightzipa.zip",
+                     "someone-elses.txt"}},
         // Names of the installation's own files or with wildcards are never removed by a listing.
         CleanUpCase{"ListingOfInstallFilesAndPatterns",
                     [](const fs::path& programs) {
-                      standIn(programs, "Exec.Bat\\npkzip25.exe\\nPITWRIGHTZIPA.ZIP\\n*\\n*.fsh\\nsomeone-elses.txt\\n");
+                      standIn(programs,
+                              "Exec.Bat\\npkzip25.exe\\nPITWRIGHTZIPA.ZIP\\n*\\n*.fsh\\nsomeone-elses.txt\\n");
                     },
                     {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip"}}),
     [](const auto& info) { return std::string(info.param.name); });

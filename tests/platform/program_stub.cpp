@@ -1,7 +1,8 @@
 // Stands in for a program that runProgram runs. `args` writes its arguments, each ended by a line
 // feed; `flood [N]` writes N bytes of 'x' (without N, for ever); `folder` writes the current
-// folder in UTF-8; `exit N` ends with status N; `hang` writes its process id and never ends, and
-// `hang-with-child` first starts a second copy of itself that hangs and writes that one's id.
+// folder in UTF-8; `exit N` ends with status N; `hang` writes its process id and never ends, `sleep`
+// never ends silently, and `hang-with-child` first starts a second copy of itself that sleeps and
+// writes that one's id.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +33,13 @@ long long processId() {
 #endif
 }
 
+[[noreturn]] void sleepForEver() {
+  for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 [[noreturn]] void hang() {
   write(std::to_string(processId()) + "\n");
-  for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+  sleepForEver();
 }
 
 // The process id of the copy, or 0.
@@ -42,7 +47,7 @@ long long startHangingCopy() {
 #ifdef _WIN32
   wchar_t self[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring commandLine = L"\"" + std::wstring(self, length) + L"\" hang";
+  std::wstring commandLine = L"\"" + std::wstring(self, length) + L"\" sleep";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -54,9 +59,7 @@ long long startHangingCopy() {
   return process.dwProcessId;
 #else
   const pid_t child = ::fork();
-  if (child == 0) {
-    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
-  }
+  if (child == 0) sleepForEver();
   return child > 0 ? child : 0;
 #endif
 }
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
     return std::atoi(argv[2]);
   } else if (mode == "hang") {
     hang();
+  } else if (mode == "sleep") {
+    sleepForEver();
   } else if (mode == "hang-with-child") {
     write(std::to_string(startHangingCopy()) + "\n");
     hang();

@@ -44,8 +44,8 @@ const std::string kStub = platform::programFolder() + "\\program_stub.exe";
 const std::string kStub = platform::programFolder() + "/program_stub";
 #endif
 
-ProgramRun runStub(const std::vector<std::string>& arguments, const std::string& folder, std::size_t mostOutput = 1 << 20,
-                   std::chrono::milliseconds timeout = 30s) {
+ProgramRun runStub(const std::vector<std::string>& arguments, const std::string& folder,
+                   std::size_t mostOutput = 1 << 20, std::chrono::milliseconds timeout = 30s) {
   return platform::runProgram(kStub, arguments, folder, mostOutput, timeout);
 }
 
@@ -115,7 +115,8 @@ TEST_F(RunProgram, ExitStatusIsGiven) {
 }
 
 TEST_F(RunProgram, MissingProgramIsNotStarted) {
-  const auto run = platform::runProgram(text(folder.path() / "PKZIP25.EXE"), {"-view", "x.zip"}, folderText, 1 << 20, 30s);
+  const auto run =
+      platform::runProgram(text(folder.path() / "PKZIP25.EXE"), {"-view", "x.zip"}, folderText, 1 << 20, 30s);
   EXPECT_EQ(run.outcome, ProgramRun::NotStarted);
   EXPECT_EQ(run.output, "");
 }
