@@ -1,9 +1,10 @@
 #include "net/package.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
-#include "extract.h"
+#include "partname.h"
 #include "platform/ascii.h"
 #include "platform/filesystem.h"
 
@@ -137,21 +138,43 @@ std::string unpackingProblem(const std::string& temp, const std::string& errorOu
   return {};
 }
 
-void removeUnpackedFiles(const std::string& temp) {
-  const auto listing = pkzip25::listFile(fs::nativePath(inTemp(temp, kPackageFile)));
-  for (const auto& name : listing.names) {
+namespace {
+
+// The archiver's -view lists at most its entry bound of names; far below this.
+constexpr std::size_t kMostListing = std::size_t{4} << 20;
+// It reads the package's directory alone, in well under a second.
+constexpr std::chrono::seconds kMostListingTime{10};
+
+// The names the package's files are unpacked under, as the program folder's archiver gives them:
+// each line it wrote in full. None when it cannot be run; what it listed before a fault counts.
+std::vector<std::string> unpackedNames(const std::string& temp, const std::string& programFolder) {
+  const auto run = platform::runProgram(programFolder + "\\" + kArchiver, {"-view", kPackageFile}, temp, kMostListing,
+                                        kMostListingTime);
+  std::vector<std::string> names;
+  std::string_view output = run.output;
+  for (auto end = output.find('\n'); end != std::string_view::npos; end = output.find('\n')) {
+    names.emplace_back(output.substr(0, end));
+    output.remove_prefix(end + 1);
+  }
+  return names;
+}
+
+}  // namespace
+
+void removeUnpackedFiles(const std::string& temp, const std::string& programFolder) {
+  for (const auto& name : unpackedNames(temp, programFolder)) {
     const bool installs = equalIgnoringCase(name, kPackageFile) || equalIgnoringCase(name, kScript) ||
                           equalIgnoringCase(name, kArchiver);
-    if (isPlainName(name) && !installs) removeEveryCase(temp, name);
+    if (!name.empty() && isPlainName(name) && !installs) removeEveryCase(temp, name);
   }
   removeParts(temp);
   removeEveryCase(temp, "CAR.VIV");
   removeEveryCase(temp, "ID.TXT");
 }
 
-void removeInstallFiles(const std::string& temp) {
+void removeInstallFiles(const std::string& temp, const std::string& programFolder) {
   if (temp.empty()) return;
-  removeUnpackedFiles(temp);
+  removeUnpackedFiles(temp, programFolder);
   for (const char* name : {kPackageFile, kScript, kArchiver}) removeEveryCase(temp, name);
 }
 

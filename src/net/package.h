@@ -43,12 +43,14 @@ UnpackingStart startUnpacking(const std::string& temp, const std::string& progra
 std::string unpackingProblem(const std::string& temp, const std::string& errorOutput);
 
 // Removes what the unpacking of the package in `temp` wrote or may have written: the files the
-// package holds, by the names the archiver gives them, its half-written files, the car file and
-// the id file. The package itself stays.
-void removeUnpackedFiles(const std::string& temp);
+// package holds, by the names the archiver of `programFolder` lists for it ("PKZIP25 -view",
+// run and waited for, so that the program itself needs no zip reader), its half-written files,
+// the car file and the id file. When the archiver cannot be run or read the package, the rest
+// still goes. The package itself stays.
+void removeUnpackedFiles(const std::string& temp, const std::string& programFolder);
 // Removes every file of an installation from `temp`, once the car is added or the Add Car dialog
 // cancelled: the unpacked files, the package, the extraction script and the archiver's copy.
-void removeInstallFiles(const std::string& temp);
+void removeInstallFiles(const std::string& temp, const std::string& programFolder);
 
 // The car file the unpacking yields, as the Add Car dialog is given it.
 std::string unpackedCarFile(const std::string& temp);

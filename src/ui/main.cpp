@@ -366,7 +366,7 @@ void main::addCar() {
   addcar* dialog = pendingAddCar ? pendingAddCar.data() : new addcar(NFSHSDir, this);
   pendingAddCar.clear();
   runAddCar(dialog);
-  if (downloaded) net::removeInstallFiles(platform::tempFolder());
+  if (downloaded) net::removeInstallFiles(platform::tempFolder(), platform::programFolder());
 }
 
 advert* main::advertBanner() const { return banner; }
@@ -510,7 +510,7 @@ void main::droppedUnpacked(bool ok, const QString& message, const QString& shown
   auto* dialog = new addcar(NFSHSDir, this);
   dialog->prefill(name && !name->empty() ? qs(*name) : QFileInfo(shownPath).completeBaseName(), qs(car));
   runAddCar(dialog);
-  net::removeInstallFiles(temp);
+  net::removeInstallFiles(temp, platform::programFolder());
 }
 
 QPointer<carster> main::loadsite(const QString& site) {
@@ -532,7 +532,7 @@ void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
   }
   runAddCar(dialog);
   // Added or cancelled, the car's files have served: TEMP does not grow with every download.
-  net::removeInstallFiles(platform::tempFolder());
+  net::removeInstallFiles(platform::tempFolder(), platform::programFolder());
 }
 
 void main::showDownloadHelp() { showHelp(1, NFSHSDir); }

@@ -67,7 +67,7 @@ void Unpacking::end() {
   // The runner reaps what it killed; its files go once nothing writes them any more.
   run_->wait(std::chrono::seconds(5));
   run_.reset();
-  net::removeUnpackedFiles(temp_);
+  net::removeUnpackedFiles(temp_, platform::programFolder());
 }
 
 void Unpacking::report(bool ok, const QString& message) {

@@ -316,10 +316,76 @@ TEST_F(PackageTest, InstallFilesAreRemovedAfterwards) {
   ASSERT_TRUE(fs::exists(temp / "dash.fsh"));
   testsupport::writeFile(temp / "PKZIP25-PART-7", "left by a stopped archiver");
 
-  net::removeInstallFiles(tempText);
+  net::removeInstallFiles(tempText, kArchiver.parent_path().string());
 
   EXPECT_EQ(testsupport::entryNames(temp), std::vector<std::string>{"someone-elses.txt"});
 }
+
+struct CleanUpCase {
+  const char* name;
+  // Fills the program folder the clean-up runs the archiver from.
+  std::function<void(const fs::path& programs)> prepare;
+  std::vector<std::string> left;  // TEMP afterwards
+};
+
+void PrintTo(const CleanUpCase& row, std::ostream* out) { *out << row.name; }
+
+class PackageCleanUp : public PackageTest, public testing::WithParamInterface<CleanUpCase> {};
+
+// After a stopped or failed unpacking the files go by the names the program folder's archiver
+// lists; without a listing the half-written files, the car file and the id file still go, and
+// the package stays for the next try.
+TEST_P(PackageCleanUp, UnpackedFilesGoByTheArchiversListing) {
+  testsupport::writeFile(temp / "someone-elses.txt", "keep");
+  install(testsupport::makeZip({{"Skyline/car.viv", "VIV"},
+                                {"id.txt", "Nissan Skyline\r\n"},
+                                {"Readme.TXT", "read me"},
+                                {"caf\x82.fsh", "named in the DOS code page"},
+                                {"dash.fsh", "paint"}}));
+  ASSERT_EQ(carFile(), "VIV");
+  ASSERT_TRUE(fs::exists(temp / "caf\xc3\xa9.fsh"));
+  testsupport::writeFile(temp / "PKZIP25-PART-7", "left by a stopped archiver");
+  testsupport::TempDir programs;
+  GetParam().prepare(programs.path());
+
+  net::removeUnpackedFiles(tempText, programs.path().string());
+
+  EXPECT_EQ(testsupport::entryNames(temp), GetParam().left);
+}
+
+// A stand-in archiver in `programs` that is a shell script printing `listing`.
+void standIn(const fs::path& programs, const std::string& listing) {
+  testsupport::writeFile(programs / "PKZIP25.EXE", "#!/bin/sh\nprintf '" + listing + "'\n");
+  fs::permissions(programs / "PKZIP25.EXE", fs::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramFolders, PackageCleanUp,
+    testing::Values(
+        CleanUpCase{"RealArchiver",
+                    [](const fs::path& programs) { fs::copy_file(kArchiver, programs / "PKZIP25.EXE"); },
+                    {"EXEC.BAT", "PKZIP25.EXE", "pitwrightzipa.zip", "someone-elses.txt"}},
+        CleanUpCase{"NoArchiver", [](const fs::path&) {},
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip",
+                     "someone-elses.txt"}},
+        // What it says on its error output is no name.
+        CleanUpCase{"ArchiverThatFails",
+                    [](const fs::path& programs) { standIn(programs, "dash.fsh\\n' >&2; exit 1; '"); },
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip",
+                     "someone-elses.txt"}},
+        // Only lines written in full are names; an empty one names nothing.
+        CleanUpCase{"ListingCutShort",
+                    [](const fs::path& programs) { standIn(programs, "dash.fsh\\n\\nReadme.TXT"); },
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "pitwrightzipa.zip",
+                     "someone-elses.txt"}},
+        // Names of the installation's own files or with wildcards are never removed by a listing.
+        CleanUpCase{"ListingOfInstallFilesAndPatterns",
+                    [](const fs::path& programs) {
+                      standIn(programs,
+                              "Exec.Bat\\npkzip25.exe\\nPITWRIGHTZIPA.ZIP\\n*\\n*.fsh\\nsomeone-elses.txt\\n");
+                    },
+                    {"EXEC.BAT", "PKZIP25.EXE", "Readme.TXT", "caf\xc3\xa9.fsh", "dash.fsh", "pitwrightzipa.zip"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SaveFailure {
   const char* name;

@@ -210,6 +210,24 @@ void reportUnreadable(archive* reader, const std::string& archiveName, std::ostr
       << ". It is not a zip file or it is damaged; download it again.\n";
 }
 
+// Opens `file` for `reader`; when it cannot, says why on `err` and gives false.
+bool openFile(archive* reader, const std::filesystem::path& file, std::ostream& err) {
+#ifdef _WIN32
+  const int opened = archive_read_open_filename_w(reader, file.c_str(), 1 << 16);
+#else
+  const int opened = archive_read_open_filename(reader, file.c_str(), 1 << 16);
+#endif
+  if (opened == ARCHIVE_OK) return true;
+  // A file that is there but no zip fails here too: libarchive looks at its format on opening.
+  std::error_code error;
+  if (std::filesystem::is_regular_file(file, error)) {
+    reportUnreadable(reader, file.filename().string(), err);
+  } else {
+    err << "PKZIP25: cannot open " << file.filename().string() << ": " << errorOf(reader) << "\n";
+  }
+  return false;
+}
+
 // An entry's stored name, and the name it would be written under.
 struct EntryName {
   std::string stored;
@@ -409,23 +427,8 @@ std::string shown(const std::string& name) {
 Status extractFile(const std::filesystem::path& archive, const std::filesystem::path& folder, std::ostream& out,
                    std::ostream& err) {
   const Reader reader = zipReader();
-  const std::string name = archive.filename().string();
-#ifdef _WIN32
-  const int opened = archive_read_open_filename_w(reader.get(), archive.c_str(), 1 << 16);
-#else
-  const int opened = archive_read_open_filename(reader.get(), archive.c_str(), 1 << 16);
-#endif
-  if (opened != ARCHIVE_OK) {
-    // A file that is there but no zip fails here too: libarchive looks at its format on opening.
-    std::error_code error;
-    if (std::filesystem::is_regular_file(archive, error)) {
-      reportUnreadable(reader.get(), name, err);
-    } else {
-      err << "PKZIP25: cannot open " << name << ": " << errorOf(reader.get()) << "\n";
-    }
-    return Failed;
-  }
-  return extractFrom(reader.get(), name, folder, out, err);
+  if (!openFile(reader.get(), archive, err)) return Failed;
+  return extractFrom(reader.get(), archive.filename().string(), folder, out, err);
 }
 
 Status extractMemory(const void* data, std::size_t size, const std::filesystem::path& folder, std::ostream& out,
@@ -461,6 +464,17 @@ Listing listMemory(const void* data, std::size_t size) {
     return listing;
   }
   return listFrom(reader.get());
+}
+
+Status viewFile(const std::filesystem::path& archive, std::ostream& out, std::ostream& err) {
+  const Reader reader = zipReader(true);
+  if (!openFile(reader.get(), archive, err)) return Failed;
+  const Listing listing = listFrom(reader.get());
+  for (const auto& name : listing.names) out << name << '\n';
+  out.flush();
+  if (listing.readable) return Done;
+  reportUnreadable(reader.get(), archive.filename().string(), err);
+  return Failed;
 }
 
 }  // namespace pkzip25

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "partname.h"
+
 namespace pkzip25 {
 
 // Exit statuses of the archiver.
@@ -22,10 +24,6 @@ enum Status : int {
 // with it would help nobody.
 inline constexpr std::size_t kMostEntries = 1000;
 inline constexpr std::uint64_t kMostUnpackedBytes = std::uint64_t{256} << 20;
-
-// A file is written under a name beginning with this, in the same folder, and takes its own name
-// only once complete: a half-written car.viv never has its final name.
-inline constexpr char kPartPrefix[] = "PKZIP25-PART-";
 
 // Unpacks a zip as PKZIP 2.5 does by default: each file entry into `folder` under its name alone
 // (the text after its last / or \), folder entries skipped, a file that exists there under that
@@ -53,6 +51,12 @@ struct Listing {
 };
 Listing listFile(const std::filesystem::path& archive);
 Listing listMemory(const void* data, std::size_t size);
+
+// The archiver's -view: writes the names of listFile to `out`, each ended by '\n' (no name in
+// the listing holds a control character, so none can be misread), and gives Done. An archive
+// that cannot be read is reported to `err` as extractFile reports it, after the names read
+// before the fault, and gives Failed.
+Status viewFile(const std::filesystem::path& archive, std::ostream& out, std::ostream& err);
 
 // `name` as it may be printed: control characters as \xNN.
 std::string shown(const std::string& name);
