@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/process.h"
+#include "platform/winprocess.h"
 #include "platform/wintext.h"
 
 namespace platform {
@@ -105,14 +106,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     CloseHandle(outputRead);
     return run;
   }
-  // In a job before it runs, so that ending it ends what it started too.
-  HANDLE job = CreateJobObjectW(nullptr, nullptr);
-  if (job && !AssignProcessToJobObject(job, process.hProcess)) {
-    CloseHandle(job);
-    job = nullptr;
-  }
-  ResumeThread(process.hThread);
-  CloseHandle(process.hThread);
+  HANDLE job = win::resumeInJob(process);
 
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   bool open = true;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/process.h"
+#include "platform/winprocess.h"
 #include "platform/wintext.h"
 
 namespace platform {
@@ -87,15 +88,8 @@ std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::str
     if (errorsRead) CloseHandle(errorsRead);
     return std::nullopt;
   }
-  // In a job before it runs a line, so that stopping it ends what it started too; a job that
-  // cannot be had leaves stop() to end cmd alone.
-  HANDLE job = CreateJobObjectW(nullptr, nullptr);
-  if (job && !AssignProcessToJobObject(job, process.hProcess)) {
-    CloseHandle(job);
-    job = nullptr;
-  }
-  ResumeThread(process.hThread);
-  CloseHandle(process.hThread);
+  // In a job before it runs a line, so that stopping it ends what it started too.
+  HANDLE job = win::resumeInJob(process);
   auto state = std::make_shared<ScriptRun::State>(process.hProcess, job);
   if (errorsRead) {
     try {
