@@ -246,7 +246,7 @@ void advert::loadPicture(const std::string& path) {
     return;
   }
   connect(next, &Animation::frameChanged, picture,
-          [this, next] { picture->setPixmap(QPixmap::fromImage(next->currentImage())); });
+          [this, next] { picture->setFrame(next->currentImage(), next->changedRect()); });
   next->start();
   delete animation;
   animation = next;

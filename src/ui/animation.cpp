@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace ui {
@@ -45,6 +46,34 @@ QImage compactFrame(const QImage& frame) {
   return indexed;
 }
 
+QRect differingRect(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return b.rect();
+  const auto lineBytes = static_cast<std::size_t>(b.width()) * 4;
+  auto sameLine = [&](int y) { return std::memcmp(a.constScanLine(y), b.constScanLine(y), lineBytes) == 0; };
+  int top = 0, bottom = b.height() - 1;
+  while (top <= bottom && sameLine(top)) ++top;
+  if (top > bottom) return {};
+  while (sameLine(bottom)) --bottom;
+  int left = b.width(), right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < left; ++x) {
+      if (lineA[x] != lineB[x]) {
+        left = x;
+        break;
+      }
+    }
+    for (int x = b.width() - 1; x > right; --x) {
+      if (lineA[x] != lineB[x]) {
+        right = x;
+        break;
+      }
+    }
+  }
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 Animation::Animation(const QByteArray& bytes, const QByteArray& format, std::int64_t keptBytes, QObject* parent)
     : QObject(parent), format(format), keptLimit(keptBytes) {
   buffer.setData(bytes);
@@ -71,6 +100,8 @@ void Animation::rewind() {
 bool Animation::readNext() {
   QImage image = reader->read();
   if (image.isNull()) return false;
+  currentChanged = lastRead.isNull() ? image.rect() : differingRect(lastRead, image);
+  lastRead = image;
   current = std::move(image);
   if (firstPass) ++firstPassFrames;
   const int delay = reader->nextImageDelay();
@@ -88,7 +119,7 @@ void Animation::keep() {
     frames.shrink_to_fit();
     return;
   }
-  frames.push_back({current, currentDelayMs});
+  frames.push_back({current, currentDelayMs, currentChanged});
 }
 
 void Animation::start() {
@@ -126,10 +157,14 @@ void Animation::showNext() {
       if (firstPassFrames <= 1) loopsLeft = 0;
       if (keeping && !frames.empty()) {
         complete = true;
+        // From the last frame back to the first, on every pass from here.
+        frames.front().changed =
+            differingRect(lastRead, frames.front().image.convertToFormat(lastRead.format()));
         // The decoder holds whole frames of its own; the kept ones are all that is needed now.
         reader.reset();
         buffer.close();
         buffer.setData(QByteArray());
+        lastRead = QImage();
       }
     }
     if (loopsLeft == 0) {
@@ -150,6 +185,7 @@ void Animation::showNext() {
   if (complete) {
     current = frames[index].image;
     currentDelayMs = frames[index].delayMs;
+    currentChanged = frames[index].changed;
   }
   emit frameChanged();
   timer.start(currentDelayMs);

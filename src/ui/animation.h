@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QTimer>
 
 class QImageReader;
@@ -39,6 +40,8 @@ class Animation : public QObject {
 
   // The frame on show.
   const QImage& currentImage() const { return current; }
+  // Where it differs from the frame shown before it: all of it for the first.
+  QRect changedRect() const { return currentChanged; }
 
  signals:
   void frameChanged();
@@ -47,6 +50,7 @@ class Animation : public QObject {
   struct Frame {
     QImage image;
     int delayMs;
+    QRect changed;
   };
   // Reads the next frame of the file into `current`; false past the last one.
   bool readNext();
@@ -67,6 +71,9 @@ class Animation : public QObject {
   std::size_t index = 0;
   QImage current;
   int currentDelayMs = 0;
+  QRect currentChanged;
+  // The last frame as the decoder gave it, while frames are still read: what the next differs from.
+  QImage lastRead;
   // Passes still to play after the one under way; -1 for ever.
   int loopsLeft = 0;
   bool firstPass = true;
@@ -74,6 +81,10 @@ class Animation : public QObject {
   State state_ = State::NotRunning;
   QTimer timer;
 };
+
+// The smallest rectangle outside which `a` and `b` are the same; all of `b` when their sizes or
+// formats differ.
+QRect differingRect(const QImage& a, const QImage& b);
 
 // `frame` in the fewest bytes that hold it exactly: a colour table of at most 256 colours, or
 // the frame as it is.

@@ -6,9 +6,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "ui/look.h"
 
@@ -73,6 +76,33 @@ LinkLabel::LinkLabel(QWidget* parent, const char* name) : QLabel(parent) {
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
   QLabel::mouseReleaseEvent(event);
+}
+
+QRect LinkLabel::frameRect() const {
+  return QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()), frame.size(),
+                             contentsRect());
+}
+
+void LinkLabel::setFrame(const QImage& next, const QRect& changed) {
+  const bool resized = next.size() != frame.size();
+  if (resized) update(frameRect());
+  frame = next;
+  update(resized ? frameRect() : changed.translated(frameRect().topLeft()));
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+  if (frame.isNull()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  const QPoint origin = frameRect().topLeft();
+  // Only what is repainted is converted to the screen's format: a frame's change is mostly small.
+  for (const QRect& area : event->region()) {
+    const QRect part = area.translated(-origin) & frame.rect();
+    if (!part.isEmpty()) painter.drawImage(part.topLeft() + origin, frame.copy(part));
+  }
 }
 
 namespace {

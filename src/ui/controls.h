@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -61,11 +62,20 @@ class LinkLabel : public QLabel {
  public:
   LinkLabel(QWidget* parent, const char* name);
 
+  // Shows `frame` in place of a text or pixmap, placed as a pixmap would be; only `changed` (in
+  // the frame's coordinates) is drawn again, unless the frame's size changed.
+  void setFrame(const QImage& frame, const QRect& changed);
+
  signals:
   void clicked();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect frameRect() const;
+  QImage frame;
 };
 
 // A plain message box: the program's title, `text` and OK. Returns when it is answered.

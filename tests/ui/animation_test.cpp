@@ -1,11 +1,13 @@
 #include "ui/animation.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QtTest>
 #include <vector>
 
 #include "pictures.h"
 #include "testmain.h"
+#include "ui/controls.h"
 
 namespace {
 
@@ -40,6 +42,16 @@ std::vector<QImage> framesShown(ui::Animation& animation, int count) {
   return shown;
 }
 
+// The regions a widget is asked to paint.
+struct PaintLog : QObject {
+  explicit PaintLog(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  std::vector<QRegion> regions;
+};
+
 }  // namespace
 
 class AnimationTest : public QObject {
@@ -73,6 +85,67 @@ class AnimationTest : public QObject {
     QCOMPARE(compact.format(), format);
     QCOMPARE(argb(compact), argb(frame));
     if (format == QImage::Format_Indexed8) QVERIFY(compact.sizeInBytes() < frame.sizeInBytes());
+  }
+
+  void differingRects_data() {
+    QTest::addColumn<QImage>("before");
+    QTest::addColumn<QImage>("after");
+    QTest::addColumn<QRect>("differing");
+    QImage black(8, 5, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    QImage onePixel = black;
+    onePixel.setPixel(3, 2, qRgb(255, 255, 255));
+    QImage twoApart = onePixel;
+    twoApart.setPixel(6, 4, qRgba(0, 0, 0, 0));
+    QImage corners = black;
+    corners.setPixel(0, 0, qRgb(1, 0, 0));
+    corners.setPixel(7, 4, qRgb(0, 1, 0));
+    QTest::newRow("the same") << black << black << QRect();
+    QTest::newRow("one pixel") << black << onePixel << QRect(3, 2, 1, 1);
+    QTest::newRow("two apart") << black << twoApart << QRect(3, 2, 4, 3);
+    QTest::newRow("corners") << black << corners << QRect(0, 0, 8, 5);
+    QTest::newRow("another size") << black << QImage(4, 4, QImage::Format_ARGB32) << QRect(0, 0, 4, 4);
+  }
+  void differingRects() {
+    QFETCH(QImage, before);
+    QFETCH(QImage, after);
+    QFETCH(QRect, differing);
+    QCOMPARE(ui::differingRect(before, after), differing);
+  }
+
+  // Each frame says where it differs from the one before it, kept or decoded as it comes: here
+  // a dot a frame, and back to one dot when a pass starts again.
+  void framesSayWhatChanged() {
+    for (std::int64_t bound : {std::int64_t{1} << 20, std::int64_t{0}}) {
+      ui::Animation animation(kLooping, "gif", bound);
+      std::vector<QRect> changed;
+      connect(&animation, &ui::Animation::frameChanged, this, [&] { changed.push_back(animation.changedRect()); });
+      animation.start();
+      QTRY_VERIFY_WITH_TIMEOUT(static_cast<int>(changed.size()) >= 2 * kSide + 1, 10000);
+      QCOMPARE(changed[0], QRect(0, 0, kSide, 1));
+      for (int i = 1; i < kSide; ++i) QCOMPARE(changed[i], QRect(i, 0, 1, 1));
+      QCOMPARE(changed[kSide], QRect(1, 0, kSide - 1, 1));
+      for (int i = 1; i < kSide; ++i) QCOMPARE(changed[kSide + i], QRect(i, 0, 1, 1));
+      QCOMPARE(changed[2 * kSide], QRect(1, 0, kSide - 1, 1));
+    }
+  }
+
+  // The banner's picture control repaints only what a frame changed, and shows the whole frame.
+  void theLinkRepaintsOnlyTheChange() {
+    QWidget window;
+    ui::LinkLabel picture(&window, "picture");
+    picture.setGeometry(0, 0, 40, 10);
+    QImage frame(40, 10, QImage::Format_ARGB32);
+    frame.fill(Qt::blue);
+    picture.setFrame(frame, frame.rect());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PaintLog log(picture);
+    frame.setPixel(12, 3, qRgb(255, 255, 0));
+    picture.setFrame(frame, QRect(12, 3, 1, 1));
+    QTRY_VERIFY(!log.regions.empty());
+    QCOMPARE(log.regions.back(), QRegion(12, 3, 1, 1));
+    QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_ARGB32), frame);
   }
 
   // Kept or decoded as they come, the frames shown are the same, pass after pass.
