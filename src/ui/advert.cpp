@@ -1,12 +1,9 @@
 #include "ui/advert.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -217,20 +214,6 @@ QByteArray pictureFormat(const QByteArray& bytes) {
   return {};
 }
 
-// Whether a picture's screen and frame count keep within the banner's bounds. `format` is empty
-// when its signature is unknown.
-bool withinBounds(const QByteArray& bytes, const QByteArray& format) {
-  QBuffer probe;
-  probe.setData(bytes);
-  probe.open(QIODevice::ReadOnly);
-  QImageReader reader(&probe, format);
-  reader.setAutoDetectImageFormat(format.isEmpty());
-  const QSize screen = reader.size();
-  // A few bytes can describe a huge screen and many frames: each frame is decoded at full size.
-  return screen.isValid() && screen.width() <= net::bounds::kAdvertSide && screen.height() <= net::bounds::kAdvertSide &&
-         reader.imageCount() <= net::bounds::kAdvertFrames;
-}
-
 }  // namespace
 
 void advert::loadPicture(const std::string& path) {
@@ -238,9 +221,7 @@ void advert::loadPicture(const std::string& path) {
   const auto bytes = path.empty() ? std::nullopt : platform::fs::readBytes(path);
   if (!bytes || static_cast<std::int64_t>(bytes->size()) > net::bounds::kAdvertBytes) return;
   const QByteArray file(bytes->data(), static_cast<qsizetype>(bytes->size()));
-  const QByteArray format = pictureFormat(file);
-  if (!withinBounds(file, format)) return;
-  auto* next = new Animation(file, format, net::bounds::kAdvertCachedBytes, this);
+  auto* next = new Animation(file, pictureFormat(file), {}, this);
   if (!next->isValid()) {
     delete next;
     return;

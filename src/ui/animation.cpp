@@ -21,15 +21,15 @@ QImage compactFrame(const QImage& frame) {
   if (indexed.isNull()) return frame;
   QList<QRgb> table;
   std::unordered_map<QRgb, uchar> indexOf;
-  // Neighbours mostly share a colour: the table is asked only when it changes.
-  QRgb last = 0;
+  // Neighbours mostly share a colour: the table is asked only when it changes, the first pixel
+  // included.
+  QRgb last = ~pixels.pixel(0, 0);
   uchar lastIndex = 0;
-  bool any = false;
   for (int y = 0; y < pixels.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
     uchar* out = indexed.scanLine(y);
     for (int x = 0; x < pixels.width(); ++x) {
-      if (!any || line[x] != last) {
+      if (line[x] != last) {
         const auto [entry, added] = indexOf.try_emplace(line[x], static_cast<uchar>(table.size()));
         if (added) {
           if (table.size() == 256) return frame;
@@ -37,7 +37,6 @@ QImage compactFrame(const QImage& frame) {
         }
         last = line[x];
         lastIndex = entry->second;
-        any = true;
       }
       out[x] = lastIndex;
     }
@@ -74,16 +73,19 @@ QRect differingRect(const QImage& a, const QImage& b) {
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-Animation::Animation(const QByteArray& bytes, const QByteArray& format, std::int64_t keptBytes, QObject* parent)
-    : QObject(parent), format(format), keptLimit(keptBytes) {
+Animation::Animation(const QByteArray& bytes, const QByteArray& format, const PictureBounds& bounds, QObject* parent)
+    : QObject(parent), format(format), keptLimit(bounds.keptBytes) {
   buffer.setData(bytes);
   timer.setSingleShot(true);
   connect(&timer, &QTimer::timeout, this, &Animation::showNext);
   rewind();
-  // Even one byte a pixel, every frame of this picture would not fit: decode as it comes.
   const QSize size = reader->size();
-  const std::int64_t frameCount = std::max(reader->imageCount(), 1);
-  if (!size.isValid() || std::int64_t{size.width()} * size.height() * frameCount > keptLimit) keeping = false;
+  const int frameCount = reader->imageCount();
+  if (!size.isValid() || size.width() > bounds.side || size.height() > bounds.side || frameCount > bounds.frames) {
+    return;
+  }
+  // Even one byte a pixel, every frame of this picture would not fit: decode as it comes.
+  if (std::int64_t{size.width()} * size.height() * std::max(frameCount, 1) > keptLimit) keeping = false;
   if (readNext() && keeping) keep();
 }
 

@@ -10,9 +10,19 @@
 #include <QRect>
 #include <QTimer>
 
+#include "net/bounds.h"
+
 class QImageReader;
 
 namespace ui {
+
+// What a picture may be: a few bytes can describe a huge screen and many frames, and every
+// frame is decoded at the screen's full size.
+struct PictureBounds {
+  int side = net::bounds::kAdvertSide;
+  int frames = net::bounds::kAdvertFrames;
+  std::int64_t keptBytes = net::bounds::kAdvertCachedBytes;  // the frames kept decoded
+};
 
 // An animated picture played from the bytes of its file, as the banner shows it. Its frames
 // are decoded once and kept, each in the fewest bytes that still hold it exactly (one byte a
@@ -24,11 +34,11 @@ class Animation : public QObject {
  public:
   enum class State { NotRunning, Paused, Running };
 
-  // `format` is the picture's format ("gif", "png"...). `keptBytes` bounds the frames kept.
-  Animation(const QByteArray& bytes, const QByteArray& format, std::int64_t keptBytes, QObject* parent = nullptr);
+  // `format` is the picture's format ("gif", "png"...); empty when it is to be guessed.
+  Animation(const QByteArray& bytes, const QByteArray& format, const PictureBounds& bounds = {}, QObject* parent = nullptr);
   ~Animation() override;
 
-  // False when not even a first frame can be read.
+  // False when the picture is past its bounds or not even a first frame can be read.
   bool isValid() const { return !current.isNull(); }
   // Whether every frame is kept decoded, rather than decoded again on each pass.
   bool keepsFrames() const { return keeping; }

@@ -15,7 +15,6 @@ void ensureLoaded() {
   (void)loaded;
 }
 
-
 }  // namespace
 
 QPixmap png(const QString& path) {

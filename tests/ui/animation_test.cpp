@@ -37,7 +37,8 @@ std::vector<QImage> framesShown(ui::Animation& animation, int count) {
   const auto watch = QObject::connect(&animation, &ui::Animation::frameChanged,
                                      [&] { shown.push_back(argb(animation.currentImage())); });
   animation.start();
-  QTest::qWaitFor([&] { return static_cast<int>(shown.size()) >= count; }, 10000);
+  // The callers compare how many came.
+  static_cast<void>(QTest::qWaitFor([&] { return static_cast<int>(shown.size()) >= count; }, 10000));
   QObject::disconnect(watch);
   return shown;
 }
@@ -117,7 +118,7 @@ class AnimationTest : public QObject {
   // a dot a frame, and back to one dot when a pass starts again.
   void framesSayWhatChanged() {
     for (std::int64_t bound : {std::int64_t{1} << 20, std::int64_t{0}}) {
-      ui::Animation animation(kLooping, "gif", bound);
+      ui::Animation animation(kLooping, "gif", {.keptBytes = bound});
       std::vector<QRect> changed;
       connect(&animation, &ui::Animation::frameChanged, this, [&] { changed.push_back(animation.changedRect()); });
       animation.start();
@@ -150,8 +151,8 @@ class AnimationTest : public QObject {
 
   // Kept or decoded as they come, the frames shown are the same, pass after pass.
   void keptAndDecodedFramesPlayAlike() {
-    ui::Animation kept(kLooping, "gif", 1 << 20);
-    ui::Animation decoded(kLooping, "gif", 0);
+    ui::Animation kept(kLooping, "gif", {.keptBytes = 1 << 20});
+    ui::Animation decoded(kLooping, "gif", {.keptBytes = 0});
     QVERIFY(kept.isValid() && decoded.isValid());
     QVERIFY(kept.keepsFrames());
     QVERIFY(!decoded.keepsFrames());
@@ -170,12 +171,12 @@ class AnimationTest : public QObject {
   // Without the loop block a picture plays once and stays on its last frame.
   void aPictureWithoutLoopingPlaysOnce() {
     for (std::int64_t bound : {std::int64_t{1} << 20, std::int64_t{0}}) {
-      ui::Animation once(playedOnce(), "gif", bound);
+      ui::Animation once(playedOnce(), "gif", {.keptBytes = bound});
       QSignalSpy frames(&once, &ui::Animation::frameChanged);
       once.start();
       QTRY_VERIFY_WITH_TIMEOUT(once.state() == ui::Animation::State::NotRunning, 10000);
       QCOMPARE(frames.count(), kSide);
-      ui::Animation looping(kLooping, "gif", 0);
+      ui::Animation looping(kLooping, "gif", {.keptBytes = 0});
       const std::vector<QImage> pass = framesShown(looping, kSide);
       QCOMPARE(static_cast<int>(pass.size()), kSide);
       QCOMPARE(argb(once.currentImage()), pass.back());
@@ -186,7 +187,7 @@ class AnimationTest : public QObject {
   void aStillPictureIsDrawnOnce() {
     const QByteArray still = uitest::gifBomb(3, 1, 1);
     QVERIFY(still.contains("NETSCAPE2.0"));
-    ui::Animation animation(still, "gif", 1 << 20);
+    ui::Animation animation(still, "gif", {.keptBytes = 1 << 20});
     QSignalSpy frames(&animation, &ui::Animation::frameChanged);
     animation.start();
     QTRY_COMPARE(animation.state(), ui::Animation::State::NotRunning);
@@ -197,7 +198,7 @@ class AnimationTest : public QObject {
 
   // Frames of 10 ms are shown for 100 ms, as browsers show them; paused, nothing comes.
   void shortFramesAreShownLongerAndPausedOnesNotAtAll() {
-    ui::Animation animation(kLooping, "gif", 1 << 20);
+    ui::Animation animation(kLooping, "gif", {.keptBytes = 1 << 20});
     QSignalSpy frames(&animation, &ui::Animation::frameChanged);
     animation.start();
     QTest::qWait(450);
@@ -212,11 +213,26 @@ class AnimationTest : public QObject {
     QTRY_VERIFY(frames.count() > whenPaused);
   }
 
+  // A picture past its bounds is refused before a frame of it is decoded.
+  void picturesPastTheirBoundsAreRefused_data() {
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("at the bounds") << uitest::gifBomb(4, 4, 3) << true;
+    QTest::newRow("too wide") << uitest::gifBomb(5, 4, 3) << false;
+    QTest::newRow("too high") << uitest::gifBomb(4, 5, 3) << false;
+    QTest::newRow("too many frames") << uitest::gifBomb(4, 4, 4) << false;
+  }
+  void picturesPastTheirBoundsAreRefused() {
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, taken);
+    QCOMPARE(ui::Animation(picture, "gif", {.side = 4, .frames = 3}).isValid(), taken);
+  }
+
   // What no reader can read gives no animation.
   void anUnreadablePictureIsInvalid() {
-    QVERIFY(!ui::Animation(QByteArray("GIF89a not a picture"), "gif", 1 << 20).isValid());
-    QVERIFY(!ui::Animation(QByteArray(), "gif", 1 << 20).isValid());
-    ui::Animation broken(QByteArray(), "gif", 1 << 20);
+    QVERIFY(!ui::Animation(QByteArray("GIF89a not a picture"), "gif", {.keptBytes = 1 << 20}).isValid());
+    QVERIFY(!ui::Animation(QByteArray(), "gif", {.keptBytes = 1 << 20}).isValid());
+    ui::Animation broken(QByteArray(), "gif", {.keptBytes = 1 << 20});
     broken.start();
     QCOMPARE(broken.state(), ui::Animation::State::NotRunning);
   }
