@@ -4,9 +4,11 @@
 
 namespace platform {
 
-// $TEMP (else $TMP) unchanged when it names a folder of the user's that nobody else may write to;
-// on Windows $TEMP as it is. Otherwise a private folder of ours ($XDG_RUNTIME_DIR/pitwright, else
-// /tmp/pitwright-<uid>), created when missing. Empty text when no usable folder can be had.
+// $TEMP (else $TMP) unchanged when it names a folder of the user's that nobody else may write to
+// (on Windows: owned by the user, and no one but the user, the system and the administrators
+// allowed to write). Otherwise a private folder of ours, created when missing: on POSIX
+// $XDG_RUNTIME_DIR/pitwright, else /tmp/pitwright-<uid>; on Windows %LOCALAPPDATA%\Pitwright\Temp.
+// Empty text when no usable folder can be had.
 std::string tempFolder();
 
 // The folder that holds the running program, without a trailing separator.

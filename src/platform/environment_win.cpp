@@ -1,5 +1,12 @@
 // The program's surroundings on Windows.
 #include <windows.h>
+#include <accctrl.h>
+#include <aclapi.h>
+#include <sddl.h>
+#include <shlobj.h>
+
+#include <memory>
+#include <vector>
 
 #include "platform/environment.h"
 #include "platform/wintext.h"
@@ -14,15 +21,101 @@ std::wstring environmentVariable(const wchar_t* name) {
   value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
   return value;
 }
+struct LocalFreer {
+  void operator()(void* memory) const { LocalFree(memory); }
+};
+
+// The SID of the user this process runs as.
+std::vector<BYTE> userSid() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+  DWORD size = 0;
+  GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  std::vector<BYTE> buffer(size);
+  const bool got = size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size);
+  CloseHandle(token);
+  if (!got) return {};
+  const PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
+  return {static_cast<BYTE*>(sid), static_cast<BYTE*>(sid) + GetLengthSid(sid)};
+}
+
+bool isWellKnown(PSID sid, WELL_KNOWN_SID_TYPE type) { return IsWellKnownSid(sid, type) != FALSE; }
+
+// Rights that let someone put a file into a folder or change who may.
+constexpr ACCESS_MASK kWriteRights = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD | WRITE_DAC |
+                                     WRITE_OWNER | DELETE | GENERIC_WRITE | GENERIC_ALL | MAXIMUM_ALLOWED;
+
+// The program writes and runs fixed names in its temporary folder: a folder that someone else
+// owns or may write to could hold their files under those names. Only the user, the system and
+// the administrators (who can take any folder anyway) may write; no junction either.
+bool isPrivateFolder(const std::wstring& folder) {
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return false;
+  }
+  const std::vector<BYTE> user = userSid();
+  if (user.empty()) return false;
+  PSID owner = nullptr;
+  PACL acl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                            &owner, nullptr, &acl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return false;
+  }
+  const std::unique_ptr<void, LocalFreer> held(descriptor);
+  const auto trusted = [&](PSID sid) {
+    return EqualSid(sid, const_cast<BYTE*>(user.data())) || isWellKnown(sid, WinLocalSystemSid) ||
+           isWellKnown(sid, WinBuiltinAdministratorsSid);
+  };
+  // A missing DACL lets everyone in.
+  if (!owner || !trusted(owner) || !acl) return false;
+  for (DWORD i = 0; i < acl->AceCount; ++i) {
+    void* entry = nullptr;
+    if (!GetAce(acl, i, &entry)) return false;
+    const auto* header = static_cast<ACE_HEADER*>(entry);
+    // Entries only for what is created inside do not govern the folder itself.
+    if (header->AceType != ACCESS_ALLOWED_ACE_TYPE || (header->AceFlags & INHERIT_ONLY_ACE)) continue;
+    auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+    if ((allowed->Mask & kWriteRights) && !trusted(reinterpret_cast<PSID>(&allowed->SidStart))) return false;
+  }
+  return true;
+}
+
+// %LOCALAPPDATA%\Pitwright\Temp, made for the user alone when missing.
+std::wstring privateFolder() {
+  PWSTR local = nullptr;
+  if (SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &local) != S_OK) return {};
+  const std::wstring base = std::wstring(local) + L"\\Pitwright";
+  CoTaskMemFree(local);
+  const std::vector<BYTE> user = userSid();
+  LPWSTR userText = nullptr;
+  if (user.empty() || !ConvertSidToStringSidW(const_cast<BYTE*>(user.data()), &userText)) return {};
+  // Full control for the user and the system alone, nothing inherited from above.
+  const std::wstring rules = std::wstring(L"D:P(A;OICI;FA;;;") + userText + L")(A;OICI;FA;;;SY)";
+  LocalFree(userText);
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(rules.c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
+    return {};
+  }
+  const std::unique_ptr<void, LocalFreer> held(descriptor);
+  SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+  // A failed creation is fine: the check below decides.
+  CreateDirectoryW(base.c_str(), nullptr);
+  const std::wstring folder = base + L"\\Temp";
+  CreateDirectoryW(folder.c_str(), &security);
+  return isPrivateFolder(folder) ? folder : std::wstring();
+}
 }  // namespace
 
 std::string tempFolder() {
-  if (const auto temp = environmentVariable(L"TEMP"); !temp.empty()) return win::narrow(temp);
-  std::wstring temp(MAX_PATH + 1, L'\0');
-  temp.resize(GetTempPathW(static_cast<DWORD>(temp.size()), temp.data()));
-  // GetTempPath ends in a backslash; TEMP, which the program appends "\name" to, does not.
-  if (!temp.empty() && temp.back() == L'\\') temp.pop_back();
-  return win::narrow(temp);
+  for (const wchar_t* variable : {L"TEMP", L"TMP"}) {
+    std::wstring temp = environmentVariable(variable);
+    // TEMP, which the program appends "\name" to, has no trailing backslash.
+    while (temp.size() > 3 && (temp.back() == L'\\' || temp.back() == L'/')) temp.pop_back();
+    if (!temp.empty() && isPrivateFolder(temp)) return win::narrow(temp);
+  }
+  return win::narrow(privateFolder());
 }
 
 std::string programFolder() {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,8 @@ struct ScriptRun::State {
   HANDLE process;
   HANDLE job;  // cmd and every program it starts
   std::mutex mutex;
+  std::condition_variable drainedChanged;
+  bool drained = false;  // the pipe's every writer has closed it, or there is no pipe
   std::string errors;  // the start of cmd's error output, which its programs share
 };
 
@@ -44,7 +47,10 @@ void ScriptRun::stop() const {
 }
 
 std::string ScriptRun::errorOutput() const {
-  std::lock_guard lock(state_->mutex);
+  std::unique_lock lock(state_->mutex);
+  // cmd may end before the reader has taken the archiver's last words from the pipe; they are
+  // the cause the player reads. A program of the script's still holding the pipe gets a moment.
+  if (finished()) state_->drainedChanged.wait_for(lock, std::chrono::seconds(2), [this] { return state_->drained; });
   return state_->errors;
 }
 
@@ -102,10 +108,16 @@ std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::str
           state->errors.append(buffer, std::min<std::size_t>(got, room));
         }
         CloseHandle(errorsRead);
+        std::lock_guard lock(state->mutex);
+        state->drained = true;
+        state->drainedChanged.notify_all();
       }).detach();
     } catch (const std::system_error&) {
       CloseHandle(errorsRead);
+      state->drained = true;
     }
+  } else {
+    state->drained = true;
   }
   // The interpreter ends after the script's PAUSE has read end of input from NUL.
   return ScriptRun(std::move(state));

@@ -1,11 +1,21 @@
 // Stands in for the archiver that the extraction script runs: writes record.txt beside itself
-// with the folder it was started in (UTF-8), then its arguments, one per line.
+// with the folder it was started in (UTF-8), then its arguments, one per line. With -complain TEXT
+// it only writes TEXT to its error output, in small pieces as a slow program would, and fails.
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "platform/wintext.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "-complain") == 0) {
+    for (const char* c = argv[2]; *c; ++c) {
+      std::fputc(*c, stderr);
+      std::fflush(stderr);
+    }
+    return 3;
+  }
   char self[MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
   std::string folder(self, length);

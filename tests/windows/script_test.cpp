@@ -186,6 +186,26 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
+// cmd ends as soon as the archiver does, often before the reader has emptied the pipe: the
+// archiver's words must still be what the run reports.
+TEST(RunScript, ErrorOutputHoldsTheLastWordsOnceTheScriptEnds) {
+  testsupport::TempDir dir;
+  const auto recorder = ownFolder() / "script_recorder.exe";
+  ASSERT_TRUE(fs::exists(recorder));
+  fs::copy_file(recorder, dir.path() / "PKZIP25.EXE");
+  const std::string words = "PKZIP25: the package's entry car.viv is damaged (CRC error).";
+  testsupport::writeFile(dir.path() / "EXEC.BAT",
+                         extractionScript(utf8(dir.path()), "pkzip25 -complain \"" + words + "\""));
+  for (int round = 0; round < 10; ++round) {
+    const auto run = platform::runScript(utf8(dir.path() / "EXEC.BAT"), utf8(dir.path()));
+    ASSERT_TRUE(run);
+    // Asked the moment cmd has ended, as the unpacking asks.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!run->finished()) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    EXPECT_NE(run->errorOutput().find(words), std::string::npos) << "round " << round << ": " << run->errorOutput();
+  }
+}
+
 TEST(RunScript, MissingWorkingFolderIsReported) {
   testsupport::TempDir dir;
   testsupport::writeFile(dir.path() / "EXEC.BAT", extractionScript(utf8(dir.path()), "pkzip25 -extract pitwrightzipa.zip"));
