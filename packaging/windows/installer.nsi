@@ -27,6 +27,7 @@ ManifestDPIAware true
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include nsDialogs.nsh
+!include StrFunc.nsh
 !include "${FILES}"
 
 !define PUBLISHER "The Pitwright authors"
@@ -50,6 +51,9 @@ Var AllUsers        ; 1: for everyone, HKLM and Program Files
 Var ModeGiven       ; 1: the command line or the elevated restart chose, no page asks
 Var JustMeButton
 Var EveryoneButton
+Var Created         ; "|key|...|folder|": what the installation made that others may share
+
+${UnStrLoc}
 
 !define MUI_ICON "${DIST}/pitwright.ico"
 !define MUI_UNICON "${DIST}/pitwright.ico"
@@ -208,8 +212,35 @@ Function RemoveEarlier
   ${EndIf}
 FunctionEnd
 
+; Keys and folders that others may share are removed with the installation only when it made
+; them, and only when empty; the list goes into the Add or Remove Programs entry.
+!macro REMEMBER_NEW_KEY KEY
+  ClearErrors
+  EnumRegKey $0 SHCTX "${KEY}" 0
+  ${If} ${Errors}
+    StrCpy $Created "$Created${KEY}|"
+  ${EndIf}
+!macroend
+!macro REMOVE_IF_MADE_KEY KEY
+  ${UnStrLoc} $0 $Created "|${KEY}|" ">"
+  ${If} $0 != ""
+    DeleteRegKey /ifempty SHCTX "${KEY}"
+  ${EndIf}
+!macroend
+
 Section "Pitwright"
   Call RemoveEarlier
+  StrCpy $Created "|"
+  !insertmacro REMEMBER_NEW_KEY "Software\Classes"
+  !insertmacro REMEMBER_NEW_KEY "Software\Classes\.viv"
+  !insertmacro REMEMBER_NEW_KEY "Software\Classes\.viv\OpenWithProgids"
+  !insertmacro REMEMBER_NEW_KEY "Software\Classes\.zip"
+  !insertmacro REMEMBER_NEW_KEY "Software\Classes\.zip\OpenWithProgids"
+  !insertmacro REMEMBER_NEW_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+  ${GetParent} "$INSTDIR" $1
+  ${IfNot} ${FileExists} "$1\*.*"
+    StrCpy $Created "$Created$1|"
+  ${EndIf}
   !insertmacro INSTALL_FILES
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
@@ -242,6 +273,7 @@ Section "Pitwright"
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${ESTIMATED_SIZE}
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "PitwrightCreated" "$Created"
 
   ; SHCNE_ASSOCCHANGED: Explorer shows the new file types without a restart.
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
@@ -275,12 +307,18 @@ FunctionEnd
 
 ; Removes its own entries only: another program's .viv or .zip handler stays.
 Section "Uninstall"
+  ReadRegStr $Created SHCTX "${UNINSTALL_KEY}" "PitwrightCreated"
   !insertmacro REMOVE_FILES
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Not the folder it removes: Windows keeps a process's current folder in use.
   SetOutPath "$TEMP"
   ; Without /r: a player's own files (a pitwright.ini) keep the folder and stay.
   RMDir "$INSTDIR"
+  ${GetParent} "$INSTDIR" $1
+  ${UnStrLoc} $0 $Created "|$1|" ">"
+  ${If} $0 != ""
+    RMDir "$1"
+  ${EndIf}
 
   Delete "$SMPROGRAMS\Pitwright.lnk"
 
@@ -291,12 +329,24 @@ Section "Uninstall"
     DeleteRegValue SHCTX "Software\Classes\.viv" ""
   ${EndIf}
   DeleteRegValue SHCTX "Software\Classes\.viv\OpenWithProgids" "${CAR_PROGID}"
-  DeleteRegKey /ifempty SHCTX "Software\Classes\.viv\OpenWithProgids"
-  DeleteRegKey /ifempty SHCTX "Software\Classes\.viv"
   DeleteRegValue SHCTX "Software\Classes\.zip\OpenWithProgids" "${PACKAGE_PROGID}"
-  DeleteRegKey /ifempty SHCTX "Software\Classes\.zip\OpenWithProgids"
-  DeleteRegKey /ifempty SHCTX "Software\Classes\.zip"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  !insertmacro REMOVE_IF_MADE_KEY "Software\Classes\.viv\OpenWithProgids"
+  !insertmacro REMOVE_IF_MADE_KEY "Software\Classes\.viv"
+  !insertmacro REMOVE_IF_MADE_KEY "Software\Classes\.zip\OpenWithProgids"
+  !insertmacro REMOVE_IF_MADE_KEY "Software\Classes\.zip"
+  !insertmacro REMOVE_IF_MADE_KEY "Software\Classes"
+  !insertmacro REMOVE_IF_MADE_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+  ; This runs from a copy in TEMP, which NSIS has deleted at the next start of Windows: its
+  ; folder first, while the copy is still in it, so the empty folder would stay. Asked for here,
+  ; file then folder, both go.
+  StrLen $1 "$TEMP\~nsu"
+  StrCpy $0 "$EXEDIR" $1
+  ${If} $0 == "$TEMP\~nsu"
+    Delete /REBOOTOK "$EXEPATH"
+    RMDir /REBOOTOK "$EXEDIR"
+  ${EndIf}
 
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
