@@ -53,14 +53,18 @@ std::wstring userSidText() {
   return sid;
 }
 
-// Gives a folder the rules in SDDL ("ME" standing for the user), nothing inherited.
-bool setRules(const fs::path& folder, std::wstring sddl) {
+enum class Rules { Kept, Approximated, Refused };
+
+// Gives a folder the rules in SDDL ("ME" standing for the user), nothing inherited. Wine keeps
+// them whole only where the file system takes extended attributes; elsewhere it keeps what the
+// POSIX mode can say.
+Rules setRules(const fs::path& folder, std::wstring sddl) {
   for (auto at = sddl.find(L";ME)"); at != std::wstring::npos; at = sddl.find(L";ME)")) {
     sddl.replace(at + 1, 2, userSidText());
   }
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
-    return false;
+    return Rules::Refused;
   }
   BOOL present = FALSE, defaulted = FALSE;
   PACL acl = nullptr;
@@ -68,8 +72,18 @@ bool setRules(const fs::path& folder, std::wstring sddl) {
   const DWORD result = SetNamedSecurityInfoW(const_cast<wchar_t*>(folder.wstring().c_str()), SE_FILE_OBJECT,
                                              DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
                                              nullptr, nullptr, acl, nullptr);
+  const DWORD wanted = acl ? acl->AceCount : 0;
   LocalFree(descriptor);
-  return result == ERROR_SUCCESS;
+  if (result != ERROR_SUCCESS) return Rules::Refused;
+  PACL kept = nullptr;
+  PSECURITY_DESCRIPTOR read = nullptr;
+  if (GetNamedSecurityInfoW(folder.wstring().c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                            &kept, nullptr, &read) != ERROR_SUCCESS) {
+    return Rules::Refused;
+  }
+  const bool whole = kept && kept->AceCount == wanted;
+  LocalFree(read);
+  return whole ? Rules::Kept : Rules::Approximated;
 }
 
 std::wstring localAppData() {
@@ -84,6 +98,7 @@ struct TempCase {
   const char* name;
   const wchar_t* rules;  // SDDL of the folder TEMP names; nullptr: left as it was made
   bool used;             // whether tempFolder gives TEMP, else the private folder
+  bool needsWholeRules = false;  // rules a POSIX mode cannot hold
 };
 
 class TempOnWindows : public ::testing::TestWithParam<TempCase> {};
@@ -92,7 +107,13 @@ TEST_P(TempOnWindows, TempIsUsedOnlyWhenPrivate) {
   testsupport::TempDir dir;
   const fs::path temp = dir.path() / "temp";
   fs::create_directory(temp);
-  if (GetParam().rules) ASSERT_TRUE(setRules(temp, GetParam().rules));
+  if (GetParam().rules) {
+    const Rules rules = setRules(temp, GetParam().rules);
+    ASSERT_NE(rules, Rules::Refused);
+    if (rules == Rules::Approximated && GetParam().needsWholeRules) {
+      GTEST_SKIP() << "this file system keeps only what a POSIX mode can say";
+    }
+  }
   ScopedVariable setTemp{L"TEMP", temp.wstring()};
   ScopedVariable setTmp{L"TMP", std::nullopt};
   const std::string own = utf8(fs::path(localAppData()) / "Pitwright" / "Temp");
@@ -106,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         TempCase{"OwnersAlone", L"D:P(A;OICI;FA;;;ME)(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)", true},
         // Everyone may add files, as in a shared C:\Temp.
         TempCase{"EveryoneWrites", L"D:P(A;OICI;FA;;;ME)(A;OICI;0x1201bf;;;WD)", false},
-        TempCase{"UsersAddFiles", L"D:P(A;OICI;FA;;;ME)(A;;0x2;;;BU)", false},
+        TempCase{"UsersAddFiles", L"D:P(A;OICI;FA;;;ME)(A;;0x2;;;BU)", false, true},
         // Reading is no danger; rules for what is created inside do not govern the folder.
         TempCase{"EveryoneReads", L"D:P(A;OICI;FA;;;ME)(A;OICI;FR;;;WD)", true},
         TempCase{"InheritOnlyForOthers", L"D:P(A;OICI;FA;;;ME)(A;OICIIO;FA;;;WD)", true}),
@@ -129,7 +150,7 @@ TEST(TempOnWindowsTrailingSeparator, IsDropped) {
   testsupport::TempDir dir;
   const fs::path temp = dir.path() / "temp";
   fs::create_directory(temp);
-  ASSERT_TRUE(setRules(temp, L"D:P(A;OICI;FA;;;ME)(A;OICI;FA;;;SY)"));
+  ASSERT_NE(setRules(temp, L"D:P(A;OICI;FA;;;ME)(A;OICI;FA;;;SY)"), Rules::Refused);
   ScopedVariable setTemp{L"TEMP", temp.wstring() + L"\\"};
   EXPECT_EQ(platform::tempFolder(), utf8(temp));
 }
