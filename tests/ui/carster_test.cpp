@@ -262,40 +262,45 @@ class CarsterTest : public QObject {
   void showsTheScreenshot_data() {
     QTest::addColumn<QByteArray>("statusLine");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<bool>("reset");
+    QTest::addColumn<HttpReply::End>("end");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("messages");
     const QByteArray ok = "HTTP/1.1 200 OK";
     const QByteArray page = "<html><body>No such picture</body></html>";
     const QByteArray old = "old picture";
-    QTest::newRow("GIF") << ok << kGif << false << true << kGif << QStringList();
-    QTest::newRow("PNG named .gif") << ok << png() << false << true << png() << QStringList();
+    const auto close = HttpReply::End::Close;
+    QTest::newRow("GIF") << ok << kGif << close << true << kGif << QStringList();
+    QTest::newRow("PNG named .gif") << ok << png() << close << true << png() << QStringList();
     QTest::newRow("HTML page with status 200")
-        << ok << page << false << false << page
+        << ok << page << close << false << page
         << QStringList{told(ui::messages::kScreenshotFailed, ui::messages::kScreenshotIsAPage)};
-    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << page << false << false << old
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << page << close << false << old
                          << QStringList{ui::messages::kScreenshotMissing};
-    QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File not found") << page << false << false << old
+    QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File not found") << page << close << false << old
                                         << QStringList{ui::messages::kScreenshotMissing};
     // One message, naming what happened.
     QTest::newRow("connection reset")
-        << ok << kGif << true << false << old
+        << ok << kGif << HttpReply::End::Reset << false << old
         << QStringList{told(ui::messages::kScreenshotFailed,
                             "The server at SERVER closed the connection before its answer was complete.")};
     QTest::newRow("500 with a picture")
-        << QByteArray("HTTP/1.1 500 Internal Server Error") << kGif << false << false << old
+        << QByteArray("HTTP/1.1 500 Internal Server Error") << kGif << close << false << old
         << QStringList{told(ui::messages::kScreenshotFailed, "The server at SERVER answered 500 Internal Server Error.")};
-    QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden") << kGif << false << false << old
+    QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden") << kGif << close << false << old
                          << QStringList{told(ui::messages::kScreenshotFailed, "The server at SERVER answered 403 Forbidden.")};
+    // It waits no longer than its time-out, and says how long that was.
+    QTest::newRow("no answer") << ok << kGif << HttpReply::End::Silence << false << old
+                               << QStringList{told(ui::messages::kScreenshotFailed,
+                                                   "The server at SERVER sent nothing for 0.4 seconds.")};
     QTest::newRow("text that is no picture")
-        << ok << QByteArray("GIF89a, or so it says") << false << false << QByteArray("GIF89a, or so it says")
+        << ok << QByteArray("GIF89a, or so it says") << close << false << QByteArray("GIF89a, or so it says")
         << QStringList{told(ui::messages::kScreenshotFailed, ui::messages::kScreenshotNoPicture)};
   }
   void showsTheScreenshot() {
     QFETCH(QByteArray, statusLine);
     QFETCH(QByteArray, body);
-    QFETCH(bool, reset);
+    QFETCH(HttpReply::End, end);
     QFETCH(QStringList, messages);
     testsupport::writeFile(screenshotFile(), "old picture");
     HttpServer site;
@@ -306,7 +311,7 @@ class CarsterTest : public QObject {
     shot.statusLine = statusLine;
     shot.body = body;
     if (body.startsWith("<html>")) shot.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-    if (reset) shot.end = HttpReply::End::Reset;
+    shot.end = end;
     site.route("/shot", shot);
     ui::main program;
     QPointer<ui::carster> window = program.loadsite(site.url());
@@ -314,6 +319,7 @@ class CarsterTest : public QObject {
     QVERIFY(settle(window));
     QVERIFY(!window->screenshot->pixmap().isNull());
     testsupport::writeFile(screenshotFile(), "old picture");
+    if (end == HttpReply::End::Silence) window->siteTransfer->setRequestTimeout(400ms);
 
     auto shown = uitest::answerMessageBoxes();
     window->carList->setCurrentRow(1);
@@ -410,30 +416,6 @@ class CarsterTest : public QObject {
     QVERIFY(window);
     QVERIFY(settle(window));
     QCOMPARE(*messages, QStringList{told(ui::messages::kScreenshotFailed, refused.arg(port))});
-    QVERIFY(window->screenshot->pixmap().isNull());
-    window->unload();
-  }
-
-  // A screenshot that never comes fails within the time-out, saying how long it waited.
-  void aScreenshotThatNeverComesIsToldWithItsTimeOut() {
-    HttpServer site;
-    site.route("/pitwright/i.d", record("Elise", site.url("/good"), site.url("/car.zip")) +
-                                     record("Viper", site.url("/silent"), site.url("/car.zip")));
-    site.route("/good", kGif);
-    HttpReply silent;
-    silent.end = HttpReply::End::Silence;
-    site.route("/silent", silent);
-    ui::main program;
-    QPointer<ui::carster> window = program.loadsite(site.url());
-    QVERIFY(window);
-    QVERIFY(settle(window));
-    window->siteTransfer->setRequestTimeout(400ms);
-    auto messages = uitest::answerMessageBoxes();
-    window->carList->setCurrentRow(1);
-    QVERIFY(settle(window));
-    QCOMPARE(*messages, withServer({told(ui::messages::kScreenshotFailed,
-                                         "The server at SERVER sent nothing for 0.4 seconds.")},
-                                   site));
     QVERIFY(window->screenshot->pixmap().isNull());
     window->unload();
   }
