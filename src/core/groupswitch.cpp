@@ -53,12 +53,19 @@ struct Copy {
   const CopyProgress& progress;
   std::size_t copied = 0;
   std::size_t total = 0;
+  bool stopped = false;
+
+  // Whether the copy may go on; false once the one told of the progress has stopped it.
+  bool goOn() {
+    if (progress && !progress(copied, total)) stopped = true;
+    return !stopped;
+  }
 
   bool tree(const std::string& from, const std::string& to, int depth) {
     const auto found = entries(from);
     if (!found || depth > kMaxDepth || !fs::createFolder(to)) return false;
     for (const auto& name : found->files) {
-      if (progress && !progress(copied, total)) return false;
+      if (!goOn()) return false;
       if (!fs::copyFile(from + "\\" + name, to + "\\" + name)) return false;
       ++copied;
     }
@@ -85,19 +92,23 @@ void removeTree(const std::string& folder) {
   fs::removeFolder(folder);
 }
 
-bool copyGameFolders(const std::string& gameDir, const std::string& group, const CopyProgress& progress) {
+enum class CopyEnd { Copied, Stopped, Failed };
+
+CopyEnd copyGameFolders(const std::string& gameDir, const std::string& group, const CopyProgress& progress) {
   const std::string cars = dataFolder(gameDir) + "Cars";
   const std::vector<std::string> names = gameFolders(gameDir);
   Copy copy{progress};
   for (const auto& name : names) {
     const auto count = countFiles(cars + "\\" + name, 0);
-    if (!count) return false;
+    if (!count) return CopyEnd::Failed;
     copy.total += *count;
   }
+  bool copied = true;
   for (const auto& name : names) {
-    if (!copy.tree(cars + "\\" + name, group + "\\" + name, 0)) return false;
+    copied = copied && copy.tree(cars + "\\" + name, group + "\\" + name, 0);
   }
-  return !progress || progress(copy.copied, copy.total);
+  if (copied) copy.goOn();
+  return copy.stopped ? CopyEnd::Stopped : copied ? CopyEnd::Copied : CopyEnd::Failed;
 }
 
 }  // namespace
@@ -121,10 +132,11 @@ AddGroupOutcome addGroup(const std::string& gameDir, const std::string& displayN
   if (!before || !folderName) return AddGroupOutcome::NotRecorded;
   const std::string group = dataFolder(gameDir) + *folderName;
   if (!fs::createFolder(group)) return AddGroupOutcome::FolderNotCreated;
-  if (copyGameFolders(gameDir, group, progress)) return AddGroupOutcome::Added;
+  const CopyEnd copy = copyGameFolders(gameDir, group, progress);
+  if (copy == CopyEnd::Copied) return AddGroupOutcome::Added;
   removeTree(group);
-  fs::replaceLines(groupsFilePath(gameDir), *before);
-  return AddGroupOutcome::NotCopied;
+  if (!fs::replaceLines(groupsFilePath(gameDir), *before)) return AddGroupOutcome::RecordKept;
+  return copy == CopyEnd::Stopped ? AddGroupOutcome::Stopped : AddGroupOutcome::NotCopied;
 }
 
 bool groupLacksTraffic(const std::string& gameDir, const std::string& folderName) {

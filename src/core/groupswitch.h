@@ -20,13 +20,16 @@ enum class AddGroupOutcome {
   Added,
   NotRecorded,       // the groups file could not be read or written
   FolderNotCreated,  // the record stays, as with any group whose folder could not be made
-  NotCopied,         // the group was taken back: no record, no folder
+  NotCopied,         // the copy failed; the group was taken back: no record, no folder
+  Stopped,           // the copy was stopped; the group was taken back: no record, no folder
+  RecordKept,        // the copy failed or was stopped and its folder went, but the groups file
+                     // could not get its old lines back: the record stays, as with FolderNotCreated
 };
 
 // Records the group in the groups file, creates its folder in "Data" and copies into it the
 // folders of "Data\Cars" that are not cars (from the active group), so that the game can start
 // with it. When the copy fails or is stopped, the group is taken back: its folder goes and the
-// groups file gets its old lines again.
+// groups file gets its old lines again (RecordKept when they cannot be written).
 AddGroupOutcome addGroup(const std::string& gameDir, const std::string& displayName,
                          const CopyProgress& progress = {});
 

@@ -23,6 +23,20 @@ bool transferFailed(const QNetworkReply& reply) {
   return !answered || error < QNetworkReply::ContentAccessDenied;
 }
 
+// "30 seconds", "1 second", "0.3 seconds": a wait as a message names it.
+QString secondsOf(std::chrono::milliseconds wait) {
+  const auto count = wait.count();
+  if (count == 1000) return "1 second";
+  if (count % 1000 == 0) return QString::number(count / 1000) + " seconds";
+  return QString::number(static_cast<double>(count) / 1000.0) + " seconds";
+}
+
+// "1 KB", or "100 bytes" below a kilobyte.
+QString amountOf(std::int64_t bytes) {
+  if (bytes >= 1024 && bytes % 1024 == 0) return QString::number(bytes / 1024) + " KB";
+  return QString::number(bytes) + " bytes";
+}
+
 bool isRedirect(const QNetworkReply& reply, int status) {
   return status >= 300 && status < 400 && reply.hasRawHeader("Location");
 }
@@ -87,8 +101,10 @@ bool HttpTransfer::start(const QString& url, const QByteArray& method) {
   failedWith = Failure::None;
   failureCode = 0;
   failureInfo.clear();
+  tooSlow = false;
+  address = QUrl(url);
 
-  QNetworkRequest outgoing{QUrl(url)};
+  QNetworkRequest outgoing{address};
   // The body comes back as the server stored it: Content-length then counts its bytes.
   outgoing.setRawHeader("Accept-Encoding", "identity");
   outgoing.setHeader(QNetworkRequest::UserAgentHeader, "Pitwright");
@@ -184,6 +200,7 @@ void HttpTransfer::checkRate() {
   if (!reply) return rateWatch->stop();
   // Qt's own time-out waits only for a byte; a body a byte at a time never ends without this.
   if (received - receivedAtWatch < slowestBytes) {
+    tooSlow = true;
     return fail(Failure::TimedOut, QNetworkReply::TimeoutError, "Request timed out");
   }
   receivedAtWatch = received;
@@ -286,5 +303,43 @@ void HttpTransfer::cancel() {
 }
 
 bool HttpTransfer::stillExecuting() const { return executing; }
+
+QString HttpTransfer::whatHappened() const {
+  const QString server = address.port() == -1 ? address.host() : address.host() + ":" + QString::number(address.port());
+  switch (failedWith) {
+    case Failure::None: break;
+    case Failure::TooLarge: return "The server's answer is larger than " + megabytes(limit) + ".";
+    case Failure::Unwritable: return "The answer could not be written: " + failureInfo + ".";
+    case Failure::TimedOut:
+      if (tooSlow) {
+        return "The server at " + server + " sent its answer too slowly: less than " + amountOf(slowestBytes) +
+               " in " + secondsOf(std::chrono::milliseconds(rateWatch->interval())) + ".";
+      }
+      return "The server at " + server + " sent nothing for " + secondsOf(requestTimeout()) + ".";
+    case Failure::Transfer:
+      switch (static_cast<QNetworkReply::NetworkError>(failureCode)) {
+        case QNetworkReply::ConnectionRefusedError:
+          return "The server at " + server + " refused the connection: no web server is running there.";
+        case QNetworkReply::HostNotFoundError:
+          return "No server named " + address.host() +
+                 " was found. Check the address, and that this computer is connected to the internet.";
+        case QNetworkReply::RemoteHostClosedError:
+          return "The server at " + server + " closed the connection before its answer was complete.";
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyTimeoutError:
+        case QNetworkReply::ProxyAuthenticationRequiredError:
+          return "The proxy server could not be used: " + failureInfo + ". Check the proxy in Tools > Options.";
+        case QNetworkReply::SslHandshakeFailedError:
+          return "The secure connection to " + server + " failed: " + failureInfo + ".";
+        default: return "The answer of the server at " + server + " could not be read: " + failureInfo + ".";
+      }
+  }
+  if (status != 0 && (status < 200 || status >= 300)) {
+    return "The server at " + server + " answered " + statusLine().section(' ', 1) + ".";
+  }
+  return {};
+}
 
 }  // namespace net

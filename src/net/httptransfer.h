@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 class QIODevice;
 class QNetworkReply;
@@ -94,6 +95,10 @@ class HttpTransfer : public QObject {
   int responseCode() const { return failureCode; }
   QString responseInfo() const { return failureInfo; }
   Failure failure() const { return failedWith; }
+  // What went wrong with the last request, in a player's words: one sentence naming the failure
+  // of the transfer, or the answer of a server that did not send what was asked (an error
+  // status). Empty when the last request completed with a 2xx answer.
+  QString whatHappened() const;
 
   // The status code of the last response; 0 when none came.
   int statusCode() const { return status; }
@@ -143,6 +148,7 @@ class HttpTransfer : public QObject {
   std::int64_t received = 0;
   std::int64_t receivedAtWatch = 0;
 
+  QUrl address;
   QString header;
   QList<QPair<QByteArray, QByteArray>> headerPairs;
   int status = 0;
@@ -153,6 +159,8 @@ class HttpTransfer : public QObject {
   Failure failedWith = Failure::None;
   int failureCode = 0;
   QString failureInfo;
+  // The body came, but too slowly (a time-out of the rate watch, not of Qt's wait for a byte).
+  bool tooSlow = false;
 };
 
 // Whether `url` is an address the component fetches: http or https, with a host.

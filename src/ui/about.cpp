@@ -115,7 +115,7 @@ void about::createControls() {
   place(carImage, 300, 600, 2700, 1800);
   carTitleLabel = whiteLabel(hiddenPanel, "Label6", "Need for Speed V");
   place(carTitleLabel, 2460, 720, 1575, 195);
-  carSubtitleLabel = whiteLabel(hiddenPanel, "Label7", "Porsche Unleased");
+  carSubtitleLabel = whiteLabel(hiddenPanel, "Label7", "Porsche Unleashed");
   place(carSubtitleLabel, 2460, 960, 1635, 195);
 }
 

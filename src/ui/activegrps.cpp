@@ -63,7 +63,7 @@ void activegrps::createControls() {
   activeLabel->setBuddy(activeGroupBox);
 
   noteLabel = silverLabel(
-      this, "Label3", "Please see HELP/GROUPS for important information on getting this feature to work.");
+      this, "Label3", "Only the cars of the active group are in the game. Help > Groups tells more.");
   noteLabel->setWordWrap(true);
   noteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place(noteLabel, 2040, 1200, 2520, 855);

@@ -52,28 +52,36 @@ void addgrps::addGroup() {
     showError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupNameTaken).arg(name));
     return;
   }
-  if (!createGroup(name)) {
-    showError(messages::kAddGroupFailed);
-    return;
+  switch (createGroup(name)) {
+    case core::AddGroupOutcome::Added: return accept();
+    // The player stopped it; the group is taken back, and the dialog waits with the name.
+    case core::AddGroupOutcome::Stopped: return;
+    case core::AddGroupOutcome::NotRecorded:
+      return showError(QString(messages::kAddGroupFailed) + "\n" + messages::kGroupsFileUnusable);
+    case core::AddGroupOutcome::NotCopied:
+      return showError(QString(messages::kAddGroupFailed) + "\n" + messages::kGroupNotCopied);
+    case core::AddGroupOutcome::RecordKept:
+      recordedByFailedTry << name;
+      return showError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupRecordKept).arg(name));
+    case core::AddGroupOutcome::FolderNotCreated:
+      recordedByFailedTry << name;
+      return showError(messages::kAddGroupFailed);
   }
-  accept();
 }
 
-bool addgrps::createGroup(const QString& name) {
+core::AddGroupOutcome addgrps::createGroup(const QString& name) {
   // The copy of the traffic cars may take a while from a slow disk; a short one shows nothing.
   QProgressDialog progress(messages::kCopyingGameFolders, "Cancel", 0, 0, this);
   progress.setWindowTitle("Add Group");
   progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
+  progress.setMinimumDuration(progressDelayMs);
   progress.setAutoReset(false);
   const auto copying = [&progress](std::size_t copied, std::size_t total) {
     progress.setMaximum(static_cast<int>(total));
     progress.setValue(static_cast<int>(copied));
     return !progress.wasCanceled();
   };
-  const core::AddGroupOutcome outcome = core::addGroup(gameFolder, name.toStdString(), copying);
-  if (outcome == core::AddGroupOutcome::FolderNotCreated) recordedByFailedTry << name;
-  return outcome == core::AddGroupOutcome::Added;
+  return core::addGroup(gameFolder, name.toStdString(), copying);
 }
 
 // Two groups of one name could not be told apart in the Active Group list.

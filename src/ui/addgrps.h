@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "core/groupswitch.h"
 #include "ui/controls.h"
 
 class QFrame;
@@ -28,6 +29,9 @@ class addgrps : public ButtonDialog {
   QPushButton* addButton;     // "cmdadd"
   QPushButton* cancelButton;  // "cmdCancel"
 
+  // How long the copy into a new group runs before its progress and its Cancel button show.
+  static inline int progressDelayMs = 500;
+
  private:
   void createControls();
   void connectEvents();
@@ -35,7 +39,7 @@ class addgrps : public ButtonDialog {
   void addGroup();
   bool nameTaken(const QString& name) const;
   // Creates the group, with a progress window when the copy takes more than a moment.
-  bool createGroup(const QString& name);
+  core::AddGroupOutcome createGroup(const QString& name);
 
   std::string gameFolder;
   QStringList recordedByFailedTry;

@@ -70,6 +70,11 @@ QString amount(qint64 bytes) {
   return QString::number(kilobytes / kKilo, 'f', 1) + " MB";
 }
 
+// The second line of a message about an address the program does not fetch.
+QString notAWebAddress(const QString& address) {
+  return QString(messages::kNotAWebAddress).arg(address);
+}
+
 QListWidget* hiddenList(QWidget* parent, const char* name) {
   auto* list = new QListWidget(parent);
   list->setObjectName(name);
@@ -222,9 +227,10 @@ void carster::fetchIndex() {
   siteTransfer->cancel();
   siteTransfer->setBodyLimit(net::bounds::kSiteIndexBytes);
   now = Stage::FetchingIndex;
-  if (!siteTransfer->openUrl(siteLink->text() + net::kSiteIndexPath)) {
+  const QString address = siteLink->text() + net::kSiteIndexPath;
+  if (!siteTransfer->openUrl(address)) {
     now = Stage::Browsing;
-    connectionFailed();
+    connectionFailed(notAWebAddress(address));
   }
 }
 
@@ -235,14 +241,16 @@ void carster::siteFetchFinished(bool ok) {
 
 void carster::indexArrived(bool ok) {
   now = Stage::Browsing;
-  if (!ok) return fetchFailed(messages::kNoConnection);
+  if (!ok) return connectionFailed(siteTransfer->whatHappened());
   if (siteTransfer->statusCode() == 404) {
     showMessage(this, messages::kSiteNotSetUp);
     hideStatus();
     return;
   }
   // An error page is no index, whatever its lines would give.
-  if (siteTransfer->statusCode() < 200 || siteTransfer->statusCode() >= 300) return connectionFailed();
+  if (siteTransfer->statusCode() < 200 || siteTransfer->statusCode() >= 300) {
+    return connectionFailed(siteTransfer->whatHappened());
+  }
   const QByteArray bytes = siteTransfer->takeBody();
   const bool complete = net::parseSiteIndex(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
@@ -252,27 +260,17 @@ void carster::indexArrived(bool ok) {
                                                                 : packageAddresses;
         list->addItem(siteText(line));
       });
-  if (!complete) return connectionFailed();
+  if (!complete) return connectionFailed(messages::kIndexCutShort);
   downloadButton->setEnabled(true);
-  if (carList->count() == 0) return connectionFailed();
+  if (carList->count() == 0) return connectionFailed(messages::kIndexEmpty);
   // The selection fetches the first car's screenshot.
   carList->setCurrentRow(0);
 }
 
-void carster::connectionFailed() {
+void carster::connectionFailed(const QString& what) {
   QPointer<carster> self(this);
-  showMessage(this, messages::kNoConnection);
+  showMessage(this, messages::kNoConnection + QString("\n") + what);
   if (self) hideStatus();
-}
-
-void carster::fetchFailed(const char* roadMessage) {
-  hideStatus();
-  if (siteTransfer->failure() == net::HttpTransfer::Failure::TooLarge) {
-    showMessage(this, roadMessage);
-  } else {
-    showMessage(this, messages::kTransferError + QString::number(siteTransfer->responseCode()) + ":" +
-                     siteTransfer->responseInfo());
-  }
 }
 
 void carster::carSelected() {
@@ -286,35 +284,38 @@ void carster::carSelected() {
   now = Stage::FetchingScreenshot;
   if (!siteTransfer->openUrl(address)) {
     now = Stage::Browsing;
-    screenshotFailed();
+    screenshotFailed(address.isEmpty() ? QString(messages::kNoScreenshotAddress) : notAWebAddress(address));
   }
 }
 
 void carster::screenshotArrived(bool ok) {
   now = Stage::Browsing;
-  if (!ok) {
-    screenshot->clear();
-    return fetchFailed(messages::kScreenshotFailed);
-  }
+  if (!ok) return screenshotFailed(siteTransfer->whatHappened());
   if (siteTransfer->statusCode() == 404) {
     QPointer<carster> self(this);
     showMessage(this, messages::kScreenshotMissing);
     if (self) screenshot->clear();
     return;
   }
-  if (siteTransfer->statusCode() < 200 || siteTransfer->statusCode() >= 300) return screenshotFailed();
+  if (siteTransfer->statusCode() < 200 || siteTransfer->statusCode() >= 300) {
+    return screenshotFailed(siteTransfer->whatHappened());
+  }
   const QByteArray bytes = siteTransfer->takeBody();
   // Shown only once stored, as the picture the file holds; the bytes are still in hand.
   const auto file = net::writeTempFile(kScreenshotFile, std::string_view(bytes.constData(), bytes.size()));
-  const QImage picture = file ? QImage::fromData(bytes) : QImage();
-  if (picture.isNull()) return screenshotFailed();
+  if (!file) return screenshotFailed(QString(messages::kScreenshotNotSaved).arg(QString(kScreenshotFile)));
+  const QImage picture = QImage::fromData(bytes);
+  if (picture.isNull()) {
+    const bool page = siteTransfer->getHeader("Content-Type").trimmed().startsWith("text/html", Qt::CaseInsensitive);
+    return screenshotFailed(page ? messages::kScreenshotIsAPage : messages::kScreenshotNoPicture);
+  }
   screenshot->setPixmap(QPixmap::fromImage(picture));
 }
 
-void carster::screenshotFailed() {
+void carster::screenshotFailed(const QString& what) {
   screenshot->clear();
   hideStatus();
-  showMessage(this, messages::kScreenshotFailed);
+  showMessage(this, messages::kScreenshotFailed + QString("\n") + what);
 }
 
 void carster::showSiteState(net::HttpTransfer::State state) {
@@ -370,8 +371,9 @@ void carster::packageStateChanged(net::HttpTransfer::State state) {
   const int status = packageTransfer->statusCode();
   // An error page, or a redirect Qt would not follow, is no package.
   if (status < 200 || status >= 300) {
+    const QString answered = packageTransfer->whatHappened();
     packageTransfer->cancel();
-    return downloadFailed(packageTransfer->statusLine(), true);
+    return downloadFailed(answered, true);
   }
   const QString size = packageTransfer->getHeader("Content-length");
   progressAmount->setText("???" "/" + size + " Completed");
@@ -399,8 +401,7 @@ void carster::packageFinished(bool ok) {
   if (!ok) {
     const QString reason = packageTransfer->failure() == net::HttpTransfer::Failure::TooLarge
                                ? "the package is larger than " + net::megabytes(net::bounds::kPackageBytes)
-                               : QString::number(packageTransfer->responseCode()) + ":" +
-                                     packageTransfer->responseInfo();
+                               : packageTransfer->whatHappened();
     return downloadFailed(reason, true);
   }
   const bool written = package && package->flush();

@@ -117,10 +117,9 @@ class carster : public QWidget {
   void downloadFailed(const QString& reason, bool dropPackage);
   void closePackage(bool remove);
 
-  void connectionFailed();
-  void screenshotFailed();
-  // The one message of a failed transfer of siteTransfer: what happened, or else the road's own words.
-  void fetchFailed(const char* roadMessage);
+  // One message for each failed fetch of siteTransfer: the road's own words, then what happened.
+  void connectionFailed(const QString& what);
+  void screenshotFailed(const QString& what);
 
   QPointer<QWidget> standIn;
   QPointer<advert> banner;

@@ -42,8 +42,17 @@ inline constexpr const char* kSetGroupFailed = "Unable to set active group.";
 inline constexpr const char* kAddGroupFailed = "Unable to add group.";
 // The second line under kAddGroupFailed when the name is in use already (%1: the name).
 inline constexpr const char* kGroupNameTaken = "There is a group named \"%1\" already; choose another name.";
+// Second lines under kAddGroupFailed (%1: the name typed).
+inline constexpr const char* kGroupsFileUnusable =
+    "The groups file, groups.txt in the game's Data folder, could not be read or written.";
+inline constexpr const char* kGroupNotCopied =
+    "The folders of Data\\Cars that are not cars, such as Traffic, could not be copied into it, so it was taken back.";
+inline constexpr const char* kGroupRecordKept =
+    "It was taken back, but groups.txt in the game's Data folder could not be set back: it still lists \"%1\", "
+    "without a folder, and making that group active will fail. Check that groups.txt may be written.";
 // Shown while Add Group copies the folders the game needs, when that takes more than a moment.
-inline constexpr const char* kCopyingGameFolders = "Copying the Traffic folder into the new group...";
+inline constexpr const char* kCopyingGameFolders =
+    "Copying the folders the game needs, such as Traffic, from Data\\Cars into the new group...";
 // Asked before making active a group that lacks the folder of the traffic cars.
 inline constexpr const char* kNoTrafficFolder =
     "This group has no Traffic folder; the game will not start with it. Switch anyway?";
@@ -74,11 +83,18 @@ inline constexpr const char* kNoConnection =
     "Unable to connect to server. Please make sure you are connected to the internet.";
 inline constexpr const char* kSiteNotSetUp =
     "This server has not been set up properly for Pitwright yet! Please contact the admin of the server.";
-// Followed by the failure's number, ":" and its text.
-inline constexpr const char* kTransferError = "Error  --  ";
 inline constexpr const char* kScreenshotMissing = "404 Not Found";
 inline constexpr const char* kScreenshotFailed = "Request Timed Out";
-// Followed by the failure's number, ":" and its text, or by why the package could not be saved.
+// Second lines under kNoConnection and kScreenshotFailed, when the transfer itself went well.
+inline constexpr const char* kNotAWebAddress = "\"%1\" is not a web address (http:// or https://).";
+inline constexpr const char* kIndexCutShort =
+    "The site's list of cars ends inside a line (each of its lines ends with CR LF), so it cannot be read whole.";
+inline constexpr const char* kIndexEmpty = "The site's list of cars holds no car.";
+inline constexpr const char* kNoScreenshotAddress = "The site's list of cars gives this car no screenshot address.";
+inline constexpr const char* kScreenshotIsAPage = "The server sent a web page, not a picture.";
+inline constexpr const char* kScreenshotNoPicture = "The server's answer is not a picture.";
+inline constexpr const char* kScreenshotNotSaved = "The screenshot could not be saved as %1 in the temporary folder.";
+// Followed by what went wrong, or by why the package could not be saved.
 inline constexpr const char* kDownloadError = "Error while downloading  -- ";
 inline constexpr const char* kStillDownloading = "Still downloading, are you sure you want to cancel?";
 // After kDownloadError: the archiver did not end in its time, or ended without a car file or a word.

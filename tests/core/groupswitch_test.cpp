@@ -172,12 +172,28 @@ TEST_F(GameFoldersTest, StoppedCopyTakesTheGroupBack) {
   const auto before = snapshot(dir_.path());
   int asked = 0;
   const auto stopAtSecondFile = [&asked](std::size_t, std::size_t) { return ++asked < 2; };
-  EXPECT_EQ(core::addGroup(gameDir(), "Rally", stopAtSecondFile), core::AddGroupOutcome::NotCopied);
+  EXPECT_EQ(core::addGroup(gameDir(), "Rally", stopAtSecondFile), core::AddGroupOutcome::Stopped);
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(snapshot(dir_.path()), before);
   // The next group gets the folder name the taken-back one had.
   ASSERT_EQ(core::addGroup(gameDir(), "Rally"), core::AddGroupOutcome::Added);
   EXPECT_TRUE(fs::is_directory(data() / "CAR2/Traffic/Pursuit"));
+}
+
+// A groups file that cannot get its old lines back keeps the new record; the group's folder
+// goes all the same, and the outcome says so.
+TEST_F(GameFoldersTest, AGroupsFileThatCannotBeSetBackIsTold) {
+  const fs::path groups = data() / "groups.txt";
+  const auto before = readFile(groups);
+  const auto lockAndStop = [&groups](std::size_t, std::size_t) {
+    fs::permissions(groups, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    return false;
+  };
+  EXPECT_EQ(core::addGroup(gameDir(), "Rally", lockAndStop), core::AddGroupOutcome::RecordKept);
+  fs::permissions(groups, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_FALSE(fs::exists(data() / "CAR2"));
+  EXPECT_NE(readFile(groups).find("Rally\r\nCAR2\r\n"), std::string::npos);
 }
 
 #ifndef _WIN32

@@ -219,6 +219,56 @@ INSTANTIATE_TEST_SUITE_P(
                                "compression"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Packages as players' zip programs pack them, every method among them unpacked: Info-ZIP's Deflate
+// and BZip2; 7-Zip's Store, Deflate, Deflate64, BZip2, LZMA and PPMd.
+class ArchiverUnpacksWhatZipProgramsMake : public ArchiverTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ArchiverUnpacksWhatZipProgramsMake, EveryFileAsItWasPacked) {
+  const fs::path zips = fs::path(PITWRIGHT_FIXTURES) / "zips";
+  writeArchive(testsupport::readFile(zips / GetParam()));
+  const auto result = extract();
+  EXPECT_EQ(result.status, pkzip25::Done) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(unpacked(), (testsupport::Snapshot{{"car.viv", testsupport::readFile(zips / "car.viv")},
+                                               {"id.txt", testsupport::readFile(zips / "id.txt")}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ArchiverUnpacksWhatZipProgramsMake,
+                         testing::Values("infozip-deflate.zip", "infozip-bzip2.zip", "7zip-store.zip",
+                                         "7zip-deflate.zip", "7zip-deflate64.zip", "7zip-bzip2.zip", "7zip-lzma.zip",
+                                         "7zip-ppmd.zip"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase_if(name, [](char c) { return c == '-' || c == '.'; });
+                           return name;
+                         });
+
+// Deflate64 data that does not unpack to what the archive records is damaged; nothing of it stays.
+TEST_F(ArchiverTest, DamagedDeflate64IsToldAsDamaged) {
+  std::string zip = testsupport::readFile(fs::path(PITWRIGHT_FIXTURES) / "zips" / "7zip-deflate64.zip");
+  // Well inside car.viv's packed data, which starts at 37.
+  for (std::size_t at = 1500; at < 1510; ++at) zip[at] = static_cast<char>(zip[at] ^ 0x5a);
+  writeArchive(zip);
+  const auto result = extract();
+  EXPECT_EQ(result.status, pkzip25::Failed);
+  EXPECT_NE(result.err.find("PKZIP25: car.viv "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("damaged"), std::string::npos) << result.err;
+  EXPECT_EQ(unpacked(), (testsupport::Snapshot{{"id.txt", "Deflate64 Test Car\r\n"}}));
+}
+
+// A method no zip program has used for decades is named, not called damage.
+TEST_F(ArchiverTest, AMethodItCannotUnpackIsNamed) {
+  writeArchive(testsupport::patchZip(testsupport::makeZip({{"car.viv", "VIV"}}), 0, 6));
+  const auto result = extract();
+  EXPECT_EQ(result.status, pkzip25::Failed);
+  EXPECT_NE(result.err.find("cannot unpack car.viv: its compression method, Implode (method 6), is one this "
+                            "archiver does not support"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find("damaged"), std::string::npos) << result.err;
+  EXPECT_EQ(unpacked(), testsupport::Snapshot{});
+}
+
 TEST_F(ArchiverTest, MissingArchiveAndBadCommandAreReported) {
   const auto missing = extract();
   EXPECT_EQ(missing.status, pkzip25::Failed);

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "dialogs.h"
@@ -33,6 +35,39 @@ QString addGroup(ui::addgrps& dialog, const QString& name) {
   const auto message = uitest::expectError();
   QTest::mouseClick(dialog.addButton, Qt::LeftButton);
   return *message;
+}
+
+// Presses Cancel in the copy's progress window once it shows, after `meanwhile`; keeps the text
+// it showed, and the text of the error window that comes after the press, if any. The copy lets
+// events run once its progress shows, and the press comes then.
+class CancelTheCopy : public QObject {
+ public:
+  explicit CancelTheCopy(std::function<void()> meanwhile = {}) : meanwhile(std::move(meanwhile)) {
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* progress = qobject_cast<QProgressDialog*>(watched);
+    if (!progress || event->type() != QEvent::Show || !shown.isEmpty()) return false;
+    shown = progress->labelText();
+    QTimer::singleShot(0, progress, [this, progress] {
+      if (meanwhile) meanwhile();
+      error = uitest::expectError();
+      for (auto* button : progress->findChildren<QPushButton*>()) {
+        if (button->text() == "Cancel") button->click();
+      }
+    });
+    return false;
+  }
+  std::function<void()> meanwhile;
+  QString shown;
+  std::shared_ptr<QString> error;
+};
+
+// A Traffic folder of a few files, so that the copy's progress shows and lets events run.
+void makeTraffic(const fs::path& game) {
+  for (int i = 1; i <= 6; ++i) {
+    makeTree(game, {{"Data/Cars/Traffic/tr0" + std::to_string(i) + ".viv", "traffic"}});
+  }
 }
 
 }  // namespace
@@ -83,11 +118,17 @@ class AddGroupTest : public QObject {
   // back: no folder, no record.
   void failedAddChangesNothing_data() {
     QTest::addColumn<bool>("copyFails");  // otherwise the groups file cannot be read
-    QTest::newRow("unreadable groups file") << false;
-    QTest::newRow("copy fails") << true;
+    QTest::addColumn<QString>("told");
+    QTest::newRow("unreadable groups file")
+        << false
+        << "Unable to add group.\nThe groups file, groups.txt in the game's Data folder, could not be read or written.";
+    QTest::newRow("copy fails") << true
+                                << "Unable to add group.\nThe folders of Data\\Cars that are not cars, such as Traffic, "
+                                   "could not be copied into it, so it was taken back.";
   }
   void failedAddChangesNothing() {
     QFETCH(bool, copyFails);
+    QFETCH(QString, told);
     uitest::GameFolder game;
     if (copyFails) {
       makeTree(game.game, {{"Data/Cars/Traffic/tr01.viv", "traffic"}});
@@ -99,7 +140,7 @@ class AddGroupTest : public QObject {
     const auto before = snapshot(game.game);
     ui::addgrps dialog(game.text(), nullptr);
     dialog.show();
-    QCOMPARE(addGroup(dialog, "Rally"), QString("Unable to add group."));
+    QCOMPARE(addGroup(dialog, "Rally"), told);
     QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     QVERIFY(snapshot(game.game) == before);
   }
@@ -199,6 +240,57 @@ class AddGroupTest : public QObject {
              add ? std::string("1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally Cars\r\nCAR1\r\n") : kDefault);
     QCOMPARE(uitest::listed(window.carList), (QStringList{"F355", "NSX1"}));
     QCOMPARE(window.carList->currentRow(), add ? 0 : 1);
+  }
+
+  // Cancel pressed while the copy runs stops it: the group is taken back and the dialog waits
+  // with the name typed; the player stopped it, so nothing is called a failure.
+  void cancelWhileCopyingTakesTheGroupBack() {
+    uitest::GameFolder game;
+    makeTraffic(game.game);
+    const auto before = snapshot(game.game);
+    ui::addgrps::progressDelayMs = 0;
+    CancelTheCopy cancel;
+    ui::addgrps dialog(game.text(), nullptr);
+    dialog.show();
+    QTest::keyClicks(dialog.nameBox, "Rally");
+    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    ui::addgrps::progressDelayMs = 500;
+    QVERIFY(cancel.error);  // the copy showed its progress, and Cancel was pressed
+    QCOMPARE(*cancel.error, QString());
+    QCOMPARE(cancel.shown, QString("Copying the folders the game needs, such as Traffic, from Data\\Cars into the new "
+                                   "group..."));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.nameBox->text(), QString("Rally"));
+    QVERIFY(snapshot(game.game) == before);
+  }
+
+  // A groups file that cannot get its old lines back after a stopped copy is told: its record
+  // stays, and the same name may be tried again.
+  void aGroupsFileThatCannotBeSetBackIsTold() {
+    uitest::GameFolder game;
+    makeTraffic(game.game);
+    const fs::path groups = game.game / "Data/groups.txt";
+    ui::addgrps::progressDelayMs = 0;
+    CancelTheCopy cancel([&groups] {
+      fs::permissions(groups, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+    });
+    ui::addgrps dialog(game.text(), nullptr);
+    dialog.show();
+    QTest::keyClicks(dialog.nameBox, "Rally");
+    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    ui::addgrps::progressDelayMs = 500;
+    fs::permissions(groups, fs::perms::owner_write, fs::perm_options::add);
+    QVERIFY(cancel.error);
+    QCOMPARE(*cancel.error, QString("Unable to add group.\nIt was taken back, but groups.txt in the game's Data folder could not "
+                           "be set back: it still lists \"Rally\", without a folder, and making that group active will "
+                           "fail. Check that groups.txt may be written."));
+    QVERIFY(!fs::exists(game.game / "Data/CAR1"));
+    QCOMPARE(readFile(groups), std::string("1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\n"));
+    // The name is the failed try's own: trying it again adds the group.
+    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(fs::is_directory(game.game / "Data/CAR2/Traffic"));
   }
 
   void controlsAsDesigned() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTimer>
 #include <QtTest>
 #include <optional>
@@ -62,6 +63,21 @@ class PopupWatch : public QObject {
 };
 
 bool popupShown() { return uitest::shownWidget<ui::cfo>() != nullptr; }
+
+// A message of a failed fetch: the road's own words, then what happened.
+QString told(const char* road, const QString& what) { return road + QString("\n") + what; }
+
+// The rows name the server as SERVER; the test knows its port.
+QStringList withServer(QStringList texts, const HttpServer& site) {
+  return texts.replaceInStrings("SERVER", "127.0.0.1:" + QString::number(site.port()));
+}
+
+// A port on this machine where nothing listens.
+quint16 closedPort() {
+  QTcpServer listener;
+  if (!listener.listen(QHostAddress::LocalHost, 0)) return 0;
+  return listener.serverPort();
+}
 
 }  // namespace
 
@@ -176,22 +192,25 @@ class CarsterTest : public QObject {
     QTest::addColumn<QStringList>("messages");
     const QByteArray ok = "HTTP/1.1 200 OK";
     const QStringList none;
-    const QStringList noConnection{ui::messages::kNoConnection};
+    const QStringList cutShort{told(ui::messages::kNoConnection, ui::messages::kIndexCutShort)};
     const QStringList notSetUp{ui::messages::kSiteNotSetUp};
     const QByteArray two = "Elise\r\nSHOT\r\nPKG\r\nViper\r\nSHOT\r\nPKG\r\n";
     QTest::newRow("CR LF") << ok << QByteArray() << two << QStringList{"Elise", "Viper"} << 2 << true << 0 << none;
     QTest::newRow("LF alone") << ok << QByteArray() << QByteArray("Elise\nSHOT\nPKG\n") << none << 0 << false << -1
-                              << noConnection;
+                              << cutShort;
     // Each later line loses its first byte: the screenshot address is no web address.
     QTest::newRow("CR alone") << ok << QByteArray() << QByteArray("Elise\rSHOT\rPKG\r") << QStringList{"Elise"} << 1
-                              << true << 0 << QStringList{ui::messages::kScreenshotFailed};
+                              << true << 0
+                              << QStringList{told(ui::messages::kScreenshotFailed,
+                                                  QString(ui::messages::kNotAWebAddress).arg("ttp://SERVER/shot"))};
     QTest::newRow("trailing bytes") << ok << QByteArray() << two + "Vip" << QStringList{"Elise", "Viper"} << 2 << false
-                                    << -1 << noConnection;
+                                    << -1 << cutShort;
     QTest::newRow("blank line at the end") << ok << QByteArray() << QByteArray("Elise\r\nSHOT\r\nPKG\r\n\r\n")
                                            << QStringList{"Elise", ""} << 1 << true << 0 << none;
     QTest::newRow("lines not a multiple of three") << ok << QByteArray() << QByteArray("Elise\r\nSHOT\r\nPKG\r\nViper\r\n")
                                                    << QStringList{"Elise", "Viper"} << 1 << true << 0 << none;
-    QTest::newRow("empty") << ok << QByteArray() << QByteArray() << none << 0 << true << -1 << noConnection;
+    QTest::newRow("empty") << ok << QByteArray() << QByteArray() << none << 0 << true << -1
+                           << QStringList{told(ui::messages::kNoConnection, ui::messages::kIndexEmpty)};
     QTest::newRow("404 page") << QByteArray("HTTP/1.1 404 Not Found") << QByteArray()
                               << QByteArray("<html><body>Not Found</body></html>") << none << 0 << false << -1
                               << notSetUp;
@@ -200,13 +219,15 @@ class CarsterTest : public QObject {
     QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File missing") << QByteArray() << two << none << 0
                                         << false << -1 << notSetUp;
     // An error page is never read as an index, whatever it holds.
+    const QStringList answered500{
+        told(ui::messages::kNoConnection, "The server at SERVER answered 500 Internal Server Error.")};
     QTest::newRow("500 page") << QByteArray("HTTP/1.1 500 Internal Server Error") << QByteArray()
-                              << QByteArray("<html>\r\n</html>\r\n") << none << 0 << false << -1 << noConnection;
+                              << QByteArray("<html>\r\n</html>\r\n") << none << 0 << false << -1 << answered500;
     QTest::newRow("500 whose page reads as an index")
         << QByteArray("HTTP/1.1 500 Internal Server Error") << QByteArray() << two << none << 0 << false << -1
-        << noConnection;
+        << answered500;
     QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden") << QByteArray() << two << none << 0 << false << -1
-                         << noConnection;
+                         << QStringList{told(ui::messages::kNoConnection, "The server at SERVER answered 403 Forbidden.")};
     QTest::newRow("200 whose header holds the three words")
         << ok << QByteArray("404 Not Found") << two << QStringList{"Elise", "Viper"} << 2 << true << 0 << none;
   }
@@ -222,7 +243,7 @@ class CarsterTest : public QObject {
     site.route("/pitwright/i.d", reply);
     site.route("/shot", kGif);
     ui::main program;
-    auto messages = uitest::answerMessageBoxes();
+    auto shown = uitest::answerMessageBoxes();
 
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
@@ -231,7 +252,8 @@ class CarsterTest : public QObject {
     QTEST(window->screenshotAddresses->count(), "screenshots");
     QTEST(window->downloadButton->isEnabled(), "loadEnabled");
     QTEST(window->carList->currentRow(), "selected");
-    QTEST(*messages, "messages");
+    QFETCH(QStringList, messages);
+    QCOMPARE(*shown, withServer(messages, site));
     QVERIFY(window->isVisible());
     QVERIFY(!popupShown());
     window->unload();
@@ -240,33 +262,45 @@ class CarsterTest : public QObject {
   void showsTheScreenshot_data() {
     QTest::addColumn<QByteArray>("statusLine");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<bool>("reset");
+    QTest::addColumn<HttpReply::End>("end");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("messages");
     const QByteArray ok = "HTTP/1.1 200 OK";
     const QByteArray page = "<html><body>No such picture</body></html>";
     const QByteArray old = "old picture";
-    QTest::newRow("GIF") << ok << kGif << false << true << kGif << QStringList();
-    QTest::newRow("PNG named .gif") << ok << png() << false << true << png() << QStringList();
+    const auto close = HttpReply::End::Close;
+    QTest::newRow("GIF") << ok << kGif << close << true << kGif << QStringList();
+    QTest::newRow("PNG named .gif") << ok << png() << close << true << png() << QStringList();
     QTest::newRow("HTML page with status 200")
-        << ok << page << false << false << page << QStringList{ui::messages::kScreenshotFailed};
-    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << page << false << false << old
+        << ok << page << close << false << page
+        << QStringList{told(ui::messages::kScreenshotFailed, ui::messages::kScreenshotIsAPage)};
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << page << close << false << old
                          << QStringList{ui::messages::kScreenshotMissing};
-    QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File not found") << page << false << false << old
+    QTest::newRow("404 in other words") << QByteArray("HTTP/1.1 404 File not found") << page << close << false << old
                                         << QStringList{ui::messages::kScreenshotMissing};
     // One message, naming what happened.
-    QTest::newRow("connection reset") << ok << kGif << true << false << old
-                                      << QStringList{ui::messages::kTransferError};
-    QTest::newRow("500 with a picture") << QByteArray("HTTP/1.1 500 Internal Server Error") << kGif << false << false
-                                        << old << QStringList{ui::messages::kScreenshotFailed};
-    QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden") << kGif << false << false << old
-                         << QStringList{ui::messages::kScreenshotFailed};
+    QTest::newRow("connection reset")
+        << ok << kGif << HttpReply::End::Reset << false << old
+        << QStringList{told(ui::messages::kScreenshotFailed,
+                            "The server at SERVER closed the connection before its answer was complete.")};
+    QTest::newRow("500 with a picture")
+        << QByteArray("HTTP/1.1 500 Internal Server Error") << kGif << close << false << old
+        << QStringList{told(ui::messages::kScreenshotFailed, "The server at SERVER answered 500 Internal Server Error.")};
+    QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden") << kGif << close << false << old
+                         << QStringList{told(ui::messages::kScreenshotFailed, "The server at SERVER answered 403 Forbidden.")};
+    // It waits no longer than its time-out, and says how long that was.
+    QTest::newRow("no answer") << ok << kGif << HttpReply::End::Silence << false << old
+                               << QStringList{told(ui::messages::kScreenshotFailed,
+                                                   "The server at SERVER sent nothing for 0.4 seconds.")};
+    QTest::newRow("text that is no picture")
+        << ok << QByteArray("GIF89a, or so it says") << close << false << QByteArray("GIF89a, or so it says")
+        << QStringList{told(ui::messages::kScreenshotFailed, ui::messages::kScreenshotNoPicture)};
   }
   void showsTheScreenshot() {
     QFETCH(QByteArray, statusLine);
     QFETCH(QByteArray, body);
-    QFETCH(bool, reset);
+    QFETCH(HttpReply::End, end);
     QFETCH(QStringList, messages);
     testsupport::writeFile(screenshotFile(), "old picture");
     HttpServer site;
@@ -276,7 +310,8 @@ class CarsterTest : public QObject {
     HttpReply shot;
     shot.statusLine = statusLine;
     shot.body = body;
-    if (reset) shot.end = HttpReply::End::Reset;
+    if (body.startsWith("<html>")) shot.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    shot.end = end;
     site.route("/shot", shot);
     ui::main program;
     QPointer<ui::carster> window = program.loadsite(site.url());
@@ -284,14 +319,14 @@ class CarsterTest : public QObject {
     QVERIFY(settle(window));
     QVERIFY(!window->screenshot->pixmap().isNull());
     testsupport::writeFile(screenshotFile(), "old picture");
+    if (end == HttpReply::End::Silence) window->siteTransfer->setRequestTimeout(400ms);
 
     auto shown = uitest::answerMessageBoxes();
     window->carList->setCurrentRow(1);
     QVERIFY(settle(window));
     QTEST(!window->screenshot->pixmap().isNull(), "shown");
     QTEST(QByteArray::fromStdString(readFile(screenshotFile())), "file");
-    QCOMPARE(shown->size(), messages.size());
-    for (int i = 0; i < messages.size(); ++i) QVERIFY2(shown->at(i).startsWith(messages[i]), qPrintable(shown->at(i)));
+    QCOMPARE(*shown, withServer(messages, site));
     QVERIFY(!popupShown());
     window->unload();
   }
@@ -307,7 +342,7 @@ class CarsterTest : public QObject {
     auto messages = uitest::answerMessageBoxes();
     window->carList->setCurrentRow(1);
     QVERIFY(settle(window));
-    QCOMPARE(*messages, QStringList{ui::messages::kScreenshotFailed});
+    QCOMPARE(*messages, QStringList{told(ui::messages::kScreenshotFailed, ui::messages::kNoScreenshotAddress)});
     QVERIFY(window->screenshot->pixmap().isNull());
     QCOMPARE(site.requests().size(), 2);
     window->unload();
@@ -355,8 +390,45 @@ class CarsterTest : public QObject {
     window->fetchIndex();
     QVERIFY(settle(window));
     // One message, and it says what happened.
-    QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));
+    QCOMPARE(*messages, withServer({told(ui::messages::kNoConnection, "The server at SERVER sent nothing for 0.3 seconds.")},
+                                   site));
     QVERIFY(!popupShown());
+    window->unload();
+  }
+
+  // Nothing listens where the site or its screenshot is: the road's words, then that.
+  void aRefusedConnectionIsToldAsSuch() {
+    const QString refused = "The server at 127.0.0.1:%1 refused the connection: no web server is running there.";
+    const quint16 port = closedPort();
+    QVERIFY(port != 0);
+    ui::main program;
+    auto messages = uitest::answerMessageBoxes();
+    QPointer<ui::carster> window = program.loadsite(QString("http://127.0.0.1:%1").arg(port));
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    QCOMPARE(*messages, QStringList{told(ui::messages::kNoConnection, refused.arg(port))});
+    window->unload();
+
+    HttpServer site;
+    site.route("/pitwright/i.d", record("Elise", QString("http://127.0.0.1:%1/shot.gif").arg(port), site.url("/car.zip")));
+    messages->clear();
+    window = program.loadsite(site.url());
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    QCOMPARE(*messages, QStringList{told(ui::messages::kScreenshotFailed, refused.arg(port))});
+    QVERIFY(window->screenshot->pixmap().isNull());
+    window->unload();
+  }
+
+  // A site address typed without a usable scheme is named in the message.
+  void anUnusableSiteAddressIsNamed() {
+    ui::main program;
+    auto messages = uitest::answerMessageBoxes();
+    QPointer<ui::carster> window = program.loadsite("ftp://127.0.0.1");
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    QCOMPARE(*messages, QStringList{told(ui::messages::kNoConnection,
+                                         QString(ui::messages::kNotAWebAddress).arg("ftp://127.0.0.1/pitwright/i.d"))});
     window->unload();
   }
 
@@ -592,7 +664,7 @@ class CarsterTest : public QObject {
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window, 60000));
-    QCOMPARE(*messages, QStringList{ui::messages::kNoConnection});
+    QCOMPARE(*messages, QStringList{told(ui::messages::kNoConnection, "The server's answer is larger than 16 MB.")});
     QCOMPARE(window->carList->count(), 0);
     QVERIFY(!window->downloadButton->isEnabled());
     QVERIFY2(testsupport::peakMegabytes() - before < 200, qPrintable(QString::number(testsupport::peakMegabytes() - before)));
@@ -615,7 +687,10 @@ class CarsterTest : public QObject {
     auto messages = uitest::answerMessageBoxes();
     window->fetchIndex();
     QVERIFY(settle(window));
-    QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));
+    QCOMPARE(*messages,
+             withServer({told(ui::messages::kNoConnection,
+                              "The server at SERVER sent its answer too slowly: less than 1 KB in 0.5 seconds.")},
+                        site));
     QCOMPARE(listed(window->carList), QStringList{"Elise"});
     window->unload();
   }
@@ -630,18 +705,17 @@ class CarsterTest : public QObject {
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
+    const QString refused = QString("The server at 127.0.0.1:%1 refused the connection: no web server is running there.")
+                                .arg(site.port());
     site.stop();
     auto messages = uitest::answerMessageBoxes();
     window->carList->setCurrentRow(1);
     QVERIFY(settle(window));
-    QCOMPARE(messages->size(), 1);
-    QVERIFY2(messages->front().startsWith(ui::messages::kTransferError), qPrintable(messages->front()));
-    QVERIFY2(messages->front().contains("refused", Qt::CaseInsensitive), qPrintable(messages->front()));
+    QCOMPARE(*messages, QStringList{told(ui::messages::kScreenshotFailed, refused)});
 
     QTest::mouseClick(window->downloadButton, Qt::LeftButton);
     QTRY_COMPARE(messages->size(), 2);
-    QVERIFY2(messages->back().startsWith(ui::messages::kDownloadError), qPrintable(messages->back()));
-    QVERIFY2(messages->back().contains("refused", Qt::CaseInsensitive), qPrintable(messages->back()));
+    QCOMPARE(messages->back(), ui::messages::kDownloadError + refused);
     QTest::qWait(200);
     QCOMPARE(messages->size(), 2);
     // Back in the list, ready to try again.
@@ -663,7 +737,7 @@ class CarsterTest : public QObject {
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
-    QCOMPARE(*messages, QStringList{ui::messages::kNoConnection});
+    QCOMPARE(*messages, QStringList{told(ui::messages::kNoConnection, ui::messages::kIndexCutShort)});
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(window->carList, &focus);
     QTest::qWait(200);

@@ -540,9 +540,10 @@ class DownloadTest : public QObject {
     QPointer<ui::carster> window = openSite(game.program, reset);
     QVERIFY(window);
     const QString message = failedDownload(game, window);
-    QCOMPARE(message, ui::messages::kDownloadError + QString::number(window->packageTransfer->responseCode()) + ":" +
-                          window->packageTransfer->responseInfo());
-    QVERIFY(window->packageTransfer->responseCode() != 0);
+    // What happened, in words: no number of the network library's.
+    QCOMPARE(message, ui::messages::kDownloadError + QString("The server at 127.0.0.1:%1 closed the connection before "
+                                                             "its answer was complete.")
+                                                         .arg(site.port()));
     QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
     auto asked = uitest::answerMessageBoxes();
     window->unload();
@@ -555,11 +556,12 @@ class DownloadTest : public QObject {
     QTest::addColumn<QByteArray>("statusLine");
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<QString>("message");
-    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << QByteArray() << "HTTP/1.1 404 Not Found";
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found") << QByteArray()
+                         << "The server at SERVER answered 404 Not Found.";
     QTest::newRow("500") << QByteArray("HTTP/1.1 500 Internal Server Error") << QByteArray()
-                         << "HTTP/1.1 500 Internal Server Error";
+                         << "The server at SERVER answered 500 Internal Server Error.";
     QTest::newRow("redirect to a local file") << QByteArray("HTTP/1.1 302 Found") << QByteArray("file:///etc/hostname")
-                                              << "HTTP/1.1 302 Found";
+                                              << "The server at SERVER answered 302 Found.";
   }
   void anAnswerThatIsNoPackageIsRefused() {
     QFETCH(QByteArray, statusLine);
@@ -572,7 +574,8 @@ class DownloadTest : public QObject {
     if (!location.isEmpty()) answer.headers.push_back({"Location", location});
     QPointer<ui::carster> window = openSite(game.program, answer);
     QVERIFY(window);
-    QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + message);
+    QCOMPARE(failedDownload(game, window),
+             ui::messages::kDownloadError + message.replace("SERVER", "127.0.0.1:" + QString::number(site.port())));
     QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
     QVERIFY(!fs::exists(temp() / "EXEC.BAT"));
     QVERIFY(!fs::exists(temp() / "car.viv"));
@@ -620,7 +623,10 @@ class DownloadTest : public QObject {
     QPointer<ui::carster> window = openSite(game.program, drip);
     QVERIFY(window);
     window->packageTransfer->setSlowestRate(1024, 500ms);
-    QCOMPARE(failedDownload(game, window), ui::messages::kDownloadError + QString("4:Request timed out"));
+    QCOMPARE(failedDownload(game, window),
+             ui::messages::kDownloadError + QString("The server at 127.0.0.1:%1 sent its answer too slowly: less than "
+                                                    "1 KB in 0.5 seconds.")
+                                                .arg(site.port()));
     QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
     window->unload();
   }

@@ -122,7 +122,7 @@ class EveryWindowTest : public QObject {
                   {312, 211},
                   {{"Label2", "GROUPS :"},
                    {"Label1", "ACTIVE GROUP :"},
-                   {"Label3", "Please see HELP/GROUPS for important information on getting this feature to work."},
+                   {"Label3", "Only the cars of the active group are in the game. Help > Groups tells more."},
                    {"cmdCancel", "Set Active Group"},
                    {"Command1", "Cancel"}},
                   {}};
@@ -136,7 +136,7 @@ class EveryWindowTest : public QObject {
                                       {"Label9", "[WEBSITE]"},
                                       {"Label4", "[EMAIL]"},
                                       {"Label6", "Need for Speed V"},
-                                      {"Label7", "Porsche Unleased"}},
+                                      {"Label7", "Porsche Unleashed"}},
                                      {}};
     QTest::newRow("helpx") << WindowMaker([](ui::main&) { return std::make_unique<ui::helpx>(); })
                            << Design{"HELP - Pitwright", {}, {}, {}};

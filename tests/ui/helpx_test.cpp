@@ -122,15 +122,19 @@ class HelpTest : public QObject {
     ui::helpx* window = ui::showHelp(0);
     const QString text = window->groupsText->toPlainText();
     const QString folder = QString::fromStdString(fs::canonical(game.game).string());
-    QVERIFY2(text.contains("go in the tree view to the game folder, \"" + folder + "\"."), qPrintable(text));
+    QVERIFY2(text.contains("in the Data folder of the game folder, \"" + folder + "\","), qPrintable(text));
     QCOMPARE(formatOf(window->groupsText, folder).fontWeight(), int(QFont::Bold));
     QVERIFY(!text.contains("PROGRAM FILES"));
     QVERIFY(text.contains("in the list on the left and click Set Active Group."));
     QVERIFY(!text.contains("click OK"));
+    // Add Group copies the Traffic folder itself: the player is not sent to the CD for it.
+    QVERIFY(text.contains("copies into it the folders of Data\\Cars that are not cars, such as Traffic"));
+    QVERIFY(!text.contains("will not work with the new group yet"));
+    QVERIFY(!text.contains("Put the NFS HS CD in the drive"));
 
     delete window;
     const QString unknown = ui::showHelp(2)->groupsText->toPlainText();
-    QVERIFY(unknown.contains(R"(the game folder, usually "C:\PROGRAM FILES\ELECTRONIC ARTS\NEED FOR SPEED HIGH STAKES".)"));
+    QVERIFY(unknown.contains(R"(the game folder, usually "C:\PROGRAM FILES\ELECTRONIC ARTS\NEED FOR SPEED HIGH STAKES",)"));
   }
 
   void escapeClosesIt() {

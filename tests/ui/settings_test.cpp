@@ -370,7 +370,8 @@ class SettingsTest : public QObject {
     QCOMPARE(window->packageTransfer->requestTimeout(), std::chrono::milliseconds(7000));
     // The default of 60 seconds would still be waiting.
     QTRY_VERIFY_WITH_TIMEOUT(!messages->isEmpty(), 30000);
-    QCOMPARE(*messages, (QStringList{QString(ui::messages::kTransferError) + "4:Request timed out"}));
+    QCOMPARE(*messages, (QStringList{QString(ui::messages::kNoConnection) + "\nThe server at 127.0.0.1:" +
+                                     QString::number(site.port()) + " sent nothing for 5 seconds."}));
     if (window) window->unload();
   }
 

@@ -3,13 +3,18 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "inflate64.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -186,6 +191,134 @@ const char* refusal(std::string_view stored, std::string_view name) {
   return nullptr;
 }
 
+// The archive's bytes at any place: the zip reader leaves an entry packed with a method it does
+// not know, and the archiver then reads it itself.
+class ArchiveBytes {
+ public:
+  virtual ~ArchiveBytes() = default;
+  virtual std::uint64_t size() = 0;
+  // Reads at most `count` bytes at `offset`; how many it read.
+  virtual std::size_t read(std::uint64_t offset, unsigned char* to, std::size_t count) = 0;
+};
+
+class FileBytes : public ArchiveBytes {
+ public:
+  explicit FileBytes(const std::filesystem::path& file) : stream_(file, std::ios::binary) {}
+  std::uint64_t size() override {
+    stream_.clear();
+    stream_.seekg(0, std::ios::end);
+    const auto end = stream_.tellg();
+    return end < 0 ? 0 : static_cast<std::uint64_t>(end);
+  }
+  std::size_t read(std::uint64_t offset, unsigned char* to, std::size_t count) override {
+    stream_.clear();
+    stream_.seekg(static_cast<std::streamoff>(offset));
+    stream_.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count));
+    return static_cast<std::size_t>(std::max<std::streamsize>(stream_.gcount(), 0));
+  }
+
+ private:
+  std::ifstream stream_;
+};
+
+class MemoryBytes : public ArchiveBytes {
+ public:
+  MemoryBytes(const void* data, std::size_t size) : data_(static_cast<const unsigned char*>(data)), size_(size) {}
+  std::uint64_t size() override { return size_; }
+  std::size_t read(std::uint64_t offset, unsigned char* to, std::size_t count) override {
+    if (offset >= size_) return 0;
+    const std::size_t got = static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset));
+    std::memcpy(to, data_ + offset, got);
+    return got;
+  }
+
+ private:
+  const unsigned char* data_;
+  std::size_t size_;
+};
+
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint32_t le32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// What the archive's central directory says of one entry.
+struct DirectoryEntry {
+  std::uint16_t method = 0;
+  std::uint32_t crc = 0;
+  std::uint64_t packedSize = 0;
+  std::uint64_t size = 0;
+};
+
+// The directory's entry whose data starts at `dataOffset`, as its local header places it;
+// nothing when the directory cannot be read or names no such entry.
+std::optional<DirectoryEntry> directoryEntryAt(ArchiveBytes& bytes, std::uint64_t dataOffset) {
+  constexpr std::size_t kEndRecord = 22;
+  constexpr std::size_t kDirectoryRecord = 46;
+  constexpr std::size_t kLocalHeader = 30;
+  // The end record, followed by a comment of at most 64 KiB.
+  const std::uint64_t total = bytes.size();
+  if (total < kEndRecord) return std::nullopt;
+  const std::uint64_t tailStart = total > kEndRecord + 0xffff ? total - kEndRecord - 0xffff : 0;
+  std::vector<unsigned char> tail(static_cast<std::size_t>(total - tailStart));
+  if (bytes.read(tailStart, tail.data(), tail.size()) != tail.size()) return std::nullopt;
+  std::size_t end = tail.size() - kEndRecord + 1;
+  while (end > 0 && le32(&tail[end - 1]) != 0x06054b50) --end;
+  if (end == 0) return std::nullopt;
+  const unsigned char* record = &tail[end - 1];
+  const std::uint64_t endAt = tailStart + end - 1;
+  const std::uint64_t directorySize = le32(record + 12);
+  const std::uint64_t directoryOffset = le32(record + 16);
+  if (directorySize + directoryOffset > endAt) return std::nullopt;
+  // Anything before the archive (a self-extracting program) moves every offset by as much.
+  const std::uint64_t base = endAt - directorySize - directoryOffset;
+  std::uint64_t at = base + directoryOffset;
+  const std::uint64_t directoryEnd = at + directorySize;
+  for (std::size_t n = 0; n < le16(record + 10) && n <= kMostEntries && at + kDirectoryRecord <= directoryEnd; ++n) {
+    unsigned char entry[kDirectoryRecord];
+    if (bytes.read(at, entry, sizeof entry) != sizeof entry || le32(entry) != 0x02014b50) return std::nullopt;
+    const std::uint64_t local = base + le32(entry + 42);
+    unsigned char header[kLocalHeader];
+    if (bytes.read(local, header, sizeof header) == sizeof header && le32(header) == 0x04034b50 &&
+        local + kLocalHeader + le16(header + 26) + le16(header + 28) == dataOffset) {
+      return DirectoryEntry{le16(entry + 10), le32(entry + 16), le32(entry + 20), le32(entry + 24)};
+    }
+    at += kDirectoryRecord + le16(entry + 28) + le16(entry + 30) + le16(entry + 32);
+  }
+  return std::nullopt;
+}
+
+constexpr std::uint16_t kDeflate64 = 9;
+
+// Whether the zip reader unpacks the method: then an entry it cannot read is damaged.
+bool readerUnpacks(std::uint16_t method) {
+  for (const std::uint16_t known : {0, 8, 12, 14, 93, 95, 98}) {
+    if (method == known) return true;
+  }
+  return false;
+}
+
+// A compression method as zip programs name it, with its number.
+std::string methodName(std::uint16_t method) {
+  const char* name = nullptr;
+  switch (method) {
+    case 1: name = "Shrink"; break;
+    case 2: case 3: case 4: case 5: name = "Reduce"; break;
+    case 6: name = "Implode"; break;
+    case 10: name = "PKWARE DCL Implode"; break;
+    case 18: name = "IBM TERSE"; break;
+    case 19: name = "IBM LZ77"; break;
+    case 20: name = "Zstandard"; break;
+    case 96: name = "JPEG"; break;
+    case 97: name = "WavPack"; break;
+    case 99: name = "AES encryption"; break;
+    default: break;
+  }
+  const std::string number = "method " + std::to_string(method);
+  return name ? std::string(name) + " (" + number + ")" : number;
+}
+
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
 Reader zipReader(bool seekable = false) {
@@ -249,7 +382,8 @@ bool isPlainFile(archive_entry* entry) {
 // One unpacking: the files it wrote, so that a stop at a bound takes all of them back.
 class Unpacking {
  public:
-  Unpacking(archive* reader, OutputFolder& folder, std::ostream& err) : reader_(reader), folder_(folder), err_(err) {}
+  Unpacking(archive* reader, ArchiveBytes& bytes, OutputFolder& folder, std::ostream& err)
+      : reader_(reader), bytes_(bytes), folder_(folder), err_(err) {}
 
   enum Outcome { Written, NotWritten, OverBound };
 
@@ -268,28 +402,27 @@ class Unpacking {
       return NotWritten;
     }
     written_.push_back(part);
+    // Where the entry's data starts: the reader has just read its local header.
+    const la_int64_t dataOffset = archive_filter_bytes(reader_, 0);
     char buffer[1 << 16];
     Outcome outcome = Written;
-    for (;;) {
+    for (bool first = true;; first = false) {
       const la_ssize_t got = archive_read_data(reader_, buffer, sizeof buffer);
       if (got == 0) break;
       if (got < 0) {
-        err_ << "PKZIP25: " << shown(name) << " cannot be read from the archive: " << errorOf(reader_)
-             << ". It is damaged; download it again.\n";
-        outcome = NotWritten;
+        const auto entry = first && dataOffset >= 0 ? directoryEntryAt(bytes_, static_cast<std::uint64_t>(dataOffset))
+                                                    : std::nullopt;
+        if (entry && !readerUnpacks(entry->method)) {
+          outcome = unpackItself(*entry, static_cast<std::uint64_t>(dataOffset), file, name);
+        } else {
+          err_ << "PKZIP25: " << shown(name) << " cannot be read from the archive: " << errorOf(reader_)
+               << ". It is damaged; download it again.\n";
+          outcome = NotWritten;
+        }
         break;
       }
-      total_ += static_cast<std::uint64_t>(got);
-      if (total_ > kMostUnpackedBytes) {
-        outcome = OverBound;
-        break;
-      }
-      if (!OutputFolder::write(file, buffer, static_cast<std::size_t>(got))) {
-        err_ << "PKZIP25: cannot write " << shown(name) << ": " << OutputFolder::lastError()
-             << ". Check the free space in the folder.\n";
-        outcome = NotWritten;
-        break;
-      }
+      outcome = take(file, name, buffer, static_cast<std::size_t>(got));
+      if (outcome != Written) break;
     }
     if (!OutputFolder::close(file) && outcome == Written) {
       err_ << "PKZIP25: cannot write " << shown(name) << ": " << OutputFolder::lastError() << "\n";
@@ -317,7 +450,61 @@ class Unpacking {
   }
 
  private:
+  // Writes unpacked bytes of the entry, within the bound of the whole unpacking.
+  Outcome take(OutputFolder::File file, const std::string& name, const void* data, std::size_t size) {
+    total_ += size;
+    if (total_ > kMostUnpackedBytes) return OverBound;
+    if (!OutputFolder::write(file, static_cast<const char*>(data), size)) {
+      err_ << "PKZIP25: cannot write " << shown(name) << ": " << OutputFolder::lastError()
+           << ". Check the free space in the folder.\n";
+      return NotWritten;
+    }
+    return Written;
+  }
+
+  // An entry the zip reader does not unpack: Deflate64 is unpacked here, from the bytes the
+  // directory gives it, and checked against its size and CRC; any other method is named.
+  Outcome unpackItself(const DirectoryEntry& entry, std::uint64_t at, OutputFolder::File file,
+                       const std::string& name) {
+    if (entry.method != kDeflate64) {
+      err_ << "PKZIP25: cannot unpack " << shown(name) << ": its compression method, " << methodName(entry.method)
+           << ", is one this archiver does not support. Pack it again with Deflate, as zip programs do by default.\n";
+      return NotWritten;
+    }
+    std::uint64_t left = entry.packedSize;
+    const PackedInput input = [&](unsigned char* to, std::size_t most) -> std::size_t {
+      const std::size_t got = bytes_.read(at, to, static_cast<std::size_t>(std::min<std::uint64_t>(most, left)));
+      at += got;
+      left -= got;
+      return got;
+    };
+    std::uint32_t crc = 0;
+    std::uint64_t size = 0;
+    Outcome outcome = Written;
+    const UnpackedOutput output = [&](const unsigned char* data, std::size_t count) {
+      crc = crc32(crc, data, count);
+      size += count;
+      outcome = take(file, name, data, count);
+      return outcome == Written;
+    };
+    std::string why;
+    const InflateResult result = inflate64(input, output, why);
+    if (result == InflateResult::Stopped) return outcome;
+    if (result == InflateResult::Damaged) {
+      err_ << "PKZIP25: " << shown(name) << " cannot be unpacked: its Deflate64 data is damaged (" << why
+           << "). Download it again.\n";
+      return NotWritten;
+    }
+    if (size != entry.size || crc != entry.crc) {
+      err_ << "PKZIP25: " << shown(name) << " unpacks to other bytes than the archive records (size or CRC). It is "
+           << "damaged; download it again.\n";
+      return NotWritten;
+    }
+    return Written;
+  }
+
   archive* reader_;
+  ArchiveBytes& bytes_;
   OutputFolder& folder_;
   std::ostream& err_;
   std::vector<std::string> written_;
@@ -325,14 +512,14 @@ class Unpacking {
   unsigned parts_ = 0;
 };
 
-Status extractFrom(archive* reader, const std::string& archiveName, const std::filesystem::path& target,
-                   std::ostream& out, std::ostream& err) {
+Status extractFrom(archive* reader, ArchiveBytes& bytes, const std::string& archiveName,
+                   const std::filesystem::path& target, std::ostream& out, std::ostream& err) {
   OutputFolder folder(target);
   if (!folder.usable()) {
     err << "PKZIP25: cannot open the folder " << target.string() << " to unpack into\n";
     return Failed;
   }
-  Unpacking unpacking(reader, folder, err);
+  Unpacking unpacking(reader, bytes, folder, err);
   Status status = Done;
   for (std::size_t entries = 0;;) {
     archive_entry* entry = nullptr;
@@ -428,7 +615,8 @@ Status extractFile(const std::filesystem::path& archive, const std::filesystem::
                    std::ostream& err) {
   const Reader reader = zipReader();
   if (!openFile(reader.get(), archive, err)) return Failed;
-  return extractFrom(reader.get(), archive.filename().string(), folder, out, err);
+  FileBytes bytes(archive);
+  return extractFrom(reader.get(), bytes, archive.filename().string(), folder, out, err);
 }
 
 Status extractMemory(const void* data, std::size_t size, const std::filesystem::path& folder, std::ostream& out,
@@ -438,7 +626,8 @@ Status extractMemory(const void* data, std::size_t size, const std::filesystem::
     reportUnreadable(reader.get(), "the archive", err);
     return Failed;
   }
-  return extractFrom(reader.get(), "the archive", folder, out, err);
+  MemoryBytes bytes(data, size);
+  return extractFrom(reader.get(), bytes, "the archive", folder, out, err);
 }
 
 Listing listFile(const std::filesystem::path& archive) {
