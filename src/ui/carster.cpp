@@ -196,6 +196,13 @@ void carster::connectEvents() {
   connect(siteTransfer, &net::HttpTransfer::stateChanged, this, &carster::showSiteState);
   connect(siteTransfer, &net::HttpTransfer::finished, this, &carster::siteFetchFinished);
   connect(downloadButton, &QPushButton::clicked, this, &carster::downloadCar);
+  // Enter or a double-click on a car downloads it, as the button does when it can.
+  connect(carList, &QListWidget::itemDoubleClicked, downloadButton, &QPushButton::click);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), carList);
+    enter->setContext(Qt::WidgetShortcut);
+    connect(enter, &QShortcut::activated, downloadButton, &QPushButton::click);
+  }
   connect(packageTransfer, &net::HttpTransfer::stateChanged, this, &carster::packageStateChanged);
   connect(packageTransfer, &net::HttpTransfer::progress, this, &carster::showPackageProgress);
   connect(packageTransfer, &net::HttpTransfer::finished, this, &carster::packageFinished);

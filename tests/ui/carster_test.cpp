@@ -674,6 +674,38 @@ class CarsterTest : public QObject {
   }
 
   // Escape presses Close from wherever the focus is, and the main window comes back.
+  // Enter or a double-click on a car downloads it, as the button does.
+  void enterOrDoubleClickOnACarDownloadsIt_data() {
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("double-click") << false;
+  }
+  void enterOrDoubleClickOnACarDownloadsIt() {
+    QFETCH(bool, enter);
+    HttpServer site;
+    uitest::serveOneCar(site);
+    HttpReply silent;
+    silent.end = HttpReply::End::Silence;
+    site.route("/car.zip", silent);
+    ui::main program;
+    QPointer<ui::carster> window = program.loadsite(site.url());
+    QVERIFY(window);
+    QVERIFY(settle(window));
+    QVERIFY(!window->packageTransfer->stillExecuting());
+    QListWidget* list = window->carList;
+    window->activateWindow();
+    list->setFocus();
+    if (enter) {
+      QTest::keyClick(list, Qt::Key_Return);
+    } else {
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    }
+    QVERIFY(window->packageTransfer->stillExecuting());
+    QVERIFY(!window->downloadButton->isEnabled());
+    window->packageTransfer->cancel();
+    window->unload();
+  }
+
   void escapeClosesTheWindow() {
     HttpServer site;
     uitest::serveOneCar(site);
