@@ -270,8 +270,11 @@ TEST_P(ProcessGameEnd, InItsOwnFolderWithItsStatusAndLastWords) {
   EXPECT_EQ(end->failed(), c.killed || c.status != 0);
   EXPECT_LE(end->errorOutput.size(), platform::kMostGameErrorOutput);
   const std::string last = std::string(c.lastLine) + "\n";
-  if (*c.lastLine) EXPECT_TRUE(end->errorOutput.ends_with(last)) << end->errorOutput;
-  if (!*c.lastLine) EXPECT_EQ(end->errorOutput, "");
+  if (*c.lastLine) {
+    EXPECT_TRUE(end->errorOutput.ends_with(last)) << end->errorOutput;
+  } else {
+    EXPECT_EQ(end->errorOutput, "");
+  }
   EXPECT_EQ(testsupport::readFile(temp.path() / "folder"), stdfs::canonical(prefix / "drive_c").string() + "\n");
   // Asked again, the end stays what it was.
   EXPECT_EQ(started.run->end()->status, c.status);

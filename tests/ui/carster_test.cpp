@@ -61,6 +61,18 @@ class PopupWatch : public QObject {
   QStringList texts;
 };
 
+// The download window open on a site of one car whose package never comes; null when the
+// index did not arrive.
+QPointer<ui::carster> openOnASilentPackage(HttpServer& site, ui::main& program) {
+  uitest::serveOneCar(site);
+  HttpReply silent;
+  silent.end = HttpReply::End::Silence;
+  site.route("/car.zip", silent);
+  QPointer<ui::carster> window = program.loadsite(site.url());
+  if (window && !settle(window)) return nullptr;
+  return window;
+}
+
 bool popupShown() { return uitest::shownWidget<ui::cfo>() != nullptr; }
 
 }  // namespace
@@ -433,15 +445,10 @@ class CarsterTest : public QObject {
   void closingWhileDownloadingAsksFirst() {
     QFETCH(bool, yes);
     HttpServer site;
-    uitest::serveOneCar(site);
-    HttpReply silent;
-    silent.end = HttpReply::End::Silence;
-    site.route("/car.zip", silent);
     ui::main program;
     program.show();
-    QPointer<ui::carster> window = program.loadsite(site.url());
+    QPointer<ui::carster> window = openOnASilentPackage(site, program);
     QVERIFY(window);
-    QVERIFY(settle(window));
     QVERIFY(window->packageTransfer->execute(window->packageAddresses->item(0)->text(), "GET"));
     program.bannerDocking().x = 300;
 
@@ -683,25 +690,23 @@ class CarsterTest : public QObject {
   void enterOrDoubleClickOnACarDownloadsIt() {
     QFETCH(bool, enter);
     HttpServer site;
-    uitest::serveOneCar(site);
-    HttpReply silent;
-    silent.end = HttpReply::End::Silence;
-    site.route("/car.zip", silent);
     ui::main program;
-    QPointer<ui::carster> window = program.loadsite(site.url());
+    QPointer<ui::carster> window = openOnASilentPackage(site, program);
     QVERIFY(window);
-    QVERIFY(settle(window));
     QVERIFY(!window->packageTransfer->stillExecuting());
     QListWidget* list = window->carList;
-    window->activateWindow();
     list->setFocus();
     if (enter) {
       QTest::keyClick(list, Qt::Key_Return);
     } else {
-      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+      // A double-click: the first click, then the second that makes it one.
+      const QPoint car = list->visualItemRect(list->item(0)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, car);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, car);
     }
-    QVERIFY(window->packageTransfer->stillExecuting());
+    // The download has begun: the list gives way to the progress.
     QVERIFY(!window->downloadButton->isEnabled());
+    QVERIFY(window->progressArea->isVisible());
     window->packageTransfer->cancel();
     window->unload();
   }

@@ -23,7 +23,7 @@ class ErrxTest : public QObject {
   void okEnterOrEscapeCloseIt() {
     QFETCH(int, key);
     QString text;
-    bool closeBox = true;
+    bool closeBox = true, closed = false;
     auto answered = uitest::answerNextModal([&](QWidget* window) {
       closeBox = window->windowFlags() & Qt::WindowCloseButtonHint;
       text = window->findChild<QPlainTextEdit*>("txterror")->toPlainText();
@@ -32,10 +32,13 @@ class ErrxTest : public QObject {
       } else {
         QTest::keyClick(window, Qt::Key(key));
       }
+      closed = !window->isVisible();
+      if (!closed) uitest::clickButton(window, "OK");  // so that a failure does not hang
     });
     // Returns only once the window has closed.
     ui::showError("Unable to remove car.");
     QCOMPARE(*answered, 1);
+    QVERIFY(closed);
     QVERIFY(!closeBox);
     QCOMPARE(text, QString("Unable to remove car."));
   }

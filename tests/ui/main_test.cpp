@@ -103,6 +103,8 @@ class MainTest : public QObject {
     QCOMPARE(asked, QString("ZZ99"));
     QCOMPARE(listed(window.carList), QStringList{"NSX1"});
 
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(window.carList, Qt::Key_F1);
     ui::helpx* help = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -120,13 +122,17 @@ class MainTest : public QObject {
     QVERIFY(window.load());
     window.show();
     QString text;
-    auto ran = uitest::answerNextModal([&text](QWidget* modal) {
+    bool closed = false;
+    auto ran = uitest::answerNextModal([&](QWidget* modal) {
       if (auto* box = modal->findChild<QPlainTextEdit*>("txterror")) text = box->toPlainText();
       QTest::keyClick(modal, Qt::Key_Escape);
+      closed = !modal->isVisible();
+      if (!closed) uitest::clickButton(modal, "OK");
     });
     window.removeCarButton->click();  // returns once the error window has closed
     QCOMPARE(*ran, 1);
     QCOMPARE(text, QString(ui::messages::kNoCarsToRemove));
+    QVERIFY(closed);
   }
 
   // The active group stands under its cars, and follows a switch.
@@ -134,7 +140,8 @@ class MainTest : public QObject {
     GamePrefix game;
     makeTree(game.game, {{"Data/groups.txt", "2\r\n2\r\nDefault\r\nDEFAULT\r\nRally\r\nRALLY\r\n"},
                          {"Data/Cars/NSX1/car.viv", "v"},
-                         {"Data/DEFAULT/F355/car.viv", "v"}});
+                         {"Data/DEFAULT/F355/car.viv", "v"},
+                         {"Data/DEFAULT/Traffic/tr01.viv", "traffic"}});
     ui::main window;
     QVERIFY(window.load());
     QCOMPARE(window.groupLabel->text(), QString("GROUP : Rally"));
@@ -513,13 +520,8 @@ class MainTest : public QObject {
     testsupport::writeFile(game.game / "nfshs.exe", "MZ");
     testsupport::TempDir bin;
     testsupport::writeFile(bin.path() / "wine",
-                           "#!/bin/sh
-i=1
-while [ $i -le 9 ]; do echo \"fixme:part $i\" >&2; i=$((i + 1)); done
-"
-                           "echo 'wine: could not load kernel32.dll, status c0000135' >&2
-exit 1
-");
+                           "#!/bin/sh\ni=1\nwhile [ $i -le 9 ]; do echo \"fixme:part $i\" >&2; i=$((i + 1)); done\n"
+                           "echo 'wine: could not load kernel32.dll, status c0000135' >&2\nexit 1\n");
     fs::permissions(bin.path() / "wine", fs::perms::owner_all);
     platformtest::ScopedEnv searched("PATH", bin.path().string() + ":" + qgetenv("PATH").toStdString());
     ui::main window;
@@ -565,12 +567,8 @@ exit 1
     const fs::path release = bin.path() / "release", calls = bin.path() / "calls";
     QVERIFY(::mkfifo(release.c_str(), 0600) == 0);
     // The game runs until the test writes the status it ends with.
-    testsupport::writeFile(bin.path() / "wine", "#!/bin/sh
-echo started >> '" + calls.string() +
-                                                    "'
-read status < '" + release.string() + "'
-exit $status
-");
+    testsupport::writeFile(bin.path() / "wine", "#!/bin/sh\necho started >> '" + calls.string() +
+                                                    "'\nread status < '" + release.string() + "'\nexit $status\n");
     fs::permissions(bin.path() / "wine", fs::perms::owner_all);
     platformtest::ScopedEnv searched("PATH", bin.path().string() + ":" + qgetenv("PATH").toStdString());
     auto endGame = [&release] { std::ofstream(release) << "0\n"; };
