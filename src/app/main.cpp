@@ -14,8 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName("Pitwright");
-  const platform::Version version = platform::programVersion();
-  QCoreApplication::setApplicationVersion(QString("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+  QCoreApplication::setApplicationVersion(QString::fromStdString(platform::versionText()));
 
   // The options are read before QApplication exists: --help, --version and a bad option must
   // answer without a display.

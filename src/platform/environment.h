@@ -21,4 +21,10 @@ struct Version {
 };
 Version programVersion();
 
+// The version as the player reads it, in About and from --version: "major.minor.revision".
+inline std::string versionText() {
+  const Version version = programVersion();
+  return std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.revision);
+}
+
 }  // namespace platform

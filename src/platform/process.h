@@ -4,6 +4,7 @@
 // can change what is run.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,32 +23,80 @@ bool openAddress(const std::string& address);
 class AddressOpening {
  public:
   enum class Outcome { Pending, Opened, Failed };
-  AddressOpening(Outcome known, int report) : known_(known), report_(report) {}
+  // Why it failed: the opener was not found, could not be started, or said it failed.
+  enum class Failure { None, OpenerMissing, OpenerNotStarted, OpenerFailed };
+  AddressOpening(Outcome known, int report, Failure failure = Failure::None, int code = 0)
+      : known_(known), report_(report), failure_(failure), code_(code) {}
   ~AddressOpening();
   AddressOpening(const AddressOpening&) = delete;
   AddressOpening& operator=(const AddressOpening&) = delete;
   // Never blocks; Pending until the opener has ended.
   Outcome outcome();
+  // Once Failed: why, and the opener's own code for it (xdg-open's exit status; on Windows the
+  // shell's error number).
+  Failure failure() const { return failure_; }
+  int code() const { return code_; }
 
  private:
   Outcome known_;
   int report_;  // POSIX: the pipe the opener's exit status comes through, -1 once read
+  Failure failure_;
+  int code_;
 };
 std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address);
 
+// How a started game ended: its exit status (`killed`: ended by a signal, `status` its number),
+// and the end of what it wrote to its error output (Wine's messages; nothing on Windows).
+struct GameEnd {
+  bool killed = false;
+  int status = 0;
+  std::string errorOutput;
+  bool failed() const { return killed || status != 0; }
+};
+
+// A game started by startGame, followed until it ends; it runs on when this is gone.
+class GameRun {
+ public:
+  struct State;  // each platform's own
+  explicit GameRun(std::unique_ptr<State> state);
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  // What to wait on for the end without blocking: on POSIX a descriptor that becomes readable,
+  // on Windows the process handle, signalled.
+  std::intptr_t endNotice() const;
+  // How it ended; empty while it runs. Never blocks.
+  std::optional<GameEnd> end();
+
+ private:
+  std::unique_ptr<State> state_;
+  std::optional<GameEnd> end_;
+};
+
+// The most of the game's error output that GameEnd keeps: its last bytes.
+inline constexpr std::size_t kMostGameErrorOutput = 2048;
+
 // How starting the game went; true when it started. `program` names what was missing or
-// could not be started: the game's program (its native path) or the Wine program.
+// could not be started: the game's program (its native path) or the Wine program. `run` follows
+// a started game.
 struct GameStart {
   enum Outcome { Started, GameMissing, WineMissing, Failed };
   Outcome outcome = Failed;
   std::string program;
+  std::unique_ptr<GameRun> run;
   explicit operator bool() const { return outcome == Started; }
 };
 
-// Starts the game's program (a Windows path text) in a normal window, without waiting.
-// On Windows directly; elsewhere through the Wine program (wineProgram) in the prefix the game
-// was found in.
+// Starts the game's program (a Windows path text) in a normal window, in the game's own folder,
+// as a shortcut's "Start in" does, without waiting. On Windows directly; elsewhere through the
+// Wine program (wineProgram) in the prefix the game was found in.
 GameStart startGame(const std::string& exePath);
+
+// Whether the game's program (a Windows path text) runs, started by someone else: on Linux a
+// program of that name under the wine server of the prefix the game was found in. False where
+// that cannot be told.
+bool gameRunsElsewhere(const std::string& exePath);
 
 // The Wine program that runs the game on POSIX systems, so that a Proton or Lutris player can
 // name their runner's: PITWRIGHT_WINE, else `wine=` of the configuration ("wine" by default).

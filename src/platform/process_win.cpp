@@ -11,11 +11,17 @@
 
 namespace platform {
 
-bool openAddress(const std::string& address) {
-  const auto result = ShellExecuteW(nullptr, L"open", win::widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  // Values above 32 mean success; the rest are error codes.
-  return reinterpret_cast<INT_PTR>(result) > 32;
+namespace {
+
+// ShellExecute's result: above 32 for success, else an error number.
+INT_PTR shellOpen(const std::string& address) {
+  return reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", win::widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
 }
+
+}  // namespace
+
+bool openAddress(const std::string& address) { return shellOpen(address) > 32; }
 
 AddressOpening::~AddressOpening() = default;
 
@@ -23,28 +29,57 @@ AddressOpening::Outcome AddressOpening::outcome() { return known_; }
 
 std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address) {
   using Outcome = AddressOpening::Outcome;
-  return std::make_unique<AddressOpening>(openAddress(address) ? Outcome::Opened : Outcome::Failed, -1);
+  const INT_PTR result = shellOpen(address);
+  if (result > 32) return std::make_unique<AddressOpening>(Outcome::Opened, -1);
+  return std::make_unique<AddressOpening>(Outcome::Failed, -1, AddressOpening::Failure::OpenerFailed,
+                                          static_cast<int>(result));
+}
+
+struct GameRun::State {
+  HANDLE process = nullptr;
+  ~State() {
+    if (process) CloseHandle(process);
+  }
+};
+
+GameRun::GameRun(std::unique_ptr<State> state) : state_(std::move(state)) {}
+GameRun::~GameRun() = default;
+
+std::intptr_t GameRun::endNotice() const { return reinterpret_cast<std::intptr_t>(state_->process); }
+
+std::optional<GameEnd> GameRun::end() {
+  if (end_ || WaitForSingleObject(state_->process, 0) != WAIT_OBJECT_0) return end_;
+  DWORD code = 0;
+  GameEnd ended;
+  if (GetExitCodeProcess(state_->process, &code)) ended.status = static_cast<int>(code);
+  end_ = ended;
+  return end_;
 }
 
 GameStart startGame(const std::string& exePath) {
   const std::wstring application = win::widen(exePath);
   // The quotes keep a path with spaces one argument for the game's own command-line parsing.
   std::wstring commandLine = L"\"" + application + L"\"";
+  // The game's own folder, as its shortcut's "Start in" gives it.
+  const std::wstring folder = application.substr(0, application.find_last_of(L"\\/") + 1);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
     const DWORD attributes = GetFileAttributesW(application.c_str());
     const bool missing = attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY);
-    return {missing ? GameStart::GameMissing : GameStart::Failed, exePath};
+    return {missing ? GameStart::GameMissing : GameStart::Failed, exePath, nullptr};
   }
   CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return {GameStart::Started, exePath};
+  auto state = std::make_unique<GameRun::State>();
+  state->process = process.hProcess;
+  return {GameStart::Started, exePath, std::make_unique<GameRun>(std::move(state))};
 }
+
+bool gameRunsElsewhere(const std::string&) { return false; }
 
 namespace {
 

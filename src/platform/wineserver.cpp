@@ -6,12 +6,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
+
+#include "platform/ascii.h"
 
 namespace platform {
 
@@ -78,6 +82,59 @@ int answers(const std::filesystem::path& socketPath) {
 bool wineServerRunning(const std::filesystem::path& prefix) {
   for (const std::filesystem::path& socketPath : wineServerSocketPaths(prefix)) {
     if (answers(socketPath) != 0) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The start of a file of /proc, at most `most` bytes; empty when it cannot be read.
+std::string readProcFile(const std::filesystem::path& path, std::size_t most) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text(most, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(most));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+// Wine names a process by its Windows program: the command line's first word is the program's
+// Windows path, and the process name its file name (when that is short enough).
+bool namedAs(const std::string& commandLine, const std::string& program) {
+  const std::string first = commandLine.substr(0, commandLine.find('\0'));
+  const std::string name = first.substr(first.find_last_of("\\/") + 1);
+  return ascii::equalIgnoringCase(name, program);
+}
+
+std::filesystem::path prefixOf(const std::string& environment) {
+  std::string_view rest = environment;
+  while (!rest.empty()) {
+    const std::string_view variable = rest.substr(0, rest.find('\0'));
+    if (variable.starts_with("WINEPREFIX=") && variable.size() > 11) return std::string(variable.substr(11));
+    rest.remove_prefix(std::min(rest.size(), variable.size() + 1));
+  }
+  const char* home = std::getenv("HOME");
+  return home ? std::filesystem::path(home) / ".wine" : std::filesystem::path();
+}
+
+}  // namespace
+
+bool wineRunsProgram(const std::filesystem::path& prefix, const std::string& program) {
+  namespace fs = std::filesystem;
+  if (!wineServerRunning(prefix)) return false;
+  std::error_code error;
+  for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+    const std::string pid = process.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    struct stat owner {};
+    if (::stat(process.path().c_str(), &owner) != 0 || owner.st_uid != ::getuid()) continue;
+    const std::string comm = readProcFile(process.path() / "comm", 64);
+    if (!namedAs(readProcFile(process.path() / "cmdline", 4096), program) &&
+        !ascii::equalIgnoringCase(ascii::trimmed(comm, "\n"), program)) {
+      continue;
+    }
+    const fs::path itsPrefix = prefixOf(readProcFile(process.path() / "environ", 1 << 20));
+    std::error_code unlike;
+    if (!itsPrefix.empty() && fs::equivalent(itsPrefix, prefix, unlike)) return true;
   }
   return false;
 }

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QVersionNumber>
 
 #include "platform/config.h"
 #include "platform/environment.h"
@@ -32,13 +30,6 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& caption) {
 }
 
 int twips(qreal pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
-
-// The version as the application states it (main() takes it from the build), else the build's own.
-platform::Version shownVersion() {
-  const QVersionNumber stated = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-  if (stated.isNull()) return platform::programVersion();
-  return {stated.majorVersion(), stated.minorVersion(), stated.microVersion()};
-}
 
 bool isClick(const QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return false;
@@ -125,8 +116,7 @@ void about::connectEvents() {
 }
 
 void about::showVersion() {
-  const platform::Version version = shownVersion();
-  versionLabel->setText(QString("Version %1.%2  Build %3").arg(version.major).arg(version.minor).arg(version.revision + 1));
+  versionLabel->setText("Version " + QString::fromStdString(platform::versionText()));
 }
 
 void about::moveIcon(int left, int top) {

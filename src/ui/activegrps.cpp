@@ -39,7 +39,7 @@ void activegrps::createControls() {
   setClientSize(this, 4680, 3165);
 
   // Left column: the groups.
-  groupsLabel = silverLabel(this, "Label2", "GROUPS :");
+  groupsLabel = silverLabel(this, "Label2", "&GROUPS :");
   place(groupsLabel, 120, 120, 1680, 255);
   groupList = new QListWidget(this);
   groupList->setObjectName("lstgrps");
@@ -57,9 +57,12 @@ void activegrps::createControls() {
   activeGroupBox = textBox(this, "txtactgrp");
   activeGroupBox->setReadOnly(true);
   activeGroupBox->setFrame(false);
+  // Read, not typed in: Tab passes it by.
+  activeGroupBox->setFocusPolicy(Qt::ClickFocus);
   place(activeGroupBox, 2040, 420, 2520, 285);
   // What a screen reader calls the list and the box.
-  groupList->setAccessibleName(groupsLabel->text());
+  groupsLabel->setBuddy(groupList);
+  groupList->setAccessibleName("GROUPS :");
   activeLabel->setBuddy(activeGroupBox);
 
   noteLabel = silverLabel(
@@ -70,7 +73,9 @@ void activegrps::createControls() {
 
   footLine = addFootLine(this, "Line2", 1920, 2640, 2760);
 
-  setActiveButton = commandButton(this, "cmdCancel", "Set Active Group");
+  setActiveButton = commandButton(this, "cmdCancel", "&Set Active Group");
+  // Enter on the list makes the chosen group active.
+  setActiveButton->setDefault(true);
   place(setActiveButton, 2040, 2730, 1560, 330);
   cancelButton = addCancelButton(this, "Command1");
   place(cancelButton, 3720, 2730, 840, 330);

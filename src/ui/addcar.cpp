@@ -42,12 +42,12 @@ void addcar::createControls() {
   setClientSize(this, 4680, 2280);
 
   // Rows of labels, boxes and "..." buttons, two white lines between the groups of rows.
-  fullNameLabel = silverLabel(this, "Label1", "Full Name : ");
+  fullNameLabel = silverLabel(this, "Label1", "&Full Name : ");
   place(fullNameLabel, 120, 120, 1920, 255);
   fullNameBox = textBox(this, "txtcarname");
   place(fullNameBox, 2040, 90, 2520, 285);
 
-  codeNameLabel = silverLabel(this, "Label2", "Unique Code Name (4) :");
+  codeNameLabel = silverLabel(this, "Label2", "&Unique Code Name (4) :");
   place(codeNameLabel, 120, 450, 1920, 255);
   codeNameBox = textBox(this, "txtcodename");
   codeNameBox->setMaxLength(static_cast<int>(core::kCodeNameLength));
@@ -56,14 +56,14 @@ void addcar::createControls() {
   namesDivider = whiteLine(this, "Line1", QFrame::HLine);
   place(namesDivider, 0, 780, 4680, 15);
 
-  vivFileLabel = silverLabel(this, "Label3", "VIV File :");
+  vivFileLabel = silverLabel(this, "Label3", "&VIV File :");
   place(vivFileLabel, 120, 900, 1920, 255);
   vivFileBox = textBox(this, "txtVIVFile");
   place(vivFileBox, 2040, 870, 2130, 285);
   chooseVivButton = commandButton(this, "selectviv", "...");
   place(chooseVivButton, 4230, 870, 330, 285);
 
-  vidwallLabel = silverLabel(this, "Label4", "Vidwall :");
+  vidwallLabel = silverLabel(this, "Label4", "Vi&dwall :");
   place(vidwallLabel, 120, 1230, 1920, 255);
   vidwallBox = textBox(this, "txtOtherFile");
   place(vidwallBox, 2040, 1200, 2130, 285);
@@ -96,7 +96,7 @@ void addcar::createControls() {
   chooseVidwallButton->setAccessibleName("Choose the Vidwall picture");
   chooseOtherButton->setAccessibleName("Choose the other file");
 
-  addButton = commandButton(this, "cmdadd", "Add Car");
+  addButton = commandButton(this, "cmdadd", "&Add Car");
   addButton->setDefault(true);  // Enter in a box adds the car
   place(addButton, 2280, 1950, 1080, 300);
   cancelButton = commandButton(this, "cmdCancel", "Cancel");

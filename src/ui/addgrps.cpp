@@ -27,7 +27,7 @@ addgrps::addgrps(std::string gameFolder, QWidget* parent) : ButtonDialog(parent)
 void addgrps::createControls() {
   setClientSize(this, 4680, 915);
 
-  nameLabel = silverLabel(this, "Label1", "Group Name : ");
+  nameLabel = silverLabel(this, "Label1", "&Group Name : ");
   place(nameLabel, 120, 150, 1215, 255);
   nameBox = textBox(this, "txtcarname");
   place(nameBox, 1335, 120, 3225, 285);
@@ -35,7 +35,7 @@ void addgrps::createControls() {
 
   footLine = addFootLine(this, "Line2", 0, 495, 4680);
 
-  addButton = commandButton(this, "cmdadd", "Add Group");
+  addButton = commandButton(this, "cmdadd", "&Add Group");
   addButton->setDefault(true);  // Enter in the name box adds the group
   place(addButton, 2280, 570, 1080, 300);
   cancelButton = addCancelButton(this, "cmdCancel");

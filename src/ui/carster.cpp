@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -201,6 +202,9 @@ void carster::connectEvents() {
   connect(siteTransfer, &net::HttpTransfer::stateChanged, this, &carster::showSiteState);
   connect(siteTransfer, &net::HttpTransfer::finished, this, &carster::siteFetchFinished);
   connect(downloadButton, &QPushButton::clicked, this, &carster::downloadCar);
+  // Enter or a double-click on a car downloads it, as the button does when it can.
+  connect(carList, &QListWidget::itemDoubleClicked, downloadButton, &QPushButton::click);
+  carList->installEventFilter(this);
   connect(packageTransfer, &net::HttpTransfer::stateChanged, this, &carster::packageStateChanged);
   connect(packageTransfer, &net::HttpTransfer::progress, this, &carster::showPackageProgress);
   connect(packageTransfer, &net::HttpTransfer::finished, this, &carster::packageFinished);
@@ -329,6 +333,18 @@ void carster::showSiteState(net::HttpTransfer::State state) {
     // A failure is told once, by the fetch that met it.
     default: break;
   }
+}
+
+bool carster::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == carList && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      downloadButton->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void carster::downloadCar() {

@@ -90,6 +90,8 @@ class carster : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter on the car list downloads the car, as the button does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createControls();

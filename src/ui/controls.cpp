@@ -131,6 +131,10 @@ bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault) {
 }
 
 void ButtonDialog::keyPressEvent(QKeyEvent* event) {
+  // A box that is only read is no place to confirm from: Enter there presses nothing.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const auto* box = qobject_cast<const QLineEdit*>(focusWidget());
+  if (enter && box && box->isReadOnly()) return;
   if (!pressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 

@@ -32,6 +32,8 @@ errx::errx(QWidget* parent) : ButtonDialog(parent) {
   place(okButton, 3360, 1680, 1200, 375);
 
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  // Escape reads as "understood" here too: OK is the only way out.
+  setEscapeButton(okButton);
 }
 
 void showError(const QString& errtext) {

@@ -7,7 +7,8 @@ class QPushButton;
 
 namespace ui {
 
-// The error window: a fixed line, the error's text and an OK button, the only way out.
+// The error window: a fixed line, the error's text and an OK button, the only way out (Enter and
+// Escape press it).
 class errx : public ButtonDialog {
   Q_OBJECT
  public:

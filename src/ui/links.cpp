@@ -22,9 +22,24 @@ using namespace std::chrono_literals;
 constexpr auto kFollowed = 30s;
 constexpr auto kPollEvery = 100ms;
 
-void reportFailure(QWidget* parent, const std::string& address) {
-  QMessageBox box(QMessageBox::Warning, "Pitwright", QString(messages::kLinkNotOpened).arg(QString::fromStdString(address)),
-                  QMessageBox::Ok, parent);
+// What failed, in the opener's own terms.
+QString failureText(const platform::AddressOpening& opening) {
+#ifdef _WIN32
+  constexpr int kNoAssociation = 31, kAssociationIncomplete = 27;  // SE_ERR_NOASSOC, SE_ERR_ASSOCINCOMPLETE
+  if (opening.code() == kNoAssociation || opening.code() == kAssociationIncomplete) return messages::kNoProgramForLink;
+#else
+  using Failure = platform::AddressOpening::Failure;
+  if (opening.failure() == Failure::OpenerMissing) return messages::kLinkOpenerMissing;
+  if (opening.failure() == Failure::OpenerNotStarted) return messages::kLinkOpenerNotStarted;
+  constexpr int kNoTool = 3;  // xdg-open: "a required tool could not be found"
+  if (opening.code() == kNoTool) return messages::kNoProgramForLink;
+#endif
+  return QString(messages::kLinkOpenerFailed).arg(opening.code());
+}
+
+void reportFailure(QWidget* parent, const std::string& address, const QString& failure) {
+  QMessageBox box(QMessageBox::Warning, "Pitwright",
+                  QString(messages::kLinkNotOpened).arg(QString::fromStdString(address), failure), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box.exec();
@@ -47,7 +62,7 @@ class Follower : public QObject {
     if (outcome == platform::AddressOpening::Outcome::Pending && std::chrono::steady_clock::now() < deadline) return;
     timer.stop();
     deleteLater();
-    if (outcome == platform::AddressOpening::Outcome::Failed) reportFailure(owner, address);
+    if (outcome == platform::AddressOpening::Outcome::Failed) reportFailure(owner, address, failureText(*opening));
   }
 
   QPointer<QWidget> owner;
@@ -63,7 +78,9 @@ void openLink(QWidget* parent, const std::string& address) {
   auto opening = platform::openAddressFollowed(address);
   if (opening->outcome() == platform::AddressOpening::Outcome::Failed) {
     // Shown once the click that asked for it has ended.
-    QTimer::singleShot(0, parent, [parent, address] { reportFailure(parent, address); });
+    QTimer::singleShot(0, parent, [parent, address, failure = failureText(*opening)] {
+      reportFailure(parent, address, failure);
+    });
     return;
   }
   new Follower(parent, address, std::move(opening));

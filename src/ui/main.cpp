@@ -17,9 +17,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTime>
 #include <QTimer>
+#ifdef _WIN32
+#include <QWinEventNotifier>
+#include <windows.h>
+#endif
 
+#include <algorithm>
 #include <utility>
 
 #include "core/cars.h"
@@ -69,6 +75,27 @@ class CarItem : public QListWidgetItem {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// `name` as a menu caption whose access key is one of its letters not in `taken` (a word's first
+// letter rather than another), which it then adds there; without one when all are taken. An "&"
+// of the name stays a letter.
+QString withAccessKey(const QString& name, QString& taken) {
+  auto free = [&taken](QChar c) { return c.isLetterOrNumber() && !taken.contains(c.toLower()); };
+  qsizetype key = -1;
+  for (qsizetype i = 0; i < name.size() && key < 0; ++i) {
+    if ((i == 0 || !name[i - 1].isLetterOrNumber()) && free(name[i])) key = i;
+  }
+  for (qsizetype i = 0; i < name.size() && key < 0; ++i) {
+    if (free(name[i])) key = i;
+  }
+  QString caption;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    if (i == key) caption += '&';
+    caption += name[i] == '&' ? QString("&&") : QString(name[i]);
+  }
+  if (key >= 0) taken += name[key].toLower();
+  return caption;
+}
+
 }  // namespace
 
 main::main(QWidget* parent) : QMainWindow(parent) {
@@ -101,7 +128,10 @@ void main::createControls() {
   carList = new QListWidget(client);
   carList->setObjectName("lstCars");
   carList->setSortingEnabled(true);
-  place(carList, 120, 420, 1560, 4080);
+  place(carList, 120, 420, 1560, 3780);
+  // The active group, under its cars.
+  groupLabel = silverLabel(client, "lblgroup", QString());
+  place(groupLabel, 120, 4230, 1560, 255);
 
   listDivider = whiteLine(client, "Line2", QFrame::VLine);
   place(listDivider, 1800, 0, 15, 4500);
@@ -113,6 +143,8 @@ void main::createControls() {
   carNameBox->setObjectName("txtcarname");
   carNameBox->setReadOnly(true);
   carNameBox->setFrame(false);
+  // Read, not typed in: Tab passes it by.
+  carNameBox->setFocusPolicy(Qt::ClickFocus);
   place(carNameBox, 3060, 90, 3960, 300);
   // Screen readers name a box by the label whose buddy it is; a list needs its name given.
   carNameLabel->setBuddy(carNameBox);
@@ -193,11 +225,13 @@ void main::createMenus() {
   menuBar()->addMenu(fileMenu);
   addCarAction = entry(fileMenu, "mnuaddcar", "&Add Car");
   removeCarAction = entry(fileMenu, "mnuremovecar", "&Remove Car");
+  // The selected car: Remove Car still asks first.
+  removeCarAction->setShortcut(Qt::Key_Delete);
   separator(fileMenu, "mnublk1");
   addGroupAction = entry(fileMenu, "mnuaddgroup", "A&dd Group");
   activeGroupAction = entry(fileMenu, "mnuactivegroup", "A&ctive Group");
   separator(fileMenu, "mnublk2");
-  loadGameAction = entry(fileMenu, "mnuloadnfshs", "Load NFS:HS");
+  loadGameAction = entry(fileMenu, "mnuloadnfshs", "&Load NFS:HS");
   separator(fileMenu, "mnublk3");
   exitAction = entry(fileMenu, "mnuexit", "E&xit");
 
@@ -209,8 +243,10 @@ void main::createMenus() {
   advertsAction->setCheckable(true);
   advertsAction->setChecked(config.ads != "0");
 
-  // Site names are plain names: an "&" in one is a letter, not an access key.
-  auto plain = [](const std::string& name) { return qs(name).replace("&", "&&"); };
+  // Site names are plain names: an "&" in one is a letter, not an access key. Each is given one
+  // of its letters as its key, one no other entry of its menu has.
+  QString downloadKeys = "o", linkKeys = "tre";
+  auto plain = [](const std::string& name, QString& taken) { return withAccessKey(qs(name), taken); };
 
   toolsMenu = submenu(this, "mnutools", "&Tools");
   menuBar()->addMenu(toolsMenu);
@@ -220,34 +256,35 @@ void main::createMenus() {
   QAction** const downloadSites[] = {&mnudlsite1, &mnudlsite2, &mnudlsite3, &mnudlsite4};
   for (std::size_t i = 0; i < carSites.size(); ++i) {
     const std::string name = "mnudlsite" + std::to_string(i + 1);
-    *downloadSites[i] = entry(downloadMenu, name.c_str(), plain(carSites[i].name));
+    *downloadSites[i] = entry(downloadMenu, name.c_str(), plain(carSites[i].name, downloadKeys));
   }
-  mnudllocal = entry(downloadMenu, "mnudllocal", plain(config.localservername));
+  mnudllocal = entry(downloadMenu, "mnudllocal", plain(config.localservername, downloadKeys));
   mnudllocal->setVisible(false);
   separator(downloadMenu, "mnublkn1");
-  otherSiteAction = entry(downloadMenu, "mnudlother", "Other");
-  updateCheckAction = entry(toolsMenu, "mnuupdchk", "Check for Update");
+  otherSiteAction = entry(downloadMenu, "mnudlother", "&Other");
+  updateCheckAction = entry(toolsMenu, "mnuupdchk", "Check for &Update");
   updateCheckAction->setEnabled(false);
   separator(toolsMenu, "mnublk4");
-  optionsAction = entry(toolsMenu, "mnuoptions", "Options");
+  optionsAction = entry(toolsMenu, "mnuoptions", "&Options");
 
   linksMenu = submenu(this, "mnulkns", "&Links");
   menuBar()->addMenu(linksMenu);
-  toolStoreAction = entry(linksMenu, "mnutoolstore", "NFS HS Tool Store");
+  toolStoreAction = entry(linksMenu, "mnutoolstore", "NFS HS &Tool Store");
   separator(linksMenu, "mnublk7");
   QAction** const linkSites[] = {&mnusite1, &mnusite2, &mnusite3, &mnusite4};
   for (std::size_t i = 0; i < carSites.size(); ++i) {
     const std::string name = "mnusite" + std::to_string(i + 1);
-    *linkSites[i] = entry(linksMenu, name.c_str(), plain(carSites[i].name));
+    *linkSites[i] = entry(linksMenu, name.c_str(), plain(carSites[i].name, linkKeys));
   }
   separator(linksMenu, "mnublank1");
-  gameSiteAction = entry(linksMenu, "mnugamesite", plain(config.gamesitename));
-  racingSiteAction = entry(linksMenu, "mnuracing", "EA Racing");
-  eaSiteAction = entry(linksMenu, "mnuea", "Electronic Arts");
+  gameSiteAction = entry(linksMenu, "mnugamesite", plain(config.gamesitename, linkKeys));
+  racingSiteAction = entry(linksMenu, "mnuracing", "EA &Racing");
+  eaSiteAction = entry(linksMenu, "mnuea", "&Electronic Arts");
 
   helpMenu = submenu(this, "mnuhelp", "&Help");
   menuBar()->addMenu(helpMenu);
   downloadHelpAction = entry(helpMenu, "mnuhelpcars", "&Downloading Cars");
+  downloadHelpAction->setShortcut(Qt::Key_F1);
   groupsHelpAction = entry(helpMenu, "mnuhelpgrps", "&Groups");
   separator(helpMenu, "mnuvlk4");
   aboutAction = entry(helpMenu, "mnuabout", "&About");
@@ -335,11 +372,29 @@ bool main::load() {
 
 void main::createGroups() { core::createGroups(NFSHSDir); }
 
-void main::reloadCars() {
+void main::reloadCars(const QString& select) {
   carList->clear();
   for (const auto& name : core::installedCars(NFSHSDir)) carList->addItem(new CarItem(qs(name)));
   carNameBox->clear();
-  if (carList->count() > 0) carList->setCurrentRow(0);
+  const auto chosen = select.isEmpty() ? QList<QListWidgetItem*>() : carList->findItems(select, Qt::MatchFixedString);
+  if (!chosen.isEmpty()) {
+    carList->setCurrentItem(chosen.first());
+  } else if (carList->count() > 0) {
+    carList->setCurrentRow(0);
+  }
+  showActiveGroup();
+}
+
+void main::showActiveGroup() {
+  const auto groups = core::readGroups(NFSHSDir);
+  QString name;
+  if (groups && groups->activePosition >= 0 && groups->activePosition < static_cast<long long>(groups->records.size())) {
+    name = qs(groups->records[static_cast<std::size_t>(groups->activePosition)].displayName);
+  }
+  const QString text = name.isEmpty() ? QString() : "GROUP : " + name;
+  groupLabel->setText(groupLabel->fontMetrics().elidedText(text, Qt::ElideRight, groupLabel->width()));
+  groupLabel->setToolTip(text);
+  groupLabel->setAccessibleName(text);
 }
 
 std::string main::selectedCar() const { return selectedText(carList).toStdString(); }
@@ -358,6 +413,7 @@ void main::keyPressEvent(QKeyEvent* event) {
 }
 
 void main::addCar() {
+  if (refusedWhileGameRuns()) return;
   if (core::carLimitReached(carList->count())) {
     showError(messages::kMaxCars);
     return;
@@ -381,8 +437,9 @@ void main::setWaitingAddCar(addcar* dialog) {
 void main::runAddCar(addcar* dialog) {
   QPointer<addcar> shown = dialog;
   const bool added = dialog->exec() == QDialog::Accepted;
+  const QString code = shown ? shown->codeNameBox->text() : QString();
   delete shown;
-  if (added) reloadCars();
+  if (added) reloadCars(code);
 }
 
 void main::removeCar() {
@@ -390,11 +447,13 @@ void main::removeCar() {
     showError(messages::kNoCarsToRemove);
     return;
   }
+  if (refusedWhileGameRuns()) return;
   removecar dialog(NFSHSDir, selectedCar(), carNameBox->text(), this);
   if (dialog.exec() == QDialog::Accepted) reloadCars();
 }
 
 void main::chooseActiveGroup() {
+  if (refusedWhileGameRuns()) return;
   activegrps dialog(NFSHSDir, this);
   if (!dialog.fill()) {
     showError(messages::kGroupListFailed);
@@ -404,16 +463,43 @@ void main::chooseActiveGroup() {
 }
 
 void main::addGroup() {
+  if (refusedWhileGameRuns()) return;
   addgrps dialog(NFSHSDir, this);
   if (dialog.exec() == QDialog::Accepted) reloadCars();
 }
 
+namespace {
+
+// How long a game is watched for failing at once: Wine that cannot run it ends within this.
+constexpr auto kGameWatched = std::chrono::seconds(5);
+// How many lines of the game's error output a failure shows: Wine's reason is in its last ones.
+constexpr int kGameErrorLines = 6;
+
+QString gameFailure(const QString& program, const platform::GameEnd& end) {
+  QString text = QString(end.killed ? messages::kGameKilledAtOnce : messages::kGameEndedAtOnce).arg(program).arg(end.status);
+  QStringList lines = QString::fromLocal8Bit(end.errorOutput).split('\n', Qt::SkipEmptyParts);
+  for (QString& line : lines) line = line.trimmed();
+  lines.removeAll(QString());
+  if (lines.isEmpty()) return text;
+  return text + "\n" + messages::kGameLastWords + "\n" + lines.mid(std::max(0, int(lines.size()) - kGameErrorLines)).join('\n');
+}
+
+}  // namespace
+
 void main::startGame() {
+  if (game) return;
+  const std::string program = NFSHSDir + "nfshs.exe";
+  if (platform::gameRunsElsewhere(program)) {
+    showError(QString(messages::kGameNotStarted) + "\n" + messages::kGameRunningAlready);
+    return;
+  }
   // Minimised only once the game runs: a failed start leaves the window where the player can
   // read why.
-  const platform::GameStart started = platform::startGame(NFSHSDir + "nfshs.exe");
+  platform::GameStart started = platform::startGame(program);
   if (started) {
     setWindowState(windowState() | Qt::WindowMinimized);
+    gameProgram = qs(started.program);
+    followGame(std::move(started.run));
     return;
   }
   const char* reason = started.outcome == platform::GameStart::GameMissing   ? messages::kGameMissing
@@ -422,6 +508,52 @@ void main::startGame() {
   QString why = QString(reason).arg(qs(started.program));
   if (started.outcome == platform::GameStart::WineMissing) why = why.arg(shownFromHome(platform::userConfigPath()));
   showError(QString(messages::kGameNotStarted) + "\n" + why);
+}
+
+void main::followGame(std::unique_ptr<platform::GameRun> run) {
+  game = std::move(run);
+  gameStartedAt = std::chrono::steady_clock::now();
+  loadGameButton->setText("NFS:HS Running");
+  loadGameButton->setEnabled(false);
+  loadGameAction->setText("NFS:HS Running");
+  loadGameAction->setEnabled(false);
+#ifdef _WIN32
+  auto* notifier = new QWinEventNotifier(reinterpret_cast<HANDLE>(game->endNotice()), this);
+  connect(notifier, &QWinEventNotifier::activated, this, &main::gameEnded);
+#else
+  auto* notifier = new QSocketNotifier(static_cast<qintptr>(game->endNotice()), QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, &main::gameEnded);
+#endif
+  gameEndNotifier = notifier;
+}
+
+void main::gameEnded() {
+  const auto end = game ? game->end() : std::nullopt;
+  if (!end) return;
+  const bool atOnce = std::chrono::steady_clock::now() - gameStartedAt < kGameWatched;
+  delete gameEndNotifier;
+  gameEndNotifier = nullptr;
+  game.reset();
+  loadGameButton->setText("Load NFS:HS");
+  loadGameButton->setEnabled(true);
+  loadGameAction->setText("&Load NFS:HS");
+  loadGameAction->setEnabled(true);
+  if (!atOnce || !end->failed()) return;
+  // The window went away for a game that never came: it comes back with the reason.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+  // Out of the notifier's signal: the error window waits for the player.
+  QTimer::singleShot(0, this, [this, why = gameFailure(gameProgram, *end)] {
+    showError(QString(messages::kGameNotStarted) + "\n" + why);
+  });
+}
+
+bool main::refusedWhileGameRuns() {
+  if (!game && !platform::gameRunsElsewhere(NFSHSDir + "nfshs.exe")) return false;
+  showError(messages::kQuitGameFirst);
+  return true;
 }
 
 void main::askForSite() {
@@ -463,6 +595,7 @@ void main::openCarFile(const QString& path) {
   if (file.isDir()) return showError(QString(messages::kDroppedFolder).arg(shown));
   if (!file.exists()) return showError(QString(messages::kCarFileMissing).arg(shown));
   if (type != "viv" && type != "zip") return showError(QString(messages::kNotACarFile).arg(shown));
+  if (refusedWhileGameRuns()) return;
   if (core::carLimitReached(carList->count())) return showError(messages::kMaxCars);
 
   const std::string pathText =
@@ -527,6 +660,11 @@ void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
   dialog->prefill(fullName, carFile);
   if (carster::closing) {
     // The dialog waits, filled in, for the next Add Car command.
+    setWaitingAddCar(dialog);
+    return;
+  }
+  if (refusedWhileGameRuns()) {
+    // Kept for the next Add Car command, once the game has ended.
     setWaitingAddCar(dialog);
     return;
   }

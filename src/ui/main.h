@@ -2,11 +2,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 
 class QAction;
 class QFrame;
@@ -16,6 +18,10 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QTimer;
+
+namespace platform {
+class GameRun;
+}
 
 namespace ui {
 
@@ -40,8 +46,9 @@ class main : public QMainWindow {
   // then been told.
   bool load();
 
-  // Lists the installed cars anew and selects the first; after every change to the cars.
-  void reloadCars();
+  // Lists the installed cars anew and selects `select` (a code name) when it is listed, else the
+  // first; after every change to the cars. Shows the active group with them.
+  void reloadCars(const QString& select = {});
 
   // Installs a car from a car file (.viv) or a car package (.zip), dropped on the window or named
   // on the command line, through the Add Car dialog. Refused while a dialog is open.
@@ -70,6 +77,7 @@ class main : public QMainWindow {
   QLineEdit* carNameBox;
   QLabel* carNameLabel;
   QLabel* carListLabel;
+  QLabel* groupLabel;  // "GROUP : " and the active group's name
   QFrame* nameDivider;
   QFrame* listDivider;
   QPushButton* addCarButton;
@@ -152,9 +160,16 @@ class main : public QMainWindow {
   // remembers the choice in the player's settings file for the next start.
   void followAdvertsEntry();
   void showSelectedCar();
+  void showActiveGroup();
   void addCar();
   void removeCar();
   void startGame();
+  // Follows the game started here until it ends: meanwhile Load NFS:HS says it runs.
+  void followGame(std::unique_ptr<platform::GameRun> run);
+  void gameEnded();
+  // Whether the game runs, started here or elsewhere; the commands that change the game's folders
+  // then refuse, saying so. True when refused.
+  bool refusedWhileGameRuns();
   void chooseActiveGroup();
   void addGroup();
   void askForSite();
@@ -193,6 +208,11 @@ class main : public QMainWindow {
   std::int16_t bouncex = 0;
   std::int16_t bouncey = 0;
   bool unpacking = false;
+  // The game started here, while it runs.
+  std::unique_ptr<platform::GameRun> game;
+  QObject* gameEndNotifier = nullptr;
+  std::chrono::steady_clock::time_point gameStartedAt;
+  QString gameProgram;  // what ran it: Wine, or the game's own program on Windows
   // Startup has started the timers; from then on they follow whether the window is seen.
   bool ticking = false;
   // Time before the window was first seen is not made up: the sign starts where it stands.

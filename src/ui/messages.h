@@ -21,6 +21,15 @@ inline constexpr const char* kWineMissing =
     "The Wine program \"%1\" was not found. Name the one to use with wine= in %2, "
     "or with the PITWRIGHT_WINE environment variable.";
 inline constexpr const char* kGameStartFailed = "%1 could not be started.";
+// The game ended as soon as it had started (%1: the program that ran it, %2: its exit status or
+// signal); followed by the last lines it wrote to its error output, if any.
+inline constexpr const char* kGameEndedAtOnce = "%1 ended at once with exit status %2.";
+inline constexpr const char* kGameKilledAtOnce = "%1 was ended at once by signal %2.";
+inline constexpr const char* kGameLastWords = "The last lines of its error output:";
+// While the game runs (started here or elsewhere).
+inline constexpr const char* kGameRunningAlready = "NFS:HS is running already.";
+inline constexpr const char* kQuitGameFirst =
+    "NFS:HS is running. Quit the game first: its cars and groups cannot change while it runs.";
 inline constexpr const char* kMaxCars =
     "You already have the maximum amount of cars allowed by NFS:HS. Please remove some cars before adding any more.";
 inline constexpr const char* kAddCarFailed = "Unable to add car. Make sure the information given is correct.";
@@ -73,10 +82,20 @@ inline constexpr const char* kPackageWithoutCar =
     "The car package %1 holds no car.viv, so there is no car to install. Check that it is a car package for "
     "NFS:HS, or unpack it yourself and drop its .viv file.";
 
-// A web or mail address nothing would open (%1: the address).
+// A web or mail address nothing would open (%1: the address, %2: what failed).
 inline constexpr const char* kLinkNotOpened =
-    "This address could not be opened: no web browser or mail program took it.\n\n%1\n\n"
-    "Copy it from here to open it yourself. On Linux, addresses are opened with xdg-open (Debian: xdg-utils).";
+    "This address could not be opened: %2.\n\n%1\n\nCopy it from here to open it yourself.";
+// What failed (%1: the opener's exit status or error number).
+#ifdef _WIN32
+inline constexpr const char* kNoProgramForLink = "Windows has no program set to open such addresses";
+inline constexpr const char* kLinkOpenerFailed = "Windows could not open it (error %1)";
+#else
+inline constexpr const char* kLinkOpenerMissing =
+    "xdg-open, which opens addresses on Linux, was not found; install it (Debian: xdg-utils)";
+inline constexpr const char* kLinkOpenerNotStarted = "xdg-open could not be started";
+inline constexpr const char* kNoProgramForLink = "xdg-open found no web browser or mail program for it";
+inline constexpr const char* kLinkOpenerFailed = "xdg-open could not open it (exit status %1)";
+#endif
 
 // Car sites.
 inline constexpr const char* kNoConnection =

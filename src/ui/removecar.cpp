@@ -35,13 +35,15 @@ void removecar::createControls() {
   carNameBox = textBox(this, "txtcarname");
   carNameBox->setReadOnly(true);
   carNameBox->setFrame(false);
+  // Read, not typed in: the dialog opens on its buttons, where Enter answers.
+  carNameBox->setFocusPolicy(Qt::ClickFocus);
   place(carNameBox, 120, 600, 4440, 285);
   questionLabel->setBuddy(carNameBox);  // what a screen reader calls the box
 
   buttonsDivider = whiteLine(this, "Line2", QFrame::HLine);
   place(buttonsDivider, 0, 990, 4680, 15);
 
-  removeButton = commandButton(this, "cmdremove", "Remove Car");
+  removeButton = commandButton(this, "cmdremove", "&Remove Car");
   place(removeButton, 2160, 1080, 1200, 330);
   cancelButton = commandButton(this, "cmdCancel", "Cancel");
   place(cancelButton, 3480, 1080, 1080, 330);

@@ -90,43 +90,53 @@ void settings::createControls() {
   proxyFrame = frame(this, "Frame1", "Proxy Server");
   place(proxyFrame, 120, 570, 4440, 1875);
 #ifdef _WIN32
-  systemProxyOption = optionButton(proxyFrame, "Option1", "Use settings from Microsoft Internet Explorer");
+  systemProxyOption = optionButton(proxyFrame, "Option1", "&Use settings from Microsoft Internet Explorer");
 #else
-  systemProxyOption = optionButton(proxyFrame, "Option1", "Use the system's proxy settings");
+  systemProxyOption = optionButton(proxyFrame, "Option1", "&Use the system's proxy settings");
 #endif
   place(systemProxyOption, 120, 240, 4260, 255);
   systemProxyOption->setChecked(true);
-  directOption = optionButton(proxyFrame, "Option2", "Direct Connection to the Internet");
+  directOption = optionButton(proxyFrame, "Option2", "&Direct Connection to the Internet");
   place(directOption, 120, 510, 4260, 255);
-  proxyOption = optionButton(proxyFrame, "Option3", "Use Proxy Server");
+  proxyOption = optionButton(proxyFrame, "Option3", "Use &Proxy Server");
   place(proxyOption, 120, 780, 4260, 255);
 
   proxyServerFrame = frame(proxyFrame, "Frame2", QString());
   place(proxyServerFrame, 120, 1050, 4200, 735);
-  addressLabel = whiteLabel(proxyServerFrame, "Label1", "Server Address");
+  addressLabel = whiteLabel(proxyServerFrame, "Label1", "Server &Address :");
   place(addressLabel, 120, 150, 1440, 255);
   addressBox = textBox(proxyServerFrame, "Text1");
   place(addressBox, 1560, 120, 2520, 285);
-  portLabel = whiteLabel(proxyServerFrame, "Label2", "Port");
+  portLabel = whiteLabel(proxyServerFrame, "Label2", "P&ort :");
   place(portLabel, 120, 450, 1440, 255);
   portBox = textBox(proxyServerFrame, "Text2");
   place(portBox, 1560, 420, 960, 285);
+  addressLabel->setBuddy(addressBox);
+  portLabel->setBuddy(portBox);
   proxyServerFrame->hide();
 
   timeoutFrame = frame(this, "Frame3", "Request Timeout");
   place(timeoutFrame, 120, 2520, 4440, 975);
-  screenshotTimeoutLabel = whiteLabel(timeoutFrame, "Label4", "Screen Shot : ");
+  screenshotTimeoutLabel = whiteLabel(timeoutFrame, "Label4", "&Screen Shot : ");
   place(screenshotTimeoutLabel, 120, 300, 2040, 255);
   screenshotTimeoutBox = textBox(timeoutFrame, "Text4");
   screenshotTimeoutBox->setText("60");
   place(screenshotTimeoutBox, 2160, 270, 960, 285);
-  downloadTimeoutLabel = whiteLabel(timeoutFrame, "Label5", "Downloading Cars : ");
+  downloadTimeoutLabel = whiteLabel(timeoutFrame, "Label5", "Do&wnloading Cars : ");
   place(downloadTimeoutLabel, 120, 630, 2040, 255);
   downloadTimeoutBox = textBox(timeoutFrame, "Text5");
   downloadTimeoutBox->setText("120");
   place(downloadTimeoutBox, 2160, 600, 960, 285);
+  screenshotTimeoutLabel->setBuddy(screenshotTimeoutBox);
+  downloadTimeoutLabel->setBuddy(downloadTimeoutBox);
+  // The unit the boxes take.
+  screenshotUnitLabel = whiteLabel(timeoutFrame, "Label6", "seconds");
+  place(screenshotUnitLabel, 3240, 300, 1080, 255);
+  downloadUnitLabel = whiteLabel(timeoutFrame, "Label7", "seconds");
+  place(downloadUnitLabel, 3240, 630, 1080, 255);
 
   okButton = commandButton(this, "cmdOK", "OK");
+  okButton->setDefault(true);  // Enter in a box saves
   place(okButton, 2280, 3600, 1080, 345);
   cancelButton = commandButton(this, "cmdCancel", "Cancel");
   place(cancelButton, 3480, 3600, 1080, 345);
@@ -172,9 +182,8 @@ void settings::save() {
   switch (core::checkOptions(mode, address, port, screenShot, download)) {
     case core::OptionsFault::None:
       break;
+    // Letters or a number out of range: the player is told the same, what the boxes take.
     case core::OptionsFault::NotANumber:
-      showMessage(this, "Error");
-      return;
     case core::OptionsFault::TimeoutRange:
       showMessage(this, messages::kOptionsTimeoutRange);
       return;

@@ -43,6 +43,8 @@ class settings : public QDialog {
   QLineEdit* screenshotTimeoutBox;
   QLabel* downloadTimeoutLabel;
   QLineEdit* downloadTimeoutBox;
+  QLabel* screenshotUnitLabel;
+  QLabel* downloadUnitLabel;
   QPushButton* okButton;
   QPushButton* cancelButton;
 

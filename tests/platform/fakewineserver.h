@@ -1,12 +1,20 @@
 #pragma once
-// A listening AF_UNIX socket where a wine server would listen (POSIX only).
+// A listening AF_UNIX socket where a wine server would listen, and a process named as Wine names
+// the Windows programs it runs (POSIX only).
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace platformtest {
 
@@ -45,6 +53,37 @@ class FakeWineServer {
   std::vector<Path> created_;  // innermost first
   int fd_ = -1;
   bool listening_ = false;
+};
+
+// A process that stands for a Windows program Wine runs: its command line begins with the
+// program's Windows path, and its WINEPREFIX is `prefix` (none when empty). It waits until ended.
+class FakeWineProgram {
+ public:
+  FakeWineProgram(const std::string& windowsPath, const std::string& prefix) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+      if (std::strncmp(*variable, "WINEPREFIX=", 11) != 0) variables.emplace_back(*variable);
+    }
+    if (!prefix.empty()) variables.push_back("WINEPREFIX=" + prefix);
+    std::vector<char*> envp;
+    for (auto& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string name = windowsPath, seconds = "600";
+    char* argv[] = {name.data(), seconds.data(), nullptr};
+    // posix_spawn returns once the program runs under its new name.
+    if (::posix_spawn(&pid_, "/bin/sleep", nullptr, nullptr, argv, envp.data()) != 0) pid_ = -1;
+  }
+  ~FakeWineProgram() { end(); }
+  bool running() const { return pid_ > 0; }
+  void end() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
 };
 
 }  // namespace platformtest

@@ -5,6 +5,8 @@
 // The openers are replaced by recording scripts found first on PATH; Windows has no PATH
 // lookup for ShellExecute or CreateProcess that a test could redirect this way.
 #ifndef _WIN32
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -230,6 +232,65 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MissingCase{"NotOnPath", nullptr, stdfs::perms::none},
                       MissingCase{"NotExecutable", "#!/bin/sh\nexit 0\n", stdfs::perms::owner_read},
                       MissingCase{"ExecFails", "#!/nonexistent/interpreter\n", stdfs::perms::owner_all}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The game is followed until it ends, as the window follows it: by its end notice.
+struct GameEndCase {
+  const char* name;
+  const char* script;  // what the stand-in for Wine does after noting its folder
+  bool killed;
+  int status;
+  const char* lastLine;  // the error output's last line, empty for none
+};
+
+class ProcessGameEnd : public ProcessTest, public ::testing::WithParamInterface<GameEndCase> {
+ protected:
+  // At most a bound, so that a report that never comes fails instead of hanging.
+  static std::optional<platform::GameEnd> awaitEnd(platform::GameRun& run) {
+    pollfd ready{static_cast<int>(run.endNotice()), POLLIN, 0};
+    if (::poll(&ready, 1, 20000) != 1) return std::nullopt;
+    return run.end();
+  }
+};
+
+TEST_P(ProcessGameEnd, InItsOwnFolderWithItsStatusAndLastWords) {
+  const GameEndCase& c = GetParam();
+  const stdfs::path lingering = temp.path() / "lingering";
+  install("wine", "#!/bin/sh\npwd -P > '" + (temp.path() / "folder").string() + "'\nlingering='" + lingering.string() +
+                      "'\n" + c.script);
+  platform::GameStart started = platform::startGame("C:\\nfshs.exe");
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(started.run);
+  const auto end = awaitEnd(*started.run);
+  // A program the game left behind, holding its error output as the wine server does, is ended.
+  if (stdfs::exists(lingering)) ::kill(std::stoi(testsupport::readFile(lingering)), SIGKILL);
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(end->killed, c.killed);
+  EXPECT_EQ(end->status, c.status);
+  EXPECT_EQ(end->failed(), c.killed || c.status != 0);
+  EXPECT_LE(end->errorOutput.size(), platform::kMostGameErrorOutput);
+  const std::string last = std::string(c.lastLine) + "\n";
+  if (*c.lastLine) {
+    EXPECT_TRUE(end->errorOutput.ends_with(last)) << end->errorOutput;
+  } else {
+    EXPECT_EQ(end->errorOutput, "");
+  }
+  EXPECT_EQ(testsupport::readFile(temp.path() / "folder"), stdfs::canonical(prefix / "drive_c").string() + "\n");
+  // Asked again, the end stays what it was.
+  EXPECT_EQ(started.run->end()->status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcessGameEnds, ProcessGameEnd,
+    ::testing::Values(
+        GameEndCase{"Ended", "exit 0\n", false, 0, ""},
+        GameEndCase{"FailedWithWords", "echo 'wine: cannot find L\"C:\\\\nfshs.exe\"' >&2\nexit 1\n", false, 1,
+                    "wine: cannot find L\"C:\\nfshs.exe\""},
+        GameEndCase{"Killed", "echo dying >&2\nkill -9 $$\n", true, 9, "dying"},
+        // More than is kept: the last bytes are.
+        GameEndCase{"LongOutput", "i=0\nwhile [ $i -lt 400 ]; do echo \"fixme:line $i\" >&2; i=$((i + 1)); done\nexit 2\n",
+                    false, 2, "fixme:line 399"},
+        GameEndCase{"OutputHeldOpen", "sleep 60 & echo $! > \"$lingering\"\necho held >&2\nexit 5\n", false, 5, "held"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -57,5 +57,44 @@ TEST(WineServer, RunsWhileSomeoneListensOnItsSocket) {
   EXPECT_FALSE(platform::wineServerRunning(temp.path()));
 }
 
+// A program runs under the prefix's server when a process Wine named so has that prefix;
+// without a running server, nothing does.
+struct ProgramCase {
+  const char* name;
+  bool serverRuns;
+  const char* processName;  // the Windows path its command line begins with
+  bool samePrefix;
+  bool expected;
+};
+
+class WineRunsProgram : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(WineRunsProgram, TellsAGameOfThePrefix) {
+  const ProgramCase& c = GetParam();
+  testsupport::TempDir prefix, other;
+  testsupport::writeFile(prefix.path() / "wineserver", "wine-pwtest" + std::to_string(std::random_device{}() % 1000000));
+  std::optional<platformtest::FakeWineServer> server;
+  if (c.serverRuns) {
+    server.emplace(platform::wineServerSocketPaths(prefix.path()).back());
+    ASSERT_TRUE(server->listening());
+  }
+  platformtest::FakeWineProgram program(c.processName, (c.samePrefix ? prefix : other).path().string());
+  ASSERT_TRUE(program.running());
+  EXPECT_EQ(platform::wineRunsProgram(prefix.path(), "nfshs.exe"), c.expected);
+  program.end();
+  EXPECT_FALSE(platform::wineRunsProgram(prefix.path(), "nfshs.exe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, WineRunsProgram,
+    ::testing::Values(ProgramCase{"GameOfThePrefix", true, "C:\\Games\\NFSHS\\nfshs.exe", true, true},
+                      ProgramCase{"NameInOtherCase", true, "C:\\Games\\NFSHS\\NFSHS.EXE", true, true},
+                      ProgramCase{"UnixPath", true, "/home/player/games/nfshs.exe", true, true},
+                      ProgramCase{"NoServer", false, "C:\\Games\\NFSHS\\nfshs.exe", true, false},
+                      ProgramCase{"OtherPrefix", true, "C:\\Games\\NFSHS\\nfshs.exe", false, false},
+                      ProgramCase{"OtherProgram", true, "C:\\windows\\system32\\explorer.exe", true, false},
+                      ProgramCase{"NameWithin", true, "C:\\Games\\nfshs.exe.bak", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 #endif

@@ -17,6 +17,7 @@ Recorder::Recorder(const std::string& program) : program_(program) {
             "out=\"$(dirname \"$0\")/" + program + ".log\"\n"
             "for arg in \"$@\"; do printf '%s\\n' \"$arg\"; done > \"$out.tmp\"\n"
             "printf 'WINEPREFIX=%s\\n' \"$WINEPREFIX\" >> \"$out.tmp\"\n"
+            "printf 'CWD=%s\\n' \"$(pwd -P)\" >> \"$out.tmp\"\n"
             "mv \"$out.tmp\" \"$out\"\n");
   fs::permissions(script, fs::perms::owner_all);
   const char* path = std::getenv("PATH");

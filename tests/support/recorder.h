@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for programs outside the machine's reach (the browser opener, wine): a script of
 // the same name, first on PATH, that records the arguments it was given, one per line, then
-// the WINEPREFIX it saw.
+// the WINEPREFIX it saw and the folder it was started in.
 #include <filesystem>
 #include <optional>
 #include <string>

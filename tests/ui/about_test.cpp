@@ -5,10 +5,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <chrono>
+#include <filesystem>
+
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "platform/config.h"
 #include "platform/environment.h"
+#include "platform/process.h"
 #include "support/recorder.h"
 #include "testmain.h"
 #include "ui/about.h"
@@ -53,13 +57,19 @@ class AboutTest : public QObject {
     QCOMPARE(*answered, 1);
     QCOMPARE(owner, &program);
     const platform::Version built = platform::programVersion();
-    QCOMPARE(shown, QString("Version %1.%2  Build %3").arg(built.major).arg(built.minor).arg(built.revision + 1));
+    QCOMPARE(shown, QString("Version %1.%2.%3").arg(built.major).arg(built.minor).arg(built.revision));
   }
 
-  void versionLineShowsTheNextBuild() {
-    QCoreApplication::setApplicationVersion("1.1.23");
+  // One version: About shows what the program's --version prints.
+  void versionLineIsTheOneTheProgramPrints() {
+    const platform::ProgramRun run = platform::runProgram(PITWRIGHT_PROGRAM, {"--version"}, std::filesystem::current_path().string(),
+                                                          4096, std::chrono::seconds(60));
+    QCOMPARE(run.outcome, platform::ProgramRun::Ended);
+    QCOMPARE(run.status, 0);
+    const QString printed = QString::fromStdString(run.output).trimmed();
+    QVERIFY2(printed.startsWith("Pitwright "), qPrintable(printed));
     ui::about window(nullptr);
-    QCOMPARE(window.versionLabel->text(), QString("Version 1.1  Build 24"));
+    QCOMPARE(window.versionLabel->text(), "Version " + printed.mid(10));
   }
 
   void controlsStandWhereDesigned() {

@@ -302,6 +302,23 @@ class ActiveGroupTest : public QObject {
     QVERIFY(snapshot(game.game) == before);
   }
 
+  // Enter on the list makes the chosen group active, as Set Active Group does.
+  void enterOnTheListSetsTheGroup() {
+    uitest::GameFolder game;
+    makeTree(game.game, {{"Data/groups.txt", kTwoGroups}, {"Data/CAR1/CUDA/car.viv", "cuda"}});
+    auto asked = uitest::answerQuestions(QMessageBox::Yes);
+    ui::activegrps dialog(game.text(), nullptr);
+    QVERIFY(dialog.fill());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickRow(dialog.groupList, 1);
+    dialog.groupList->setFocus();
+    QTest::keyClick(dialog.groupList, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(fs::exists(game.game / "Data/Cars/CUDA/car.viv"));
+  }
+
   // The box shows a long name from its start, as a clicked entry is read.
   void longNameShowsItsStart() {
     uitest::GameFolder game;

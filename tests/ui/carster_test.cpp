@@ -62,6 +62,18 @@ class PopupWatch : public QObject {
   QStringList texts;
 };
 
+// The download window open on a site of one car whose package never comes; null when the
+// index did not arrive.
+QPointer<ui::carster> openOnASilentPackage(HttpServer& site, ui::main& program) {
+  uitest::serveOneCar(site);
+  HttpReply silent;
+  silent.end = HttpReply::End::Silence;
+  site.route("/car.zip", silent);
+  QPointer<ui::carster> window = program.loadsite(site.url());
+  if (window && !settle(window)) return nullptr;
+  return window;
+}
+
 bool popupShown() { return uitest::shownWidget<ui::cfo>() != nullptr; }
 
 // A message of a failed fetch: the road's own words, then what happened.
@@ -505,15 +517,10 @@ class CarsterTest : public QObject {
   void closingWhileDownloadingAsksFirst() {
     QFETCH(bool, yes);
     HttpServer site;
-    uitest::serveOneCar(site);
-    HttpReply silent;
-    silent.end = HttpReply::End::Silence;
-    site.route("/car.zip", silent);
     ui::main program;
     program.show();
-    QPointer<ui::carster> window = program.loadsite(site.url());
+    QPointer<ui::carster> window = openOnASilentPackage(site, program);
     QVERIFY(window);
-    QVERIFY(settle(window));
     QVERIFY(window->packageTransfer->execute(window->packageAddresses->item(0)->text(), "GET"));
     program.bannerDocking().x = 300;
 
@@ -748,6 +755,36 @@ class CarsterTest : public QObject {
   }
 
   // Escape presses Close from wherever the focus is, and the main window comes back.
+  // Enter or a double-click on a car downloads it, as the button does.
+  void enterOrDoubleClickOnACarDownloadsIt_data() {
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("double-click") << false;
+  }
+  void enterOrDoubleClickOnACarDownloadsIt() {
+    QFETCH(bool, enter);
+    HttpServer site;
+    ui::main program;
+    QPointer<ui::carster> window = openOnASilentPackage(site, program);
+    QVERIFY(window);
+    QVERIFY(!window->packageTransfer->stillExecuting());
+    QListWidget* list = window->carList;
+    list->setFocus();
+    if (enter) {
+      QTest::keyClick(list, Qt::Key_Return);
+    } else {
+      // A double-click: the first click, then the second that makes it one.
+      const QPoint car = list->visualItemRect(list->item(0)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, car);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, car);
+    }
+    // The download has begun: the list gives way to the progress.
+    QVERIFY(!window->downloadButton->isEnabled());
+    QVERIFY(window->progressArea->isVisible());
+    window->packageTransfer->cancel();
+    window->unload();
+  }
+
   void escapeClosesTheWindow() {
     HttpServer site;
     uitest::serveOneCar(site);

@@ -13,21 +13,34 @@ class ErrxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void onlyOkClosesIt() {
+  // No close box: OK closes it, and Enter or Escape press OK.
+  void okEnterOrEscapeCloseIt_data() {
+    QTest::addColumn<int>("key");  // 0: a click on OK
+    QTest::newRow("OK") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+  }
+  void okEnterOrEscapeCloseIt() {
+    QFETCH(int, key);
     QString text;
-    bool stayedOpen = false, closeBox = true;
+    bool closeBox = true, closed = false;
     auto answered = uitest::answerNextModal([&](QWidget* window) {
       closeBox = window->windowFlags() & Qt::WindowCloseButtonHint;
       text = window->findChild<QPlainTextEdit*>("txterror")->toPlainText();
-      QTest::keyClick(window, Qt::Key_Escape);
-      stayedOpen = window->isVisible();
-      uitest::clickButton(window, "OK");
+      if (key == 0) {
+        uitest::clickButton(window, "OK");
+      } else {
+        QTest::keyClick(window, Qt::Key(key));
+      }
+      closed = !window->isVisible();
+      if (!closed) uitest::clickButton(window, "OK");  // so that a failure does not hang
     });
+    // Returns only once the window has closed.
     ui::showError("Unable to remove car.");
     QCOMPARE(*answered, 1);
+    QVERIFY(closed);
     QVERIFY(!closeBox);
     QCOMPARE(text, QString("Unable to remove car."));
-    QVERIFY(stayedOpen);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -92,15 +93,15 @@ class EveryWindowTest : public QObject {
     QTest::newRow("addcar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addcar>(kGameFolder, &m); })
                             << Design{"Add Car",
                                       {312, 152},
-                                      {{"Label1", "Full Name : "},
-                                       {"Label2", "Unique Code Name (4) :"},
-                                       {"Label3", "VIV File :"},
-                                       {"Label4", "Vidwall :"},
+                                      {{"Label1", "&Full Name : "},
+                                       {"Label2", "&Unique Code Name (4) :"},
+                                       {"Label3", "&VIV File :"},
+                                       {"Label4", "Vi&dwall :"},
                                        {"Label5", "Other File : "},
                                        {"selectviv", "..."},
                                        {"selectfile", "..."},
                                        {"selectfile2", "..."},
-                                       {"cmdadd", "Add Car"},
+                                       {"cmdadd", "&Add Car"},
                                        {"cmdCancel", "Cancel"}},
                                       {{"txtOtherfile2", QPalette::Disabled, QPalette::Base, QColor(64, 64, 64)}}};
     QTest::newRow("removecar")
@@ -108,22 +109,22 @@ class EveryWindowTest : public QObject {
         << Design{"Remove Car",
                   {312, 100},
                   {{"Label1", "This action cannot be undone. Are you sure you want to remove this car :"},
-                   {"cmdremove", "Remove Car"},
+                   {"cmdremove", "&Remove Car"},
                    {"cmdCancel", "Cancel"}},
                   {}};
     QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); })
                              << Design{"Add Group",
                                        {312, 61},
-                                       {{"Label1", "Group Name : "}, {"cmdadd", "Add Group"}, {"cmdCancel", "Cancel"}},
+                                       {{"Label1", "&Group Name : "}, {"cmdadd", "&Add Group"}, {"cmdCancel", "Cancel"}},
                                        {}};
     QTest::newRow("activegrps")
         << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); })
         << Design{"Active Group",
                   {312, 211},
-                  {{"Label2", "GROUPS :"},
+                  {{"Label2", "&GROUPS :"},
                    {"Label1", "ACTIVE GROUP :"},
                    {"Label3", "Only the cars of the active group are in the game. Help > Groups tells more."},
-                   {"cmdCancel", "Set Active Group"},
+                   {"cmdCancel", "&Set Active Group"},
                    {"Command1", "Cancel"}},
                   {}};
     QTest::newRow("errx") << WindowMaker([](ui::main&) { return std::make_unique<ui::errx>(nullptr); })
@@ -144,10 +145,19 @@ class EveryWindowTest : public QObject {
                               << Design{"Options",
                                         {ui::px(4680), ui::px(4050)},
 #ifndef _WIN32
-                                        {{"Option1", "Use the system's proxy settings"}},
+                                        {{"Option1", "&Use the system's proxy settings"},
 #else
-                                        {},
+                                        {{"Option1", "&Use settings from Microsoft Internet Explorer"},
 #endif
+                                         {"Option2", "&Direct Connection to the Internet"},
+                                         {"Option3", "Use &Proxy Server"},
+                                         {"Label1", "Server &Address :"},
+                                         {"Label2", "P&ort :"},
+                                         {"Label4", "&Screen Shot : "},
+                                         {"Label5", "Do&wnloading Cars : "},
+                                         // The unit the time-outs are in, beside each.
+                                         {"Label6", "seconds"},
+                                         {"Label7", "seconds"}},
                                         {}};
   }
   void controlsAsDesigned() {
@@ -189,8 +199,9 @@ class EveryWindowTest : public QObject {
   }
   void everyControlHasAName_data() { addWindows(); }
 
-  // As on Windows: Enter presses the focused button, and in a list or a read-only box it presses
-  // none. (In a text box it presses the default button: Add Car and Add Group test that.)
+  // As on Windows: Enter presses the focused button, and in a read-only box it presses none. (In
+  // a text box or a list it presses the default button: Add Car, Add Group, Active Group and
+  // Options test that.)
   void enterPressesTheFocusedButton_data() {
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<QString>("button");  // the one that closes the dialog
@@ -202,7 +213,7 @@ class EveryWindowTest : public QObject {
     QTest::newRow("addgrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::addgrps>(kGameFolder, &m); })
                              << "cmdCancel" << "";
     QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); })
-                                << "Command1" << "lstgrps";
+                                << "Command1" << "txtactgrp";
   }
   void enterPressesTheFocusedButton() {
     QFETCH(WindowMaker, make);
@@ -225,8 +236,42 @@ class EveryWindowTest : public QObject {
     QVERIFY(!dialog->isVisible());
   }
 
-  // Escape presses the dialog's Cancel or Close button, from wherever the focus is; the error
-  // window, which has only OK, stays until OK is pressed.
+  // Boxes that are only read are passed by Tab: the keyboard goes from control to control that
+  // takes it.
+  void readOnlyBoxesAreNotTabbedTo_data() {
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("main") << WindowMaker([](ui::main&) { return std::unique_ptr<QWidget>(); }) << "txtcarname";
+    QTest::newRow("removecar") << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(kGameFolder, std::string(), QString(), &m); })
+                               << "txtcarname";
+    QTest::newRow("activegrps") << WindowMaker([](ui::main& m) { return std::make_unique<ui::activegrps>(kGameFolder, &m); })
+                                << "txtactgrp";
+  }
+  void readOnlyBoxesAreNotTabbedTo() {
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, box);
+    uitest::GamePrefix game;
+    ui::main program;
+    const auto dialog = make(program);
+    QWidget* window = dialog ? dialog.get() : &program;
+    auto* readOnly = window->findChild<QLineEdit*>(box);
+    QVERIFY(readOnly && readOnly->isReadOnly());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Once round the whole chain from the first control.
+    QWidget* first = window->focusWidget();
+    QVERIFY(first);
+    QWidget* at = first;
+    do {
+      QVERIFY2(at != readOnly, qPrintable(box));
+      QTest::keyClick(at, Qt::Key_Tab);
+      QVERIFY(window->focusWidget() != at);
+      at = window->focusWidget();
+    } while (at != first);
+  }
+
+  // Escape presses the dialog's Cancel or Close button, from wherever the focus is; in the error
+  // window, which has only OK, it presses OK.
   void escapePressesCancel_data() {
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<QString>("button");
@@ -243,7 +288,7 @@ class EveryWindowTest : public QObject {
     row("prefixes",
         [](ui::main&) { return std::make_unique<ui::prefixes>(std::vector<platform::FoundPrefix>{}); }, "cmdCancel",
         true, "lstPrefixes");
-    row("errx", [](ui::main&) { return std::make_unique<ui::errx>(nullptr); }, "cmdOK", false, "cmdOK");
+    row("errx", [](ui::main&) { return std::make_unique<ui::errx>(nullptr); }, "cmdOK", true, "cmdOK");
   }
   void escapePressesCancel() {
     QFETCH(WindowMaker, make);

@@ -11,19 +11,30 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "gameprefix.h"
 #include "modal.h"
+#include "captions.h"
 #include "platform/config.h"
+#include "platform/fakewineserver.h"
 #include "platform/scopedenv.h"
 #include "platform/wineprefix.h"
+#include "platform/wineserver.h"
+#include "ui/messages.h"
+#include "support/carfile.h"
 #include "support/gamefolder.h"
 #include "support/recorder.h"
 #include "testmain.h"
 #include "ui/advert.h"
 #include "ui/controls.h"
+#include "ui/helpx.h"
 #include "ui/look.h"
 #include "widgets.h"
 
@@ -70,6 +81,100 @@ class MainTest : public QObject {
     QTest::keyClick(pressed, Qt::Key_Return);
     QCOMPARE(*ran, 1);
     QCOMPARE(opened, dialog);
+  }
+
+  // Delete asks to remove the selected car, as Remove Car does; F1 opens the help.
+  void deleteAndF1() {
+    GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/ZZ99/car.viv", "zz"}});
+    ui::main window;
+    QVERIFY(window.load());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.carList->setCurrentRow(1);
+    window.carList->setFocus();
+    QString asked;
+    auto ran = uitest::answerNextModal([&asked](QWidget* modal) {
+      if (auto* box = modal->findChild<QLineEdit*>("txtcarname")) asked = box->text();
+      uitest::clickButton(modal, "Remove Car");
+    });
+    QTest::keyClick(window.carList, Qt::Key_Delete);
+    QCOMPARE(*ran, 1);
+    QCOMPARE(asked, QString("ZZ99"));
+    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
+
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.carList, Qt::Key_F1);
+    ui::helpx* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* shown = qobject_cast<ui::helpx*>(top); shown && shown->isVisible()) help = shown;
+    }
+    QVERIFY(help);
+    QCOMPARE(help->titleBox->text(), QString("Downloading Cars"));
+    delete help;
+  }
+
+  // Escape closes "No cars to remove" as OK does.
+  void escapeClosesNoCarsToRemove() {
+    GamePrefix game;
+    ui::main window;
+    QVERIFY(window.load());
+    window.show();
+    QString text;
+    bool closed = false;
+    auto ran = uitest::answerNextModal([&](QWidget* modal) {
+      if (auto* box = modal->findChild<QPlainTextEdit*>("txterror")) text = box->toPlainText();
+      QTest::keyClick(modal, Qt::Key_Escape);
+      closed = !modal->isVisible();
+      if (!closed) uitest::clickButton(modal, "OK");
+    });
+    window.removeCarButton->click();  // returns once the error window has closed
+    QCOMPARE(*ran, 1);
+    QCOMPARE(text, QString(ui::messages::kNoCarsToRemove));
+    QVERIFY(closed);
+  }
+
+  // The active group stands under its cars, and follows a switch.
+  void theActiveGroupIsShown() {
+    GamePrefix game;
+    makeTree(game.game, {{"Data/groups.txt", "2\r\n2\r\nDefault\r\nDEFAULT\r\nRally\r\nRALLY\r\n"},
+                         {"Data/Cars/NSX1/car.viv", "v"},
+                         {"Data/DEFAULT/F355/car.viv", "v"},
+                         {"Data/DEFAULT/Traffic/tr01.viv", "traffic"}});
+    ui::main window;
+    QVERIFY(window.load());
+    QCOMPARE(window.groupLabel->text(), QString("GROUP : Rally"));
+    auto ran = uitest::answerNextModal([](QWidget* modal) {
+      auto* list = modal->findChild<QListWidget*>("lstgrps");
+      list->setCurrentRow(0);
+      uitest::clickButton(modal, "Set Active Group");
+    });
+    window.activeGroupAction->trigger();
+    QCOMPARE(*ran, 1);
+    QCOMPARE(listed(window.carList), QStringList{"F355"});
+    QCOMPARE(window.groupLabel->text(), QString("GROUP : Default"));
+  }
+
+  // After Add Car the car just added is the one selected.
+  void theAddedCarIsSelected() {
+    GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/AAAA/car.viv", "v"}, {"Data/Cars/ZZ99/car.viv", "v"}});
+    makeTree(game.dir.path() / "downloads", {{"p911.viv", testsupport::makeCarFile("porsche")}});
+    const fs::path car = game.dir.path() / "downloads" / "p911.viv";
+    ui::main window;
+    QVERIFY(window.load());
+    auto ran = uitest::answerNextModal([&car](QWidget* modal) {
+      modal->findChild<QLineEdit*>("txtcarname")->setText("Porsche 911");
+      modal->findChild<QLineEdit*>("txtcodename")->setText("P911");
+      modal->findChild<QLineEdit*>("txtVIVFile")->setText(QString::fromStdString(car.string()));
+      uitest::clickButton(modal, "Add Car");
+    });
+    window.addCarButton->click();
+    QCOMPARE(*ran, 1);
+    QCOMPARE(listed(window.carList), (QStringList{"AAAA", "P911", "ZZ99"}));
+    QCOMPARE(ui::selectedText(window.carList), QString("P911"));
+    QCOMPARE(window.carNameBox->text(), QString("Porsche 911"));
   }
 
   void startupListsCarsSortedAndShowsFirst() {
@@ -205,18 +310,22 @@ class MainTest : public QObject {
       bool enabled = true;
       bool checked = false;
       bool visible = true;
+      QString shortcut = {};
     };
-    const QString site1 = QString::fromStdString(config.carsite1name);
-    const QString site3 = QString::fromStdString(config.carsite3name);
+    // The built-in site names; each has a letter of its own in its menu as its access key.
+    QCOMPARE(config.carsite1name, std::string("Hollowfen Cars"));
+    QCOMPARE(config.carsite3name, std::string("HS Central"));
+    QCOMPARE(config.gamesitename, std::string("Need For Speed"));
+    QCOMPARE(config.localservername, std::string("Local Server"));
     const std::vector<Entry> expected = {
         {0, "mnuFile", "&File", "F"},
         {1, "mnuaddcar", "&Add Car", "A"},
-        {1, "mnuremovecar", "&Remove Car", "R"},
+        {1, "mnuremovecar", "&Remove Car", "R", true, false, true, "Del"},
         {1, "mnublk1", "-", ""},
         {1, "mnuaddgroup", "A&dd Group", "D"},
         {1, "mnuactivegroup", "A&ctive Group", "C"},
         {1, "mnublk2", "-", ""},
-        {1, "mnuloadnfshs", "Load NFS:HS", ""},
+        {1, "mnuloadnfshs", "&Load NFS:HS", "L"},
         {1, "mnublk3", "-", ""},
         {1, "mnuexit", "E&xit", "X"},
         {0, "mnuview", "&View", "V"},
@@ -224,49 +333,54 @@ class MainTest : public QObject {
         {1, "mnuviewads", "&Advertisements", "A", true, true},
         {0, "mnutools", "&Tools", "T"},
         {1, "mnudlcars", "&Download Cars", "D"},
-        {2, "mnudlsite1", site1, ""},
-        {2, "mnudlsite2", "NFS World", ""},
-        {2, "mnudlsite3", site3, ""},
-        {2, "mnudlsite4", "NFS Cheats", ""},
+        {2, "mnudlsite1", "&Hollowfen Cars", "H"},
+        {2, "mnudlsite2", "&NFS World", "N"},
+        {2, "mnudlsite3", "HS &Central", "C"},
+        {2, "mnudlsite4", "N&FS Cheats", "F"},
         // Qt counts a hidden entry as disabled too.
-        {2, "mnudllocal", QString::fromStdString(config.localservername), "", false, false, false},
+        {2, "mnudllocal", "&Local Server", "L", false, false, false},
         {2, "mnublkn1", "-", ""},
-        {2, "mnudlother", "Other", ""},
-        {1, "mnuupdchk", "Check for Update", "", false},
+        {2, "mnudlother", "&Other", "O"},
+        {1, "mnuupdchk", "Check for &Update", "U", false},
         {1, "mnublk4", "-", ""},
-        {1, "mnuoptions", "Options", ""},
+        {1, "mnuoptions", "&Options", "O"},
         {0, "mnulkns", "&Links", "L"},
-        {1, "mnutoolstore", "NFS HS Tool Store", ""},
+        {1, "mnutoolstore", "NFS HS &Tool Store", "T"},
         {1, "mnublk7", "-", ""},
-        {1, "mnusite1", site1, ""},
-        {1, "mnusite2", "NFS World", ""},
-        {1, "mnusite3", site3, ""},
-        {1, "mnusite4", "NFS Cheats", ""},
+        {1, "mnusite1", "&Hollowfen Cars", "H"},
+        {1, "mnusite2", "&NFS World", "N"},
+        {1, "mnusite3", "HS &Central", "C"},
+        {1, "mnusite4", "N&FS Cheats", "F"},
         {1, "mnublank1", "-", ""},
-        {1, "mnugamesite", QString::fromStdString(config.gamesitename), ""},
-        {1, "mnuracing", "EA Racing", ""},
-        {1, "mnuea", "Electronic Arts", ""},
+        {1, "mnugamesite", "Need For &Speed", "S"},
+        {1, "mnuracing", "EA &Racing", "R"},
+        {1, "mnuea", "&Electronic Arts", "E"},
         {0, "mnuhelp", "&Help", "H"},
-        {1, "mnuhelpcars", "&Downloading Cars", "D"},
+        {1, "mnuhelpcars", "&Downloading Cars", "D", true, false, true, "F1"},
         {1, "mnuhelpgrps", "&Groups", "G"},
         {1, "mnuvlk4", "-", ""},
         {1, "mnuabout", "&About", "A"},
     };
     auto describe = [](int level, const QString& name, const QString& caption, const QString& key, bool enabled,
-                       bool checked, bool visible) {
-      return QString("%1 %2 \"%3\" key=%4%5%6%7")
+                       bool checked, bool visible, const QString& shortcut) {
+      return QString("%1 %2 \"%3\" key=%4%5%6%7 %8")
           .arg(level)
-          .arg(name, caption, key, enabled ? "" : " disabled", checked ? " checked" : "", visible ? "" : " hidden");
+          .arg(name, caption, key, enabled ? "" : " disabled", checked ? " checked" : "", visible ? "" : " hidden",
+               shortcut);
     };
     QStringList wanted, shown;
-    for (const auto& e : expected) wanted << describe(e.level, e.name, e.caption, e.key, e.enabled, e.checked, e.visible);
+    for (const auto& e : expected) {
+      wanted << describe(e.level, e.name, e.caption, e.key, e.enabled, e.checked, e.visible, e.shortcut);
+    }
     std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions, int level) {
+      QStringList keys;  // of this menu: each opens one entry
       for (QAction* action : actions) {
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
         const QString caption = action->isSeparator() ? "-" : action->text();
         const QString key = QKeySequence::mnemonic(caption).toString().remove("Alt+");
+        QVERIFY2(action->isSeparator() || (!key.isEmpty() && !keys.contains(key)), qPrintable(action->objectName()));
+        keys << key;
         shown << describe(level, action->objectName(), caption, key, action->isEnabled(), action->isChecked(),
-                          action->isVisible());
+                          action->isVisible(), action->shortcut().toString());
         if (action->menu()) walk(action->menu()->actions(), level + 1);
       }
     };
@@ -373,6 +487,10 @@ class MainTest : public QObject {
       QVERIFY2(text.contains(QString::fromStdString(address)), qPrintable(text));
       QVERIFY(text.contains("could not be opened"));
       QVERIFY(selectable);
+      // What really failed: installing xdg-utils is advised only where xdg-open is missing.
+      const QString why = opener == "none" ? ui::messages::kLinkOpenerMissing : ui::messages::kNoProgramForLink;
+      QVERIFY2(text.contains(why), qPrintable(text));
+      QCOMPARE(text.contains("xdg-utils"), opener == "none");
     }
     if (opener != "none") QCOMPARE(readFile(bin.path() / "asked"), address + "\n");
   }
@@ -388,9 +506,147 @@ class MainTest : public QObject {
     QVERIFY(window.windowState() & Qt::WindowMinimized);
     const auto call = wine.waitForCall();
     QVERIFY(call);
-    QCOMPARE(call->size(), size_t(2));
+    QCOMPARE(call->size(), size_t(3));
     QVERIFY(fs::equivalent(fs::path((*call)[0]), game.game / "nfshs.exe"));
     QCOMPARE((*call)[1], "WINEPREFIX=" + game.prefix.string());
+    // In the game's own folder, as its shortcut starts it, wherever Pitwright was started.
+    QCOMPARE((*call)[2], "CWD=" + fs::canonical(game.game).string());
+  }
+
+  // A Wine that cannot run the game says why on its error output and ends at once: the window
+  // comes back and shows its last lines.
+  void aGameThatEndsAtOnceIsExplained() {
+    GamePrefix game;
+    testsupport::writeFile(game.game / "nfshs.exe", "MZ");
+    testsupport::TempDir bin;
+    testsupport::writeFile(bin.path() / "wine",
+                           "#!/bin/sh\ni=1\nwhile [ $i -le 9 ]; do echo \"fixme:part $i\" >&2; i=$((i + 1)); done\n"
+                           "echo 'wine: could not load kernel32.dll, status c0000135' >&2\nexit 1\n");
+    fs::permissions(bin.path() / "wine", fs::perms::owner_all);
+    platformtest::ScopedEnv searched("PATH", bin.path().string() + ":" + qgetenv("PATH").toStdString());
+    ui::main window;
+    QVERIFY(window.load());
+    window.show();
+    QString message;
+    bool restored = false;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      restored = window.isVisible() && !(window.windowState() & Qt::WindowMinimized);
+      if (auto* box = modal->findChild<QPlainTextEdit*>("txterror")) message = box->toPlainText();
+      uitest::clickButton(modal, "OK");
+    });
+    window.loadGameButton->click();
+    QVERIFY(window.windowState() & Qt::WindowMinimized);
+    QTRY_COMPARE_WITH_TIMEOUT(*answered, 1, 20000);
+    QVERIFY(restored);
+    const QStringList lines = message.split('\n');
+    QCOMPARE(lines.value(0), QString("Unable to load NFS:HS."));
+    QCOMPARE(lines.value(1), QString("wine ended at once with exit status 1."));
+    QCOMPARE(lines.mid(3), (QStringList{"fixme:part 5", "fixme:part 6", "fixme:part 7", "fixme:part 8", "fixme:part 9",
+                                        "wine: could not load kernel32.dll, status c0000135"}));
+    QCOMPARE(window.loadGameButton->text(), QString("Load NFS:HS"));
+    QVERIFY(window.loadGameButton->isEnabled());
+  }
+
+  // While the game started here runs, a second Load NFS:HS starts nothing and the commands that
+  // change the game's folders refuse; once it has ended they work again, and a game that ended
+  // well brings no message.
+  void whileTheGameRunsItsFoldersHold_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");  // what it opens once the game has ended
+    QTest::newRow("Add Car") << "mnuaddcar" << "addcar";
+    QTest::newRow("Remove Car") << "mnuremovecar" << "removecar";
+    QTest::newRow("Add Group") << "mnuaddgroup" << "addgrps";
+    QTest::newRow("Active Group") << "mnuactivegroup" << "activegrps";
+  }
+  void whileTheGameRunsItsFoldersHold() {
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    GamePrefix game;
+    makeTree(game.game, {{"nfshs.exe", "MZ"}, {"Data/Cars/NSX1/car.viv", "v"}});
+    testsupport::TempDir bin;
+    const fs::path release = bin.path() / "release", calls = bin.path() / "calls";
+    QVERIFY(::mkfifo(release.c_str(), 0600) == 0);
+    // The game runs until the test writes the status it ends with.
+    testsupport::writeFile(bin.path() / "wine", "#!/bin/sh\necho started >> '" + calls.string() +
+                                                    "'\nread status < '" + release.string() + "'\nexit $status\n");
+    fs::permissions(bin.path() / "wine", fs::perms::owner_all);
+    platformtest::ScopedEnv searched("PATH", bin.path().string() + ":" + qgetenv("PATH").toStdString());
+    auto endGame = [&release] { std::ofstream(release) << "0\n"; };
+    ui::main window;
+    QVERIFY(window.load());
+    window.show();
+    window.loadGameButton->click();
+    QCOMPARE(window.loadGameButton->text(), QString("NFS:HS Running"));
+    QVERIFY(!window.loadGameButton->isEnabled());
+    QVERIFY(!window.loadGameAction->isEnabled());
+    window.loadGameButton->click();
+    window.loadGameAction->trigger();
+    uitest::verifyCaptionsFit(&window);
+    QStringList opened, texts;
+    auto answer = [&](QWidget* modal) {
+      opened << modal->objectName();
+      if (auto* box = modal->findChild<QPlainTextEdit*>("txterror")) texts << box->toPlainText();
+      if (auto* shown = qobject_cast<QDialog*>(modal)) shown->done(QDialog::Rejected);
+    };
+    auto refused = uitest::answerNextModal(answer);
+    window.findChild<QAction*>(command)->trigger();
+    QCOMPARE(*refused, 1);
+    QCOMPARE(opened, QStringList{"errx"});
+    QCOMPARE(texts, QStringList{ui::messages::kQuitGameFirst});
+    QVERIFY(fs::exists(game.game / "Data/Cars/NSX1/car.viv"));
+
+    endGame();
+    QTRY_COMPARE_WITH_TIMEOUT(window.loadGameButton->text(), QString("Load NFS:HS"), 20000);
+    QVERIFY(window.loadGameButton->isEnabled());
+    QVERIFY(window.loadGameAction->isEnabled());
+    auto works = uitest::answerNextModal(answer);
+    window.findChild<QAction*>(command)->trigger();
+    QCOMPARE(*works, 1);
+    QCOMPARE(opened, (QStringList{"errx", dialog}));
+
+    // One game per Load NFS:HS: the second start is the second call.
+    window.loadGameButton->click();
+    QTRY_COMPARE(testsupport::readFile(calls), std::string("started\nstarted\n"));
+    endGame();
+    QTRY_VERIFY_WITH_TIMEOUT(window.loadGameButton->isEnabled(), 20000);
+    QCOMPARE(texts.size(), 1);
+  }
+
+  // A game the player started elsewhere in the same prefix holds the folders too, and is not
+  // started a second time.
+  void aGameStartedElsewhereHoldsTheCommands() {
+    GamePrefix game;
+    makeTree(game.game, {{"nfshs.exe", "MZ"}, {"Data/Cars/NSX1/car.viv", "v"}});
+    testsupport::writeFile(game.prefix / "wineserver", "wine-pwtest" + std::to_string(QRandomGenerator::global()->bounded(1000000)));
+    platformtest::FakeWineServer server(platform::wineServerSocketPaths(game.prefix).back());
+    QVERIFY(server.listening());
+    platformtest::FakeWineProgram elsewhere("C:\\Games\\Need For Speed High Stakes\\nfshs.exe", game.prefix.string());
+    QVERIFY(elsewhere.running());
+    testsupport::Recorder wine("wine");
+    ui::main window;
+    QVERIFY(window.load());
+    window.show();
+    QString message;
+    auto notStarted = uitest::acknowledgeError(&message);
+    window.loadGameButton->click();
+    QCOMPARE(*notStarted, 1);
+    QCOMPARE(message, QString("Unable to load NFS:HS.\nNFS:HS is running already."));
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+    auto refused = uitest::acknowledgeError(&message);
+    window.removeCarAction->trigger();
+    QCOMPARE(*refused, 1);
+    QCOMPARE(message, QString(ui::messages::kQuitGameFirst));
+
+    elsewhere.end();
+    QString opened;
+    auto works = uitest::answerNextModal([&](QWidget* modal) {
+      opened = modal->objectName();
+      if (auto* shown = qobject_cast<QDialog*>(modal)) shown->done(QDialog::Rejected);
+    });
+    window.removeCarAction->trigger();
+    QCOMPARE(*works, 1);
+    QCOMPARE(opened, QString("removecar"));
+    QVERIFY(!wine.called());
   }
 
   void missingGameIsReported() {
@@ -429,7 +685,7 @@ class MainTest : public QObject {
     fs::current_path(was);
     QVERIFY(loaded);
     QVERIFY(call);
-    QCOMPARE(call->size(), size_t(2));
+    QCOMPARE(call->size(), size_t(3));
     QCOMPARE((*call)[1], "WINEPREFIX=" + game.prefix.string());
     QVERIFY(window.windowState() & Qt::WindowMinimized);
   }

@@ -84,7 +84,8 @@ std::shared_ptr<int> acknowledgeError(QString* text) {
 
 void clickButton(QWidget* window, const QString& caption) {
   for (auto* button : window->findChildren<QPushButton*>()) {
-    if (button->text() == caption && button->isVisible()) {
+    // The caption as read: an access key's "&" is no part of it.
+    if (QString(button->text()).remove('&') == caption && button->isVisible()) {
       QTest::mouseClick(button, Qt::LeftButton);
       return;
     }

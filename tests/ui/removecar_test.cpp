@@ -213,6 +213,21 @@ class RemoveCarTest : public QObject {
     QVERIFY(fs::exists(game.game / "Data/Cars/F355/car.viv"));
   }
 
+  // It opens on its Remove Car button, so Enter removes; the car's name is read, not tabbed to.
+  void opensOnItsButtonAndEnterRemoves() {
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
+    ui::removecar dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.removeButton);
+    QVERIFY(!(dialog.carNameBox->focusPolicy() & Qt::TabFocus));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!fs::exists(game.game / "Data/Cars/NSX1"));
+  }
+
   void controlsAsDesigned() {
     ui::removecar dialog(std::string(), std::string(), QString(), nullptr);
     QVERIFY(dialog.carNameBox->isReadOnly());

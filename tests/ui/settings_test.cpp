@@ -155,6 +155,7 @@ class SettingsTest : public QObject {
     QTest::newRow("number and letters") << "60" << "120s";
     QTest::newRow("both") << "x" << "y";
   }
+  // Told in the words for a number out of range: what the boxes take.
   void anyNonNumberStopsWithError() {
     QFETCH(QString, screen);
     QFETCH(QString, download);
@@ -168,7 +169,7 @@ class SettingsTest : public QObject {
     auto asked = uitest::answerQuestions();
     dialog.okButton->click();
     QCOMPARE(asked->size(), 1);
-    QCOMPARE(asked->front().text, QString("Error"));
+    QCOMPARE(asked->front().text, QString(ui::messages::kOptionsTimeoutRange));
     QCOMPARE(asked->front().title, QString("Pitwright"));
     // Still open with everything typed, and nothing stored.
     QVERIFY(dialog.isVisible());
@@ -443,13 +444,23 @@ class SettingsTest : public QObject {
     QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
   }
 
+  // Enter in a box presses OK, which saves; on a button it presses that button.
+  void enterInABoxSaves() {
+    ui::settings dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.downloadTimeoutBox->setText("90");
+    dialog.downloadTimeoutBox->setFocus();
+    QTest::keyClick(dialog.downloadTimeoutBox, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(ui::activeOptions().downloadTimeout, 90);
+  }
+
   void enterPressesTheFocusedButton() {
     ui::settings dialog(nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.screenshotTimeoutBox->setFocus();
-    QTest::keyClick(dialog.screenshotTimeoutBox, Qt::Key_Return);
-    QVERIFY(dialog.isVisible());  // Enter in a box presses nothing
     dialog.cancelButton->setFocus();
     QTest::keyClick(dialog.cancelButton, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
