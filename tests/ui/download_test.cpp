@@ -161,7 +161,7 @@ class DownloadTest : public QObject {
     if (!QTest::qWaitFor([&] { return !messages->isEmpty(); }, ms)) return "no message";
     QTest::qWait(100);
     if (messages->size() != 1) return "more than one message: " + messages->join(" | ");
-    if (!window || !window->isVisible() || !window->carArea->isVisible() || window->progressArea->isVisible() ||
+    if (!window || !window->isVisible() || !window->carList->isVisible() || window->progressArea->isVisible() ||
         !window->downloadButton->isEnabled() || window->carList->currentRow() != 0 ||
         window->stage() != ui::carster::Stage::Browsing) {
       return "the list view did not come back";
@@ -387,8 +387,16 @@ class DownloadTest : public QObject {
     });
     auto seen = answerAddCar(game.program, "");
     QTest::mouseClick(window->downloadButton, Qt::LeftButton);
-    QVERIFY(!window->carArea->isVisible());
+    // The progress takes the list's place; the site, the car's name and its screenshot stay.
+    QVERIFY(!window->carList->isVisible());
     QVERIFY(window->progressArea->isVisible());
+    QVERIFY(window->siteLink->isVisible());
+    QCOMPARE(window->progressCar->text(), QString("Lotus Elise"));
+    QVERIFY(window->progressCar->isVisible());
+    QVERIFY(window->screenshot->isVisible());
+    QVERIFY(!window->screenshot->pixmap().isNull());
+    const QRect screenshotPlace(window->screenshot->mapTo(window, QPoint()), window->screenshot->size());
+    QVERIFY(!window->progressArea->geometry().intersects(screenshotPlace));
     QVERIFY(!window->downloadButton->isEnabled());
     QTRY_VERIFY(steps.size() >= 2);
     if (const char* folder = std::getenv("PITWRIGHT_SCREENSHOTS"); folder && sizeKnown) {
@@ -414,11 +422,45 @@ class DownloadTest : public QObject {
     if (sizeKnown) QCOMPARE(steps.back().bar, room);
   }
 
+  // Beside the bytes, the speed over the latest seconds and, with a size to go by, the time left.
+  void theProgressShowsSpeedAndTimeLeft_data() {
+    QTest::addColumn<bool>("sizeKnown");
+    QTest::newRow("Content-Length given") << true;
+    QTest::newRow("no Content-Length") << false;
+  }
+  void theProgressShowsSpeedAndTimeLeft() {
+    QFETCH(bool, sizeKnown);
+    Game game;
+    QVERIFY(game.loaded);
+    // About 100 KB in 4 KB pieces a tenth of a second apart: two and a half seconds.
+    HttpReply slow = served(testsupport::makeZip({{"car.viv", carFile()}}));
+    slow.contentLength = sizeKnown;
+    slow.pieceBytes = 4 * 1024;
+    slow.pieceGapMs = 100;
+    QPointer<ui::carster> window = openSite(game.program, slow);
+    QVERIFY(window);
+    QStringList shown;
+    connect(window->packageTransfer, &net::HttpTransfer::progress, this, [&] {
+      if (!window->progressRate->text().isEmpty()) shown << window->progressRate->text();
+    });
+    auto seen = answerAddCar(game.program, "");
+    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QCOMPARE(window->progressRate->text(), QString());
+    QVERIFY(window->progressRate->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QCOMPARE(seen->opened(), 1);
+    QVERIFY2(!shown.isEmpty(), "no speed was shown");
+    const QRegularExpression form(sizeKnown ? R"(^\d+\.\d KB/s, \d+:\d\d left$)" : R"(^\d+\.\d KB/s$)");
+    for (const QString& text : shown) QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
+  }
+
   void theProgressCaptionsFit() {
     Game game;
     QPointer<ui::carster> window = openSite(game.program, served("PK"));
     QVERIFY(window);
-    for (QLabel* label : {window->progressCaption, window->progressAmount}) {
+    window->progressCar->setText(QString::fromLatin1("Citro\xEBn SM 2.7 Injection \xC9lectronique"));
+    window->progressRate->setText("1023.9 KB/s, 99:59:59 left");
+    for (QLabel* label : {window->progressCaption, window->progressCar, window->progressAmount, window->progressRate}) {
       QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
       QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->objectName()));
     }
