@@ -411,8 +411,10 @@ class AddCarTest : public QObject {
       // The model reads the folder in the background.
       QTRY_VERIFY(details->model()->rowCount(details->rootIndex()) > 0);
       QCoreApplication::processEvents();
+      // What the column's cells need, by the view's own measure.
+      const QAbstractItemView* view = details;
       for (int column = 1; column < details->header()->count(); ++column) {
-        if (details->header()->sectionSize(column) < details->sizeHintForColumn(column)) clipped << column;
+        if (details->header()->sectionSize(column) < view->sizeHintForColumn(column)) clipped << column;
       }
       files->reject();
     });
