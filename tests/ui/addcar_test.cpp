@@ -403,18 +403,20 @@ class AddCarTest : public QObject {
     Files fixture;
     QList<int> clipped;
     int width = 0;
+    int rows = 0;
     auto answered = uitest::answerDialog<QFileDialog>([&](QFileDialog* files) {
       width = files->width();
       files->setViewMode(QFileDialog::Detail);
-      auto* details = files->findChild<QTreeView*>("treeView");
-      QVERIFY(details);
-      // The model reads the folder in the background.
-      QTRY_VERIFY(details->model()->rowCount(details->rootIndex()) > 0);
-      QCoreApplication::processEvents();
-      // What the column's cells need, by the view's own measure.
-      const QAbstractItemView* view = details;
-      for (int column = 1; column < details->header()->count(); ++column) {
-        if (details->header()->sectionSize(column) < view->sizeHintForColumn(column)) clipped << column;
+      // The model reads the folder in the background; the dialog closes whatever it found.
+      if (auto* details = files->findChild<QTreeView*>("treeView")) {
+        QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) >= 3; });
+        QCoreApplication::processEvents();
+        rows = details->model()->rowCount(details->rootIndex());
+        // What the column's cells need, by the view's own measure.
+        const QAbstractItemView* view = details;
+        for (int column = 1; column < details->header()->count(); ++column) {
+          if (details->header()->sectionSize(column) < view->sizeHintForColumn(column)) clipped << column;
+        }
       }
       files->reject();
     });
@@ -423,6 +425,7 @@ class AddCarTest : public QObject {
     request.folder = QString::fromStdString(fixture.downloads().string());
     QCOMPARE(ui::openFileDialog(nullptr, request), std::nullopt);
     QCOMPARE(*answered, 1);
+    QVERIFY(rows >= 3);
     QVERIFY(width >= ui::px(10800));
     QVERIFY2(clipped.isEmpty(), "clipped columns");
   }
