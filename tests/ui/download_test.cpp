@@ -349,10 +349,11 @@ class DownloadTest : public QObject {
     Game game;
     QVERIFY(game.loaded);
     const std::string package = testsupport::makeZip({{"car.viv", carFile()}});
+    // About 100 KB in 4 KB pieces a tenth of a second apart: long enough to tell a speed.
     HttpReply slow = served(package);
     slow.contentLength = sizeKnown;
-    slow.pieceBytes = 8 * 1024;
-    slow.pieceGapMs = 30;
+    slow.pieceBytes = 4 * 1024;
+    slow.pieceGapMs = 100;
     QPointer<ui::carster> window = openSite(game.program, slow);
     QVERIFY(window);
     QCOMPARE(window->progressCaption->text(), QString("Downloading in Progress"));
@@ -371,6 +372,7 @@ class DownloadTest : public QObject {
       qint64 received;
       QString label;
       int bar;
+      QString rate;
     };
     QString atResponse;
     QString sizeAtResponse;
@@ -383,7 +385,10 @@ class DownloadTest : public QObject {
       barAtResponse = window->progressBar->width();
     });
     connect(window->packageTransfer, &net::HttpTransfer::progress, this, [&](qint64 received, qint64) {
-      if (received > 0) steps.append({received, window->progressAmount->text(), window->progressBar->width()});
+      if (received > 0) {
+        steps.append({received, window->progressAmount->text(), window->progressBar->width(),
+                      window->progressRate->text()});
+      }
     });
     auto seen = answerAddCar(game.program, "");
     QTest::mouseClick(window->downloadButton, Qt::LeftButton);
@@ -420,38 +425,14 @@ class DownloadTest : public QObject {
     }
     QCOMPARE(steps.back().received, size);
     if (sizeKnown) QCOMPARE(steps.back().bar, room);
-  }
-
-  // Beside the bytes, the speed over the latest seconds and, with a size to go by, the time left.
-  void theProgressShowsSpeedAndTimeLeft_data() {
-    QTest::addColumn<bool>("sizeKnown");
-    QTest::newRow("Content-Length given") << true;
-    QTest::newRow("no Content-Length") << false;
-  }
-  void theProgressShowsSpeedAndTimeLeft() {
-    QFETCH(bool, sizeKnown);
-    Game game;
-    QVERIFY(game.loaded);
-    // About 100 KB in 4 KB pieces a tenth of a second apart: two and a half seconds.
-    HttpReply slow = served(testsupport::makeZip({{"car.viv", carFile()}}));
-    slow.contentLength = sizeKnown;
-    slow.pieceBytes = 4 * 1024;
-    slow.pieceGapMs = 100;
-    QPointer<ui::carster> window = openSite(game.program, slow);
-    QVERIFY(window);
-    QStringList shown;
-    connect(window->packageTransfer, &net::HttpTransfer::progress, this, [&] {
-      if (!window->progressRate->text().isEmpty()) shown << window->progressRate->text();
-    });
-    auto seen = answerAddCar(game.program, "");
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
-    QCOMPARE(window->progressRate->text(), QString());
-    QVERIFY(window->progressRate->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
-    QCOMPARE(seen->opened(), 1);
-    QVERIFY2(!shown.isEmpty(), "no speed was shown");
-    const QRegularExpression form(sizeKnown ? R"(^\d+\.\d KB/s, \d+:\d\d left$)" : R"(^\d+\.\d KB/s$)");
-    for (const QString& text : shown) QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
+    // Beside the bytes, once it can be told, the speed over the latest seconds and, with a size
+    // to go by, the time left.
+    QCOMPARE(steps.front().rate, QString());
+    QVERIFY2(!steps.back().rate.isEmpty(), "no speed was shown");
+    const QRegularExpression rate(sizeKnown ? R"(^\d+\.\d KB/s, \d+:\d\d left$)" : R"(^\d+\.\d KB/s$)");
+    for (const Step& step : steps) {
+      QVERIFY2(step.rate.isEmpty() || rate.match(step.rate).hasMatch(), qPrintable(step.rate));
+    }
   }
 
   void theProgressCaptionsFit() {
