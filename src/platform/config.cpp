@@ -71,6 +71,8 @@ Config loadConfig(const std::string& path, Config config) {
 const Config& config() { return inForce(); }
 
 std::string userConfigPath() {
+  // A demo or a test names its own file, so that what it sets never reaches the player's.
+  if (const char* named = std::getenv("PITWRIGHT_USER_CONFIG"); named && *named) return named;
 #ifdef _WIN32
   const char* appData = std::getenv("APPDATA");
   if (!appData || !*appData) return {};

@@ -52,7 +52,8 @@ const Config& config();
 Config loadConfig(const std::string& path, Config base = {});
 
 // The player's own settings file: $XDG_CONFIG_HOME/pitwright/pitwright.ini (~/.config when
-// unset), %APPDATA%\Pitwright\pitwright.ini on Windows. Empty when there is no home to put it in.
+// unset), %APPDATA%\Pitwright\pitwright.ini on Windows; the file PITWRIGHT_USER_CONFIG names
+// when that is set (the demo's own). Empty when there is no home to put it in.
 std::string userConfigPath();
 
 // Sets `key` to `value` in the player's file, keeping every other line, and in the settings in

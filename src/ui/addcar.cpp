@@ -25,9 +25,11 @@ std::optional<QString> openFileDialog(QWidget* parent, const FileRequest& reques
   if (!request.fileName.isEmpty()) {
     start = QString::fromStdU16String(platform::fs::nativePath(request.fileName.toStdString()).u16string());
   }
-  const QString chosen = QFileDialog::getOpenFileName(parent, request.title, start, request.filter);
-  if (chosen.isEmpty()) return std::nullopt;
-  return QString::fromStdString(platform::fs::pathText(std::filesystem::path(chosen.toStdU16String())));
+  QFileDialog dialog(parent, request.title, start, request.filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const std::optional<QString> chosen = runFilePicker(dialog);
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  return QString::fromStdString(platform::fs::pathText(std::filesystem::path(chosen->toStdU16String())));
 }
 
 addcar::addcar(std::string gameFolder, QWidget* parent) : ButtonDialog(parent), gameFolder(std::move(gameFolder)) {

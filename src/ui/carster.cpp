@@ -76,6 +76,13 @@ QString notAWebAddress(const QString& address) {
   return QString(messages::kNotAWebAddress).arg(address);
 }
 
+// "0:42", "12:05", or "1:02:09" past an hour, as the progress area shows the time left.
+QString duration(std::int64_t seconds) {
+  const auto pad = [](std::int64_t n) { return QString::number(n).rightJustified(2, '0'); };
+  if (seconds < 3600) return QString::number(seconds / 60) + ":" + pad(seconds % 60);
+  return QString::number(seconds / 3600) + ":" + pad(seconds / 60 % 60) + ":" + pad(seconds % 60);
+}
+
 QListWidget* hiddenList(QWidget* parent, const char* name) {
   auto* list = new QListWidget(parent);
   list->setObjectName(name);
@@ -101,11 +108,6 @@ void carster::createControls() {
   QPalette grey = palette();
   grey.setColor(QPalette::Window, kGrey);
   setPalette(grey);
-
-  leftEdge = colouredPanel(this, "Picture1", Qt::black);
-  place(leftEdge, 0, 0, 120, 3900);
-  rightEdge = colouredPanel(this, "Picture2", Qt::black);
-  place(rightEdge, 6900, 0, 120, 3900);
 
   carArea = borderlessFrame(this, "Frame1");
   place(carArea, 120, 0, 6780, 2700);
@@ -144,29 +146,33 @@ void carster::createControls() {
   screenshotAddresses = hiddenList(carArea, "lstimg");
   packageAddresses = hiddenList(carArea, "lstdl");
 
-  // The progress area, hidden until a package download starts. It reaches up into the car
-  // area, which is hidden by then, to give its last label two lines.
+  // The progress area, hidden until a package download starts. It takes the list's place, so
+  // that the site, the car's name and its screenshot stay in view while it downloads.
   progressArea = borderlessFrame(this, "Frame3");
-  place(progressArea, 120, 2460, 4320, 1440);
+  place(progressArea, 240, 480, 4080, 2115);
   progressArea->hide();
   progressCaption = whiteLabel(progressArea, "Label1", "Downloading in Progress");
-  place(progressCaption, 120, 60, 4080, 255);
+  place(progressCaption, 0, 0, 4080, 255);
+  progressCar = whiteLabel(progressArea, "lblcar", QString());
+  place(progressCar, 0, 300, 4080, 255);
   progressTrack = colouredPanel(progressArea, "picobar", Qt::white);
   progressTrack->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   progressTrack->setLineWidth(2);
-  place(progressTrack, 120, 360, 3135, 315);
+  place(progressTrack, 0, 660, 3135, 315);
   progressBar = colouredPanel(progressTrack, "picbar", kHighlight);
   // Wider than its frame, which shows only what fits: the bar looks full while the size is unknown.
   place(progressBar, 0, 0, 4185, 255);
   progressBar->move(progressTrack->contentsRect().topLeft());
   // "???" and "/" stay apart in the source, where "??/" would read as an old trigraph.
   progressAmount = whiteLabel(progressArea, "Label5", "???" "/??? Completed");
-  place(progressAmount, 120, 720, 4080, 255);
+  place(progressAmount, 0, 1080, 4080, 255);
+  progressRate = whiteLabel(progressArea, "lblrate", QString());
+  place(progressRate, 0, 1350, 4080, 255);
   progressNote =
       whiteLabel(progressArea, "lblsize", "Progress unknown! You will be informed when the download completes.");
   progressNote->setWordWrap(true);
   progressNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  place(progressNote, 120, 960, 4080, 480);
+  place(progressNote, 0, 1620, 4080, 480);
 
   buttonArea = borderlessFrame(this, "Frame2");
   place(buttonArea, 4440, 2700, 2460, 1200);
@@ -247,8 +253,12 @@ void carster::indexArrived(bool ok) {
   now = Stage::Browsing;
   if (!ok) return connectionFailed(siteTransfer->whatHappened());
   if (siteTransfer->statusCode() == 404) {
+    QPointer<carster> self(this);
     showMessage(this, messages::kSiteNotSetUp);
+    if (!self) return;
     hideStatus();
+    // A site with nothing to offer leaves an empty window: it closes with the message.
+    unload();
     return;
   }
   // An error page is no index, whatever its lines would give.
@@ -356,9 +366,14 @@ void carster::downloadCar() {
     siteTransfer->cancel();
     hideStatus();
   }
-  carArea->hide();
+  carsCaption->hide();
+  carList->hide();
+  progressCar->setText(row >= 0 ? carList->item(row)->text() : QString());
   downloadButton->setEnabled(false);
   progressAmount->setText("???" "/??? Completed");
+  progressRate->clear();
+  downloadRate = TransferRate();
+  downloadClock.start();
   progressNote->setText("Progress unknown! You will be informed when the download completes.");
   progressBar->resize(px(4185), progressBar->height());
   progressArea->show();
@@ -404,6 +419,7 @@ void carster::packageStateChanged(net::HttpTransfer::State state) {
 void carster::showPackageProgress(qint64 received, qint64 total) {
   // Until bytes come, the amount reads as the headers left it: the announced size, if any.
   if (received <= 0) return;
+  showRate(received, total);
   if (total <= 0) {
     progressAmount->setText(amount(received) + "/???" " Completed");
     return;
@@ -411,6 +427,15 @@ void carster::showPackageProgress(qint64 received, qint64 total) {
   progressAmount->setText(amount(received) + "/" + amount(total) + " Completed");
   const int room = progressTrack->contentsRect().width();
   progressBar->resize(static_cast<int>(room * std::min(received, total) / total), progressBar->height());
+}
+
+void carster::showRate(qint64 received, qint64 total) {
+  downloadRate.add(std::chrono::milliseconds(downloadClock.elapsed()), received);
+  const auto speed = downloadRate.bytesPerSecond();
+  if (!speed) return;
+  QString text = amount(static_cast<qint64>(*speed)) + "/s";
+  if (const auto left = downloadRate.secondsLeft(total)) text += ", " + duration(*left) + " left";
+  progressRate->setText(text);
 }
 
 void carster::packageFinished(bool ok) {
@@ -450,7 +475,8 @@ void carster::downloadFailed(const QString& reason, bool dropPackage) {
   closePackage(dropPackage);
   now = Stage::Browsing;
   progressArea->hide();
-  carArea->show();
+  carsCaption->show();
+  carList->show();
   downloadButton->setEnabled(true);
   showMessage(this, messages::kDownloadError + reason);
 }

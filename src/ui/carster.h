@@ -1,10 +1,12 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <string>
 
 #include "net/httptransfer.h"
+#include "ui/transferrate.h"
 
 class QFile;
 class QFrame;
@@ -67,12 +69,14 @@ class carster : public QWidget {
   QPushButton* closeButton;
   QFrame* progressArea;
   QLabel* progressCaption;
+  // The car that downloads, by the name the list gave it.
+  QLabel* progressCar;
   QFrame* progressTrack;
   QFrame* progressBar;
   QLabel* progressAmount;
+  // The speed and the time left, once they can be told.
+  QLabel* progressRate;
   QLabel* progressNote;
-  QFrame* leftEdge;
-  QFrame* rightEdge;
   Docking* docking;
   // The index and the screenshots.
   net::HttpTransfer* siteTransfer;
@@ -107,6 +111,7 @@ class carster : public QWidget {
   void downloadCar();
   void packageStateChanged(net::HttpTransfer::State state);
   void showPackageProgress(qint64 received, qint64 total);
+  void showRate(qint64 received, qint64 total);
   void packageFinished(bool ok);
   void unpackingFinished(bool ok, const QString& message);
 
@@ -131,6 +136,8 @@ class carster : public QWidget {
   bool asking = false;
   Unpacking* unpacking;
   QFile* package = nullptr;
+  QElapsedTimer downloadClock;
+  TransferRate downloadRate;
   std::string packageFolder;
 };
 

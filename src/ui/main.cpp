@@ -53,6 +53,7 @@
 #include "ui/logo.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/paths.h"
 #include "ui/pictures.h"
 #include "ui/prefixes.h"
 #include "ui/removecar.h"
@@ -422,7 +423,7 @@ void main::addCar() {
   addcar* dialog = pendingAddCar ? pendingAddCar.data() : new addcar(NFSHSDir, this);
   pendingAddCar.clear();
   runAddCar(dialog);
-  if (downloaded) net::removeInstallFiles(platform::tempFolder(), platform::programFolder());
+  if (downloaded) net::removeInstallFiles(platform::tempFolder(), archiverFolder());
 }
 
 advert* main::advertBanner() const { return banner; }
@@ -643,7 +644,7 @@ void main::droppedUnpacked(bool ok, const QString& message, const QString& shown
   auto* dialog = new addcar(NFSHSDir, this);
   dialog->prefill(name && !name->empty() ? qs(*name) : QFileInfo(shownPath).completeBaseName(), qs(car));
   runAddCar(dialog);
-  net::removeInstallFiles(temp, platform::programFolder());
+  net::removeInstallFiles(temp, archiverFolder());
 }
 
 QPointer<carster> main::loadsite(const QString& site) {
@@ -670,7 +671,7 @@ void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
   }
   runAddCar(dialog);
   // Added or cancelled, the car's files have served: TEMP does not grow with every download.
-  net::removeInstallFiles(platform::tempFolder(), platform::programFolder());
+  net::removeInstallFiles(platform::tempFolder(), archiverFolder());
 }
 
 void main::showDownloadHelp() { showHelp(1, NFSHSDir); }

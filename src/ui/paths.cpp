@@ -3,10 +3,16 @@
 #include <filesystem>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QStandardPaths>
 
+#include "net/package.h"
+#include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "platform/wineprefix.h"
+#include "ui/look.h"
 
 namespace ui {
 
@@ -49,6 +55,29 @@ QString downloadsFolder() {
   const QString own = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
   if (!own.isEmpty() && QDir(own).exists()) return QDir::toNativeSeparators(own);
   return QDir::toNativeSeparators(QDir::homePath());
+}
+
+std::optional<QString> runFilePicker(QFileDialog& dialog) {
+  // Qt's own picker opens too narrow for its columns ("29...iB"); the system's sizes itself.
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(px(10800), px(6600))));
+  if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+std::string archiverFolder() {
+  const std::string own = platform::programFolder();
+#ifdef PITWRIGHT_HELPER_FOLDER
+  // A helper program stays off every user's PATH; it is found from where the program stands.
+  const std::filesystem::path helpers =
+      (std::filesystem::path(own) / PITWRIGHT_HELPER_FOLDER).lexically_normal();
+  std::error_code error;
+  if (std::filesystem::is_regular_file(helpers / net::kArchiver, error)) return helpers.string();
+#endif
+  return own;
 }
 
 }  // namespace ui

@@ -1,8 +1,11 @@
 #pragma once
 // Paths as the player reads and types them, and where the file pickers start.
+#include <optional>
 #include <string>
 
 #include <QString>
+
+class QFileDialog;
 
 namespace ui {
 
@@ -16,5 +19,14 @@ std::string pathTextOf(const QString& shown);
 // Where a file picker starts when nothing was chosen yet in this run: the Downloads folder of
 // the prefix's user (drive_c/users/<user>/Downloads), else the player's own, else the home folder.
 QString downloadsFolder();
+
+// Runs a file or folder picker the caller has set up, at a size where its columns read: the
+// path chosen, or nothing when the player cancelled.
+std::optional<QString> runFilePicker(QFileDialog& dialog);
+
+// The folder the archiver PKZIP25.EXE is run from: installed on Linux, the helper-program folder
+// found from the program's own (bin/../libexec/pitwright), so that another prefix works as well;
+// else the program's own folder, as on Windows and in a build.
+std::string archiverFolder();
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include "ui/dialogparts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/paths.h"
 
 namespace ui {
 
@@ -86,8 +87,13 @@ void prefixes::choose() {
 }
 
 std::optional<QString> openFolderDialog(QWidget* parent, const QString& caption) {
-  const QString folder = QFileDialog::getExistingDirectory(parent, caption, QDir::homePath());
-  if (folder.isEmpty()) return std::nullopt;
+  QFileDialog dialog(parent, caption, QDir::homePath());
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  // Prefixes mostly live in dot-folders: ~/.wine, ~/.wine-nfs.
+  dialog.setFilter(dialog.filter() | QDir::Hidden);
+  const std::optional<QString> folder = runFilePicker(dialog);
+  if (!folder || folder->isEmpty()) return std::nullopt;
   return folder;
 }
 

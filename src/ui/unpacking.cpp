@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/paths.h"
 
 namespace ui {
 
@@ -27,7 +28,7 @@ Unpacking::~Unpacking() { stop(); }
 void Unpacking::start(const std::string& temp) {
   stop();
   temp_ = temp;
-  auto started = net::startUnpacking(temp, platform::programFolder());
+  auto started = net::startUnpacking(temp, archiverFolder());
   if (!started.run) {
     report(false, QString::fromStdString(started.problem));
     return;
@@ -67,7 +68,7 @@ void Unpacking::end() {
   // The runner reaps what it killed; its files go once nothing writes them any more.
   run_->wait(std::chrono::seconds(5));
   run_.reset();
-  net::removeUnpackedFiles(temp_, platform::programFolder());
+  net::removeUnpackedFiles(temp_, archiverFolder());
 }
 
 void Unpacking::report(bool ok, const QString& message) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <utility>
 #include <vector>
@@ -96,6 +97,24 @@ TEST(UserConfigPath, FollowsXdgConfigHomeElseHome) {
   platformtest::ScopedEnv home{"HOME", std::string("/home/player")};
   EXPECT_EQ(platform::userConfigPath(), "/home/player/.config/pitwright/pitwright.ini");
 }
+#endif
+
+// The demo keeps its settings in its own folder: what it sets never reaches the player's file.
+TEST(UserSetting, GoesToTheFileNamedByPitwrightUserConfig) {
+  testsupport::TempDir temp;
+  const auto demo = temp.path() / "demo" / "settings" / "pitwright.ini";
+  platformtest::ScopedEnv xdg{"XDG_CONFIG_HOME", (temp.path() / "home").string()};
+  platformtest::ScopedEnv appData{"APPDATA", (temp.path() / "home").string()};
+  platformtest::ScopedEnv named{"PITWRIGHT_USER_CONFIG", demo.string()};
+  EXPECT_EQ(platform::userConfigPath(), demo.string());
+  ASSERT_TRUE(platform::writeUserSetting("ads", "0"));
+  EXPECT_EQ(testsupport::readFile(demo), "ads=0\n");
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "home" / "pitwright"));
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "home" / "Pitwright"));
+  EXPECT_EQ(platform::loadConfig(demo.string()).ads, "0");
+}
+
+#ifndef _WIN32
 
 // config() reads once per process; nothing else in this program asks for it. The program's
 // file (here the one PITWRIGHT_CONFIG names) comes first, the player's own file wins over it.

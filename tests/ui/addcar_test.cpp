@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -393,6 +395,39 @@ class AddCarTest : public QObject {
     QTest::mouseClick(dialog.chooseVidwallButton, Qt::LeftButton);
     QCOMPARE(*cancelled, 1);
     QCOMPARE(dialog.vidwallBox->text(), shown);
+  }
+
+  // The file picker opens wide enough that its columns read: size, type and date each as wide
+  // as what they show.
+  void theFilePickerColumnsRead() {
+    Files fixture;
+    QList<int> clipped;
+    int width = 0;
+    int rows = 0;
+    auto answered = uitest::answerDialog<QFileDialog>([&](QFileDialog* files) {
+      width = files->width();
+      files->setViewMode(QFileDialog::Detail);
+      // The model reads the folder in the background; the dialog closes whatever it found.
+      if (auto* details = files->findChild<QTreeView*>("treeView")) {
+        QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) >= 3; });
+        QCoreApplication::processEvents();
+        rows = details->model()->rowCount(details->rootIndex());
+        // What the column's cells need, by the view's own measure.
+        const QAbstractItemView* view = details;
+        for (int column = 1; column < details->header()->count(); ++column) {
+          if (details->header()->sectionSize(column) < view->sizeHintForColumn(column)) clipped << column;
+        }
+      }
+      files->reject();
+    });
+    ui::FileRequest request;
+    request.title = "Open VIV File";
+    request.folder = QString::fromStdString(fixture.downloads().string());
+    QCOMPARE(ui::openFileDialog(nullptr, request), std::nullopt);
+    QCOMPARE(*answered, 1);
+    QVERIFY(rows >= 3);
+    QVERIFY(width >= ui::px(10800));
+    QVERIFY2(clipped.isEmpty(), "clipped columns");
   }
 
   // Enter in a box presses Add Car; Escape presses Cancel, wherever the focus is.

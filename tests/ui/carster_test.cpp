@@ -136,8 +136,9 @@ class CarsterTest : public QObject {
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->size(), QSize(ui::px(7020), ui::px(3900)));
     QCOMPARE(window->palette().color(QPalette::Window), ui::kGrey);
-    QCOMPARE(window->leftEdge->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(window->rightEdge->palette().color(QPalette::Window), QColor(Qt::black));
+    // Grey from edge to edge: no black strips down its sides.
+    QVERIFY(!window->findChild<QFrame*>("Picture1"));
+    QVERIFY(!window->findChild<QFrame*>("Picture2"));
     QCOMPARE(window->siteLink->text(), site.url());
     QVERIFY(window->siteLink->font().underline());
     QCOMPARE(window->carsCaption->text(), QString("Cars available at site for download :"));
@@ -243,6 +244,8 @@ class CarsterTest : public QObject {
     QTest::newRow("200 whose header holds the three words")
         << ok << QByteArray("404 Not Found") << two << QStringList{"Elise", "Viper"} << 2 << true << 0 << none;
   }
+  // A site that is not set up has nothing to show: its window closes with the message, and the
+  // window it stood in for is back.
   void readsTheIndex() {
     QFETCH(QByteArray, statusLine);
     QFETCH(QByteArray, note);
@@ -260,6 +263,13 @@ class CarsterTest : public QObject {
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
+    QTEST(*messages, "messages");
+    QVERIFY(!popupShown());
+    if (messages->contains(ui::messages::kSiteNotSetUp)) {
+      QTRY_VERIFY(!window);
+      QVERIFY(program.isVisible());
+      return;
+    }
     QTEST(listed(window->carList), "cars");
     QTEST(window->screenshotAddresses->count(), "screenshots");
     QTEST(window->downloadButton->isEnabled(), "loadEnabled");
@@ -267,7 +277,6 @@ class CarsterTest : public QObject {
     QFETCH(QStringList, messages);
     QCOMPARE(*shown, withServer(messages, site));
     QVERIFY(window->isVisible());
-    QVERIFY(!popupShown());
     window->unload();
   }
 

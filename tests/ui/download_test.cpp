@@ -161,7 +161,7 @@ class DownloadTest : public QObject {
     if (!QTest::qWaitFor([&] { return !messages->isEmpty(); }, ms)) return "no message";
     QTest::qWait(100);
     if (messages->size() != 1) return "more than one message: " + messages->join(" | ");
-    if (!window || !window->isVisible() || !window->carArea->isVisible() || window->progressArea->isVisible() ||
+    if (!window || !window->isVisible() || !window->carList->isVisible() || window->progressArea->isVisible() ||
         !window->downloadButton->isEnabled() || window->carList->currentRow() != 0 ||
         window->stage() != ui::carster::Stage::Browsing) {
       return "the list view did not come back";
@@ -349,10 +349,11 @@ class DownloadTest : public QObject {
     Game game;
     QVERIFY(game.loaded);
     const std::string package = testsupport::makeZip({{"car.viv", carFile()}});
+    // About 100 KB in 4 KB pieces a tenth of a second apart: long enough to tell a speed.
     HttpReply slow = served(package);
     slow.contentLength = sizeKnown;
-    slow.pieceBytes = 8 * 1024;
-    slow.pieceGapMs = 30;
+    slow.pieceBytes = 4 * 1024;
+    slow.pieceGapMs = 100;
     QPointer<ui::carster> window = openSite(game.program, slow);
     QVERIFY(window);
     QCOMPARE(window->progressCaption->text(), QString("Downloading in Progress"));
@@ -371,6 +372,7 @@ class DownloadTest : public QObject {
       qint64 received;
       QString label;
       int bar;
+      QString rate;
     };
     QString atResponse;
     QString sizeAtResponse;
@@ -383,12 +385,23 @@ class DownloadTest : public QObject {
       barAtResponse = window->progressBar->width();
     });
     connect(window->packageTransfer, &net::HttpTransfer::progress, this, [&](qint64 received, qint64) {
-      if (received > 0) steps.append({received, window->progressAmount->text(), window->progressBar->width()});
+      if (received > 0) {
+        steps.append({received, window->progressAmount->text(), window->progressBar->width(),
+                      window->progressRate->text()});
+      }
     });
     auto seen = answerAddCar(game.program, "");
     QTest::mouseClick(window->downloadButton, Qt::LeftButton);
-    QVERIFY(!window->carArea->isVisible());
+    // The progress takes the list's place; the site, the car's name and its screenshot stay.
+    QVERIFY(!window->carList->isVisible());
     QVERIFY(window->progressArea->isVisible());
+    QVERIFY(window->siteLink->isVisible());
+    QCOMPARE(window->progressCar->text(), QString("Lotus Elise"));
+    QVERIFY(window->progressCar->isVisible());
+    QVERIFY(window->screenshot->isVisible());
+    QVERIFY(!window->screenshot->pixmap().isNull());
+    const QRect screenshotPlace(window->screenshot->mapTo(window, QPoint()), window->screenshot->size());
+    QVERIFY(!window->progressArea->geometry().intersects(screenshotPlace));
     QVERIFY(!window->downloadButton->isEnabled());
     QTRY_VERIFY(steps.size() >= 2);
     if (const char* folder = std::getenv("PITWRIGHT_SCREENSHOTS"); folder && sizeKnown) {
@@ -412,13 +425,23 @@ class DownloadTest : public QObject {
     }
     QCOMPARE(steps.back().received, size);
     if (sizeKnown) QCOMPARE(steps.back().bar, room);
+    // Beside the bytes, once it can be told, the speed over the latest seconds and, with a size
+    // to go by, the time left.
+    QCOMPARE(steps.front().rate, QString());
+    QVERIFY2(!steps.back().rate.isEmpty(), "no speed was shown");
+    const QRegularExpression rate(sizeKnown ? R"(^\d+\.\d KB/s, \d+:\d\d left$)" : R"(^\d+\.\d KB/s$)");
+    for (const Step& step : steps) {
+      QVERIFY2(step.rate.isEmpty() || rate.match(step.rate).hasMatch(), qPrintable(step.rate));
+    }
   }
 
   void theProgressCaptionsFit() {
     Game game;
     QPointer<ui::carster> window = openSite(game.program, served("PK"));
     QVERIFY(window);
-    for (QLabel* label : {window->progressCaption, window->progressAmount}) {
+    window->progressCar->setText(QString::fromLatin1("Citro\xEBn SM 2.7 Injection \xC9lectronique"));
+    window->progressRate->setText("1023.9 KB/s, 99:59:59 left");
+    for (QLabel* label : {window->progressCaption, window->progressCar, window->progressAmount, window->progressRate}) {
       QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
       QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->objectName()));
     }

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -104,12 +106,38 @@ class HelpTest : public QObject {
       lines << block.text();
     // Empty lines between paragraphs; the three steps on lines of their own, each after a tab.
     QCOMPARE(lines.size(), 15);
-    QVERIFY(lines[1].trimmed().isEmpty());  // a paragraph holding only a line break
+    QVERIFY(lines[1].trimmed().isEmpty());  // an empty paragraph, one line high
     QVERIFY(lines[3].trimmed().isEmpty());
     QVERIFY(lines[2].startsWith("To use this feature,"));
     QCOMPARE(lines[2].count(QChar(0x2028)), 3);
     QVERIFY(lines[2].contains(QString(QChar(0x2028)) + "\tClick on Tools"));
     QVERIFY(lines[4].startsWith("NOTE"));
+  }
+
+  // Paragraphs stand one empty line apart, never more: no gaps in the text.
+  void paragraphsStandOneLineApart_data() {
+    QTest::addColumn<int>("topic");
+    QTest::newRow("Downloading") << 1;
+    QTest::newRow("Groups") << 2;
+  }
+  void paragraphsStandOneLineApart() {
+    QFETCH(int, topic);
+    ui::helpx* window = ui::showHelp(topic);
+    QTextBrowser* text = topic == 1 ? window->downloadingText : window->groupsText;
+    text->document()->setTextWidth(text->viewport()->width());
+    bool emptyBefore = false;
+    int paragraphs = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+      const bool empty = block.text().trimmed().isEmpty();
+      if (empty) {
+        QVERIFY2(!emptyBefore, qPrintable("two empty lines before paragraph " + QString::number(paragraphs + 1)));
+        QCOMPARE(block.layout()->lineCount(), 1);
+      } else {
+        ++paragraphs;
+      }
+      emptyBefore = empty;
+    }
+    QVERIFY(paragraphs > 5);
   }
 
   // The Groups text names the player's own game folder as the file manager shows it, and the

@@ -3,6 +3,8 @@
 #include "ui/prefixes.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -285,6 +287,31 @@ class PrefixesTest : public QObject {
     QVERIFY(!window.load());
     QCOMPARE(*message, QString(ui::messages::kNotInstalled));
     QCOMPARE(platform::winePrefix(), named);
+  }
+
+  // The folder picker starts at home and shows its dot-folders, where prefixes mostly live; it
+  // opens wide enough for its columns.
+  void theFolderPickerShowsHiddenFolders() {
+    FakeHome home;
+    fs::create_directories(home.path() / ".wine-nfs");
+    fs::create_directories(home.path() / "Games");
+    QStringList listed;
+    int width = 0;
+    auto answered = uitest::answerDialog<QFileDialog>([&](QFileDialog* files) {
+      width = files->width();
+      // The model reads the folder in the background; the dialog closes whatever it found.
+      if (auto* model = files->findChild<QFileSystemModel*>()) {
+        const QModelIndex start = model->index(QDir::homePath());
+        QTest::qWaitFor([&] { return model->rowCount(start) >= 2; });
+        for (int row = 0; row < model->rowCount(start); ++row) listed << model->index(row, 0, start).data().toString();
+      }
+      files->reject();
+    });
+    QCOMPARE(ui::openFolderDialog(nullptr, "Choose the Wine Prefix of NFS:HS"), std::nullopt);
+    QCOMPARE(*answered, 1);
+    QVERIFY2(listed.contains(".wine-nfs"), qPrintable(listed.join(", ")));
+    QVERIFY2(listed.contains("Games"), qPrintable(listed.join(", ")));
+    QVERIFY(width >= ui::px(10800));
   }
 };
 
