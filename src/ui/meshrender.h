@@ -46,7 +46,7 @@ class MeshRenderer {
   // kWorkPerPixel pixels for each of the picture's: the triangles past that are left out, so that
   // no mesh holds the drawing for long.
   void draw(const Canvas& target, const MeshView& view);
-  static constexpr std::size_t kWorkPerPixel = 64;
+  static constexpr std::size_t kWorkPerPixel = 16;
 
   std::size_t triangleCount() const { return triangles.size(); }
 
