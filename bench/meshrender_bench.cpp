@@ -1,9 +1,12 @@
 // One frame of the Car Mesh Preview: a 10,000-triangle textured mesh drawn at 480 x 360 with its
 // depth buffer, on one core. At 64 frames a second a frame has 15.6 ms; the goal is half of it.
+// And the worst a crafted car can ask of one frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/carfile.h"
 #include "support/carfile.h"
@@ -36,21 +39,47 @@ core::Mesh sphere() {
 }
 
 void BM_DrawFrame(benchmark::State& state) {
-  QImage texture(256, 256, QImage::Format_RGB32);
+  core::Picture texture{256, 256, std::vector<std::uint32_t>(256 * 256)};
   for (int y = 0; y < 256; ++y) {
-    for (int x = 0; x < 256; ++x) texture.setPixel(x, y, qRgb(x, y, (x ^ y) & 0xFF));
+    for (int x = 0; x < 256; ++x) {
+      texture.pixels[static_cast<std::size_t>(y) * 256 + x] =
+          0xFF000000u | static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y) << 8 | ((x ^ y) & 0xFF);
+    }
   }
-  ui::MeshRenderer renderer(sphere(), texture);
-  QImage frame(480, 360, QImage::Format_RGB32);
+  ui::MeshRenderer renderer(sphere(), std::move(texture));
+  std::vector<std::uint32_t> frame(480 * 360);
   ui::MeshView view;
   for (auto _ : state) {
     view.yaw += 20.0f / 64;
-    renderer.draw(frame, view);
+    renderer.draw({frame.data(), 480, 360, 480}, view);
     benchmark::ClobberMemory();
   }
   state.counters["triangles"] = static_cast<double>(renderer.triangleCount());
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+// A crafted car's worst: 10,000 triangles each larger than the picture, one nearer than the next.
+// The frame's bound on its work leaves most of them out.
+void BM_DrawFrameOfLargeTriangles(benchmark::State& state) {
+  testsupport::FcePart part{":HB", {0, 0, 0}, {}, {}};
+  for (std::uint32_t i = 0; i < 10000; ++i) {
+    const float z = -0.0001f * static_cast<float>(i);
+    part.vertices.push_back({-10, -10, z});
+    part.vertices.push_back({30, -10, z});
+    part.vertices.push_back({-10, 30, z});
+    part.triangles.push_back({{3 * i, 3 * i + 1, 3 * i + 2}, {0, 1, 0}, {0, 0, 1}, 4});
+  }
+  const auto mesh = core::readMesh(testsupport::makeFce({part}));
+  ui::MeshRenderer renderer(*mesh.value, core::Picture{});
+  std::vector<std::uint32_t> frame(480 * 360);
+  ui::MeshView view{0, 0, 4};
+  for (auto _ : state) {
+    view.yaw += 20.0f / 64;
+    renderer.draw({frame.data(), 480, 360, 480}, view);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawFrameOfLargeTriangles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

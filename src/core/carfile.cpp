@@ -48,9 +48,12 @@ Parsed<T> refused(std::string cause) {
   return {std::nullopt, std::move(cause)};
 }
 
-// A float the drawing can use: NaN and infinities, which a damaged file may hold, become 0.
-float finite(float value) { return std::isfinite(value) ? value : 0.0f; }
-Vec3 finite(Vec3 v) { return {finite(v.x), finite(v.y), finite(v.z)}; }
+// A coordinate the drawing can use: NaN and infinities, which a damaged file may hold, become 0,
+// and a number past the bound the bound.
+float bounded(float value) {
+  return std::isfinite(value) ? std::clamp(value, -kMaxMeshCoordinate, kMaxMeshCoordinate) : 0.0f;
+}
+Vec3 bounded(Vec3 v) { return {bounded(v.x), bounded(v.y), bounded(v.z)}; }
 
 std::string lower(std::string_view text) {
   std::string folded(text);
@@ -135,8 +138,10 @@ Parsed<Mesh> readMesh(std::string_view bytes) {
   const std::uint32_t triangleCount = littleEndian(bytes, 0x08);
   const std::uint32_t vertexCount = littleEndian(bytes, 0x0C);
   const std::uint32_t partCount = littleEndian(bytes, 0x11C);
-  if (vertexCount > kMaxMeshVertices) return refused<Mesh>("car.fce counts more than 200,000 vertices.");
-  if (triangleCount > kMaxMeshTriangles) return refused<Mesh>("car.fce counts more than 400,000 triangles.");
+  if (std::uint64_t{triangleCount} + vertexCount > kMaxMeshElements) {
+    return refused<Mesh>("car.fce counts " + std::to_string(triangleCount) + " triangles and " +
+                         std::to_string(vertexCount) + " vertices, more than 100,000 together.");
+  }
   if (partCount > kMaxMeshParts) return refused<Mesh>("car.fce counts more than 64 parts.");
   const std::uint64_t tables = bytes.size() - kMeshHeader;
   const std::uint64_t vertexTable = littleEndian(bytes, 0x14);
@@ -149,48 +154,78 @@ Parsed<Mesh> readMesh(std::string_view bytes) {
   }
 
   Mesh mesh;
-  mesh.halfSize = finite(littleVec3(bytes, 0x4C));
-  mesh.vertices.resize(vertexCount);
-  mesh.parts.reserve(partCount);
+  mesh.halfSize = bounded(littleVec3(bytes, 0x4C));
+  mesh.parts.resize(partCount);
+  std::vector<std::uint32_t> firstTriangles(partCount);
+  const auto which = [&mesh](std::uint32_t p) { return "part " + std::to_string(p + 1) + " (" + mesh.parts[p].name + ")"; };
   for (std::uint32_t p = 0; p < partCount; ++p) {
-    MeshPart part;
-    part.position = finite(littleVec3(bytes, 0x120 + p * kVertexBytes));
-    part.firstVertex = littleEndian(bytes, 0x420 + p * 4);
-    part.vertexCount = littleEndian(bytes, 0x520 + p * 4);
-    const std::uint32_t firstTriangle = littleEndian(bytes, 0x620 + p * 4);
-    const std::uint32_t partTriangles = littleEndian(bytes, 0x720 + p * 4);
+    MeshPart& part = mesh.parts[p];
     const std::string_view rawName = bytes.substr(0xE28 + p * kPartNameBytes, kPartNameBytes);
     part.name.assign(rawName.substr(0, rawName.find('\0')));
-    const std::string which = "part " + std::to_string(p + 1) + " (" + part.name + ")";
+    part.position = bounded(littleVec3(bytes, 0x120 + p * kVertexBytes));
+    part.firstVertex = littleEndian(bytes, 0x420 + p * 4);
+    part.vertexCount = littleEndian(bytes, 0x520 + p * 4);
+    firstTriangles[p] = littleEndian(bytes, 0x620 + p * 4);
+    part.triangleCount = littleEndian(bytes, 0x720 + p * 4);
     if (!fits(part.firstVertex, part.vertexCount, 1, vertexCount)) {
-      return refused<Mesh>("car.fce's " + which + " points past its vertices.");
+      return refused<Mesh>("car.fce's " + which(p) + " points past its vertices.");
     }
-    if (!fits(firstTriangle, partTriangles, 1, triangleCount)) {
-      return refused<Mesh>("car.fce's " + which + " points past its triangles.");
+    if (!fits(firstTriangles[p], part.triangleCount, 1, triangleCount)) {
+      return refused<Mesh>("car.fce's " + which(p) + " points past its triangles.");
     }
+  }
+  // Parts claiming the same vertices or triangles would be read, and drawn, once for each claim.
+  const auto overlapping = [&](auto first, auto count) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t p = 0; p < partCount; ++p) {
+      if (count(p) > 0) order.push_back(p);
+    }
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return first(a) < first(b); });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      if (std::uint64_t{first(order[i - 1])} + count(order[i - 1]) > first(order[i])) {
+        return std::pair{std::min(order[i - 1], order[i]), std::max(order[i - 1], order[i])};
+      }
+    }
+    return std::nullopt;
+  };
+  if (const auto both = overlapping([&](std::uint32_t p) { return mesh.parts[p].firstVertex; },
+                                    [&](std::uint32_t p) { return mesh.parts[p].vertexCount; })) {
+    return refused<Mesh>("car.fce's " + which(both->first) + " and " + which(both->second) + " share vertices.");
+  }
+  if (const auto both = overlapping([&](std::uint32_t p) { return firstTriangles[p]; },
+                                    [&](std::uint32_t p) { return mesh.parts[p].triangleCount; })) {
+    return refused<Mesh>("car.fce's " + which(both->first) + " and " + which(both->second) + " share triangles.");
+  }
+
+  mesh.vertices.resize(vertexCount);
+  for (std::uint32_t p = 0; p < partCount; ++p) {
+    MeshPart& part = mesh.parts[p];
     for (std::uint32_t v = part.firstVertex; v < part.firstVertex + part.vertexCount; ++v) {
-      const Vec3 at = finite(littleVec3(bytes, kMeshHeader + vertexTable + std::uint64_t{v} * kVertexBytes));
-      mesh.vertices[v] = {at.x + part.position.x, at.y + part.position.y, at.z + part.position.z};
+      const Vec3 at = bounded(littleVec3(bytes, kMeshHeader + vertexTable + std::uint64_t{v} * kVertexBytes));
+      mesh.vertices[v] = bounded(Vec3{at.x + part.position.x, at.y + part.position.y, at.z + part.position.z});
     }
+  }
+  mesh.triangles.reserve(triangleCount);
+  for (std::uint32_t p = 0; p < partCount; ++p) {
+    MeshPart& part = mesh.parts[p];
+    const std::uint32_t firstTriangle = firstTriangles[p];
     part.firstTriangle = static_cast<std::uint32_t>(mesh.triangles.size());
-    for (std::uint32_t t = firstTriangle; t < firstTriangle + partTriangles; ++t) {
+    for (std::uint32_t t = firstTriangle; t < firstTriangle + part.triangleCount; ++t) {
       const std::size_t at = kMeshHeader + triangleTable + std::uint64_t{t} * kTriangleBytes;
       MeshTriangle triangle;
       triangle.texturePage = littleEndian(bytes, at);
       for (int c = 0; c < 3; ++c) {
         const std::uint32_t corner = littleEndian(bytes, at + 4 + c * 4);
         if (corner >= part.vertexCount) {
-          return refused<Mesh>("a triangle of car.fce's " + which + " points past the part's vertices.");
+          return refused<Mesh>("a triangle of car.fce's " + which(p) + " points past the part's vertices.");
         }
         triangle.corners[c] = part.firstVertex + corner;
-        triangle.u[c] = finite(littleFloat(bytes, at + 32 + c * 4));
-        triangle.v[c] = finite(littleFloat(bytes, at + 44 + c * 4));
+        triangle.u[c] = bounded(littleFloat(bytes, at + 32 + c * 4));
+        triangle.v[c] = bounded(littleFloat(bytes, at + 44 + c * 4));
       }
       triangle.flags = littleEndian(bytes, at + 28);
       mesh.triangles.push_back(triangle);
     }
-    part.triangleCount = partTriangles;
-    mesh.parts.push_back(std::move(part));
   }
   return {std::move(mesh), {}};
 }
@@ -207,22 +242,40 @@ std::optional<std::string> checkCarFile(const std::string& path) {
   return checkCarBytes(start->bytes, start->size);
 }
 
+namespace {
+
+// The bytes of the entry of that name; empty when there is none, or when it lies past what was
+// read of the file (which may have changed since its length was taken).
+std::string_view entryBytes(std::string_view file, const Archive& archive, std::string_view name) {
+  const ArchiveEntry* found = archive.find(name);
+  if (!found || !fits(found->offset, found->length, 1, file.size())) return {};
+  return file.substr(found->offset, found->length);
+}
+
+}  // namespace
+
+std::optional<std::string> checkCarMeshBytes(std::string_view file) {
+  const auto archive = readArchive(file, file.size());
+  if (checkArchive(archive)) return std::nullopt;
+  const auto mesh = readMesh(entryBytes(file, *archive.value, kMeshEntry));
+  if (mesh) return std::nullopt;
+  return mesh.cause;
+}
+
+std::optional<std::string> checkCarMesh(const std::string& path) {
+  const auto file = readStart(path, kMaxCarFileBytes);
+  if (!file || checkArchive(readArchive(file->bytes, file->size))) return std::nullopt;
+  return checkCarMeshBytes(file->bytes);
+}
+
 Parsed<CarModel> readCarModel(const std::string& path) {
   const auto file = readStart(path, kMaxCarFileBytes);
   if (!file) return refused<CarModel>("The car file cannot be read.");
   const auto archive = readArchive(file->bytes, file->size);
   if (const auto cause = checkArchive(archive)) return refused<CarModel>("The car file is damaged: " + *cause);
-  // The file may have changed since its length was taken; the entries must lie in what was read.
-  const auto entry = [&](std::string_view name) -> std::optional<std::string_view> {
-    const ArchiveEntry* found = archive.value->find(name);
-    if (!found || !fits(found->offset, found->length, 1, file->bytes.size())) return std::nullopt;
-    return std::string_view(file->bytes).substr(found->offset, found->length);
-  };
-  const auto meshBytes = entry(kMeshEntry);
-  if (!meshBytes) return refused<CarModel>("The car file is damaged: it holds no car.fce.");
-  auto mesh = readMesh(*meshBytes);
+  auto mesh = readMesh(entryBytes(file->bytes, *archive.value, kMeshEntry));
   if (!mesh) return refused<CarModel>("The car's mesh cannot be read: " + mesh.cause);
-  CarModel model{std::move(*mesh.value), std::string(entry(kTextureEntry).value_or(std::string_view()))};
+  CarModel model{std::move(*mesh.value), std::string(entryBytes(file->bytes, *archive.value, kTextureEntry))};
   return {std::move(model), {}};
 }
 

@@ -15,8 +15,13 @@ namespace core {
 inline constexpr std::uint64_t kMaxCarFileBytes = 64ull << 20;
 inline constexpr std::uint32_t kMaxArchiveEntries = 4096;
 inline constexpr std::uint32_t kMaxMeshParts = 64;
-inline constexpr std::uint32_t kMaxMeshVertices = 200000;
-inline constexpr std::uint32_t kMaxMeshTriangles = 400000;
+// Triangles and vertices of a mesh together: a real car holds a few thousand of each, the most
+// detailed ones some tens of thousands.
+inline constexpr std::uint32_t kMaxMeshElements = 100000;
+// The largest size of a coordinate the drawing meets: metres for a place in the car (a car is a
+// few metres long), texture widths for a texture coordinate (a real one lies in 0..1). A file's
+// number past it, or one that is no number at all, is brought within it.
+inline constexpr float kMaxMeshCoordinate = 1000.0f;
 // A longer entry name is taken for a directory that has run into data.
 inline constexpr std::size_t kMaxEntryName = 255;
 // The most bytes a directory can span: its header and the largest directory allowed.
@@ -80,6 +85,7 @@ struct Mesh {
 };
 
 // An FCE mesh of this game. Triangles are kept part by part; those no part claims are left out.
+// Parts that share vertices or triangles, or claim more than the mesh holds, are refused.
 Parsed<Mesh> readMesh(std::string_view bytes);
 
 // Why a file whose start is `head` (at least its directory) and whose real length is `fileSize`
@@ -89,8 +95,14 @@ std::optional<std::string> checkCarBytes(std::string_view head, std::uint64_t fi
 // Why the file at `path` (a path text) cannot be a car file, as the second line of the refusal
 // ("The car file is damaged: ..."); nothing when its archive and directory are sound and it holds
 // a "car.fce", or when the file cannot be read at all (copying it then fails on its own). The
-// mesh itself is not judged: our reading of it has never met a real car file.
+// mesh itself is not judged: our reading of it has never met every real car file.
 std::optional<std::string> checkCarFile(const std::string& path);
+
+// Why the mesh of a car file that passes the check above cannot be read (the mesh reader's
+// cause), for a warning; nothing when it can, or when the file itself is refused or unreadable.
+// `file` is the whole car file.
+std::optional<std::string> checkCarMeshBytes(std::string_view file);
+std::optional<std::string> checkCarMesh(const std::string& path);
 
 // A picture as 0xAARRGGBB pixels, rows from the top.
 struct Picture {

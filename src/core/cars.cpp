@@ -15,6 +15,10 @@ namespace fs = platform::fs;
 
 std::string carsFolder(const std::string& gameDir) { return gameDir + "Data\\Cars\\"; }
 
+std::string carFile(const std::string& gameDir, const std::string& codeName) {
+  return carsFolder(gameDir) + codeName + "\\car.viv";
+}
+
 std::vector<std::string> installedCars(const std::string& gameDir) {
   std::vector<std::string> cars;
   const auto names = fs::listFolder(carsFolder(gameDir) + "*.*", fs::Directory);
@@ -102,6 +106,10 @@ AddCarResult addCar(const std::string& gameDir, const CarToAdd& car) {
   if (car.vivFile.empty()) return failure(AddCarCause::NoCarFile);
   // A damaged car file crashes the game only once it is raced; it never gets in.
   if (auto damaged = checkCarFile(car.vivFile)) return {AddCarCause::CarFileDamaged, car.vivFile, std::move(*damaged)};
+  // Our reading of the mesh has never met every real car: the player decides.
+  if (!car.unreadableMeshAccepted) {
+    if (auto cause = checkCarMesh(car.vivFile)) return {AddCarCause::MeshUnreadable, car.vivFile, std::move(*cause)};
+  }
   const std::string folder = carsFolder(gameDir) + car.codeName;
   std::error_code error;
   if (!fs::createFolder(folder, error)) {

@@ -14,6 +14,8 @@ constexpr int kMaxCars = 50;
 constexpr bool carLimitReached(int installed) { return installed >= kMaxCars; }
 
 std::string carsFolder(const std::string& gameDir);  // ends in a backslash
+// The car file of the installed car `codeName`.
+std::string carFile(const std::string& gameDir, const std::string& codeName);
 
 // The four-character names in "Data\Cars", folders and plain files alike, hidden and system
 // entries left out, in the order the file system gives them. Empty when the folder is missing.
@@ -39,6 +41,8 @@ struct CarToAdd {
   std::string codeName;
   std::string vivFile;
   std::string vidwallFile;  // empty: no video-wall picture
+  // Install it even when its mesh cannot be read: the player was warned and said yes.
+  bool unreadableMeshAccepted = false;
 };
 
 // Why adding a car did not happen; Added when it did.
@@ -49,6 +53,7 @@ enum class AddCarCause {
   CodeNameTaken,       // "Data\Cars" already holds an entry of that name
   NoCarFile,           // no car file named
   CarFileDamaged,      // not a car file the game can load; `reason` says why
+  MeshUnreadable,      // its mesh cannot be read (`reason`), and that was not accepted
   CarFileMissing,      // the car file named is not there
   FolderNotCreated,    // the car folder could not be made
   CarFileNotCopied,
@@ -65,7 +70,8 @@ struct AddCarResult {
 
 // Creates the car's folder with "car.viv" and "id.txt", and copies the video-wall picture into
 // "Data\FeArt\VidWall". Fails, with its cause, when the code name is not usable or taken, the
-// car file is not named or not there, or a step fails; the folder this attempt created is then
+// car file is not named, not there or damaged, its mesh cannot be read and that was not
+// accepted, or a step fails; the folder this attempt created is then
 // removed again with what it put there (a picture already copied stays).
 AddCarResult addCar(const std::string& gameDir, const CarToAdd& car);
 

@@ -146,9 +146,17 @@ void addcar::chooseVidwall() {
 void addcar::chooseOtherFile() { pickFile(otherFileBox, "Select Other File 2", "*.*"); }
 
 void addcar::addCar() {
-  const core::CarToAdd car{fullNameBox->text().toStdString(), codeNameBox->text().toStdString(),
+  core::CarToAdd car{fullNameBox->text().toStdString(), codeNameBox->text().toStdString(),
                            pathTextOf(vivFileBox->text()), pathTextOf(vidwallBox->text())};
-  const core::AddCarResult added = core::addCar(gameFolder, car);
+  // Asked once for a file: a second try after a wrong code name does not ask again.
+  car.unreadableMeshAccepted = car.vivFile == meshAcceptedFor;
+  core::AddCarResult added = core::addCar(gameFolder, car);
+  if (added.cause == core::AddCarCause::MeshUnreadable) {
+    if (!askYesNo(this, QString(messages::kMeshUnreadable).arg(QString::fromStdString(added.reason)), false)) return;
+    meshAcceptedFor = car.vivFile;
+    car.unreadableMeshAccepted = true;
+    added = core::addCar(gameFolder, car);
+  }
   if (!added) {
     showError(QString(messages::kAddCarFailed) + "\n" + cause(added, codeNameBox->text()));
     return;
@@ -166,7 +174,8 @@ QString addcar::cause(const core::AddCarResult& result, const QString& codeName)
     case AddCarCause::CodeNameCharacters: return messages::kCodeNameCharacters;
     case AddCarCause::CodeNameTaken: return QString(messages::kCodeNameTaken).arg(codeName);
     case AddCarCause::NoCarFile: return messages::kNoCarFile;
-    case AddCarCause::CarFileDamaged: return reason;
+    case AddCarCause::CarFileDamaged:
+    case AddCarCause::MeshUnreadable: return reason;
     case AddCarCause::CarFileMissing: return QString(messages::kCarFileGone).arg(path);
     case AddCarCause::FolderNotCreated: return QString(messages::kCarFolderNotCreated).arg(path, reason);
     case AddCarCause::CarFileNotCopied: return QString(messages::kCarFileNotCopied).arg(path, reason);

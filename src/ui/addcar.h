@@ -91,6 +91,8 @@ class addcar : public ButtonDialog {
   static QString cause(const core::AddCarResult& result, const QString& codeName);
 
   std::string gameFolder;
+  // The car file whose unreadable mesh the player chose to install anyway.
+  std::string meshAcceptedFor;
 };
 
 }  // namespace ui

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include "core/carfile.h"
 #include "ui/controls.h"
 #include "ui/look.h"
+#include "ui/meshpainter.h"
 
 namespace ui {
 
@@ -24,13 +30,48 @@ constexpr float kMinZoom = 0.5f;
 constexpr float kMaxZoom = 4.0f;
 constexpr float kMaxPitch = 80.0f;
 
+// The car's texture: a TGA as its name says, else any picture Qt reads (nothing makes a tool
+// keep to the name), within the same size bound. Empty when there is none.
+core::Picture textureOf(const std::string& bytes) {
+  if (auto tga = core::readTga(bytes)) return std::move(*tga.value);
+  if (bytes.empty()) return {};
+  QByteArray data = QByteArray::fromStdString(bytes);
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > core::kMaxTextureSide || size.height() > core::kMaxTextureSide) return {};
+  const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+  if (image.isNull()) return {};
+  core::Picture picture{image.width(), image.height(), {}};
+  picture.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    picture.pixels.insert(picture.pixels.end(), row, row + image.width());
+  }
+  return picture;
+}
+
 }  // namespace
+
+QPoint carmesh::besideWindow(const QRect& owner, const QSize& size, const QRect& screen) {
+  const int roomRight = screen.right() - owner.right();
+  const int roomLeft = owner.left() - screen.left();
+  int x = 0;
+  if (roomRight >= size.width()) {
+    x = owner.right() + 1;
+  } else if (roomLeft >= size.width()) {
+    x = owner.left() - size.width();
+  } else {
+    x = roomRight >= roomLeft ? screen.right() + 1 - size.width() : screen.left();
+  }
+  const int y = std::max(screen.top(), std::min(owner.top(), screen.bottom() + 1 - size.height()));
+  return {x, y};
+}
 
 carmesh::carmesh(QWidget* owner, const QString& fullName, const std::string& carFile)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
   setObjectName("carmesh");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("Car Mesh Preview - " + fullName);
   setFixedSize(kWidth, kHeight);
   setAutoFillBackground(true);
   // The picture covers the window whole; Qt need not clear it first.
@@ -47,43 +88,62 @@ carmesh::carmesh(QWidget* owner, const QString& fullName, const std::string& car
   spinTimer->setInterval(kFastTimerMs);
   connect(spinTimer, &QTimer::timeout, this, &carmesh::spin);
 
-  const auto model = core::readCarModel(carFile);
-  if (!model) {
-    causeLabel->setText(QString::fromStdString(model.cause));
-    causeLabel->show();
-    return;
+  if (owner && owner->screen()) {
+    // Not shown yet, the window has no frame of its own: the owner's shows how large one is.
+    const QSize frame = size() + owner->frameGeometry().size() - owner->size();
+    move(besideWindow(owner->frameGeometry(), frame, owner->screen()->availableGeometry()));
   }
-  QImage texture;
-  if (const auto tga = core::readTga(model.value->texture)) {
-    texture = QImage(tga.value->width, tga.value->height, QImage::Format_ARGB32);
-    for (int y = 0; y < texture.height(); ++y) {
-      std::copy_n(tga.value->pixels.data() + static_cast<std::size_t>(y) * texture.width(), texture.width(),
-                  reinterpret_cast<QRgb*>(texture.scanLine(y)));
-    }
-  } else if (!model.value->texture.empty()) {
-    // The name says TGA, but nothing makes a tool keep to it.
-    texture = QImage::fromData(QByteArray::fromStdString(model.value->texture));
-  }
-  renderer = std::make_unique<MeshRenderer>(model.value->mesh, texture);
-  frame = QImage(kWidth, kHeight, QImage::Format_RGB32);
-  redraw();
+  showCar(fullName, carFile);
 }
 
 carmesh::~carmesh() = default;
 
-void carmesh::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  if (frame.isNull()) {
-    painter.fillRect(rect(), Qt::black);
+void carmesh::showCar(const QString& fullName, const std::string& carFile) {
+  setWindowTitle("Car Mesh Preview - " + fullName);
+  delete painter;
+  painter = nullptr;
+  frame = QImage();
+  const auto model = core::readCarModel(carFile);
+  causeLabel->setVisible(!model);
+  if (!model) {
+    causeLabel->setText(QString::fromStdString(model.cause));
+    spinWhileShown();
+    update();
     return;
   }
-  painter.drawImage(0, 0, frame);
+  auto renderer = std::make_unique<MeshRenderer>(model.value->mesh, textureOf(model.value->texture));
+  painter = paintMesh(std::move(renderer), size(), this);
+  connect(painter, &MeshPainter::drawn, this, &carmesh::showFrame);
+  spinWhileShown();
+  redraw();
+}
+
+void carmesh::paintEvent(QPaintEvent*) {
+  QPainter canvas(this);
+  if (!frame.isNull()) {
+    canvas.drawImage(0, 0, frame);
+    return;
+  }
+  if (causeLabel->isVisible()) {
+    canvas.fillRect(rect(), Qt::black);
+    return;
+  }
+  // Until the first frame comes, its background.
+  QLinearGradient background(0, 0, 0, height() - 1);
+  background.setColorAt(0, QColor::fromRgb(kBackgroundTop));
+  background.setColorAt(1, QColor::fromRgb(kBackgroundBottom));
+  canvas.fillRect(rect(), background);
 }
 
 void carmesh::redraw() {
-  if (!renderer) return;
-  renderer->draw(frame, look);
+  if (painter) painter->request(look);
+}
+
+void carmesh::showFrame(const QImage& drawn, const MeshView& drawnView) {
+  frame = drawn;
+  frameView = drawnView;
   update();
+  emit pictureShown();
 }
 
 void carmesh::spin() {
@@ -92,7 +152,9 @@ void carmesh::spin() {
 }
 
 void carmesh::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) dragFrom = event->position().toPoint();
+  if (event->button() != Qt::LeftButton) return;
+  dragFrom = event->position().toPoint();
+  spinWhileShown();
 }
 
 void carmesh::mouseMoveEvent(QMouseEvent* event) {
@@ -107,7 +169,9 @@ void carmesh::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void carmesh::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) dragFrom.reset();
+  if (event->button() != Qt::LeftButton) return;
+  dragFrom.reset();
+  spinWhileShown();
 }
 
 void carmesh::wheelEvent(QWheelEvent* event) {
@@ -127,9 +191,9 @@ void carmesh::keyPressEvent(QKeyEvent* event) {
 }
 
 void carmesh::spinWhileShown() {
-  const bool seen = isVisible() && !isMinimized() && renderer;
-  if (seen && !spinTimer->isActive()) spinTimer->start();
-  if (!seen) spinTimer->stop();
+  const bool turning = isVisible() && !isMinimized() && painter && !dragFrom;
+  if (turning && !spinTimer->isActive()) spinTimer->start();
+  if (!turning) spinTimer->stop();
 }
 
 void carmesh::showEvent(QShowEvent* event) {

@@ -405,6 +405,10 @@ void main::showSelectedCar() {
   // Nothing selected: no car's name may stand there for Remove Car to confirm.
   carNameBox->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
   carMeshAction->setEnabled(!code.empty());
+  // An open preview follows the selection.
+  if (auto* preview = findChild<carmesh*>(); preview && preview->isVisible() && !code.empty()) {
+    preview->showCar(carNameBox->text(), core::carFile(NFSHSDir, code));
+  }
 }
 
 // Enter presses the focused button here too, as in every dialog: the keyboard alone reaches
@@ -693,7 +697,7 @@ void main::showCarMesh() {
   if (code.empty()) return;
   // One preview at a time: the car chosen last takes the window's place.
   if (auto* shown = findChild<carmesh*>()) shown->close();
-  auto* preview = new carmesh(this, carNameBox->text(), core::carsFolder(NFSHSDir) + code + "\\car.viv");
+  auto* preview = new carmesh(this, carNameBox->text(), core::carFile(NFSHSDir, code));
   preview->show();
 }
 

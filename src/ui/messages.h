@@ -44,6 +44,8 @@ inline constexpr const char* kCarFolderNotCreated = "The car folder %1 could not
 inline constexpr const char* kCarFileNotCopied = "The VIV file %1 could not be copied: %2.";
 inline constexpr const char* kPictureNotCopied = "The Vidwall picture %1 could not be copied: %2.";
 inline constexpr const char* kNameNotWritten = "The car's name could not be written to %1.";
+// Asked before installing a car whose mesh the program cannot read (%1: why); No is preset.
+inline constexpr const char* kMeshUnreadable = "The car's 3D model could not be read: %1\n\nInstall it anyway?";
 inline constexpr const char* kNoCarsToRemove = "No cars to remove.";
 inline constexpr const char* kRemoveCarFailed = "Unable to remove car.";
 inline constexpr const char* kGroupListFailed = "Unable to get list of car groups.";

@@ -26,6 +26,7 @@ class AddCarTest : public testing::Test {
                            {"down/text.viv", "elise car"},
                            {"down/cut.viv", kElise.substr(0, kElise.size() - 1)},
                            {"down/nomesh.viv", testsupport::makeBigf({{"carp.txt", "elise car"}})},
+                           {"down/badmesh.viv", testsupport::makeBigf({{"car.fce", ""}, {"carp.txt", "x"}})},
                            {"down/wall.qfs", "new wall"}});
   }
   std::string gameDir() const { return testsupport::gameDirText(dir_.path() / "game"); }
@@ -144,8 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CarFileEntryPastItsEnd", {"Lotus", "ELIS", "@cut.viv", ""}, core::AddCarCause::CarFileDamaged,
                 "@cut.viv", true},
         Refusal{"CarFileWithoutMesh", {"Lotus", "ELIS", "@nomesh.viv", "@wall.qfs"}, core::AddCarCause::CarFileDamaged,
-                "@nomesh.viv", true}),
+                "@nomesh.viv", true},
+        Refusal{"MeshUnreadableNotAccepted", {"Lotus", "ELIS", "@badmesh.viv", "@wall.qfs"},
+                core::AddCarCause::MeshUnreadable, "@badmesh.viv", true}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.why); });
+
+// A mesh our reader cannot read is the player's call: refused until accepted, with the reader's
+// cause, then installed as it is.
+TEST_F(AddCarTest, UnreadableMeshIsInstalledOnceAccepted) {
+  core::CarToAdd car{"Lotus", "ELIS", download("badmesh.viv"), ""};
+  const auto refused = core::addCar(gameDir(), car);
+  EXPECT_EQ(refused.cause, core::AddCarCause::MeshUnreadable);
+  EXPECT_EQ(refused.reason, "car.fce is not a mesh of this game.");
+  EXPECT_FALSE(fs::exists(game() / "Data/Cars/ELIS"));
+  car.unreadableMeshAccepted = true;
+  ASSERT_TRUE(core::addCar(gameDir(), car));
+  EXPECT_EQ(readFile(game() / "Data/Cars/ELIS/car.viv"), readFile(dir_.path() / "down/badmesh.viv"));
+}
 
 TEST_F(AddCarTest, FailedAddWithoutVidWallFolderRemovesTheCarFolder) {
   fs::remove_all(game() / "Data/FeArt");

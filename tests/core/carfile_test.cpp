@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "core/carfile.h"
 #include "support/carfile.h"
@@ -179,12 +181,24 @@ std::vector<DamagedMesh> damagedMeshes() {
   std::string vertexTable = sound;
   setLittle(vertexTable, 0x14, 0xFFFFFFFF);
   cases.push_back({"VertexTablePastTheEnd", vertexTable, "car.fce's vertex table lies past its end."});
-  std::string vertices = sound;
-  setLittle(vertices, 0x0C, 200001);
-  cases.push_back({"TooManyVertices", vertices, "car.fce counts more than 200,000 vertices."});
+  std::string together = sound;
+  setLittle(together, 0x08, 50001);
+  setLittle(together, 0x0C, 50000);
+  cases.push_back({"TooManyTogether", together, "car.fce counts 50001 triangles and 50000 vertices, more than 100,000 together."});
   std::string triangles = sound;
   setLittle(triangles, 0x08, 0xFFFFFFFF);
-  cases.push_back({"TooManyTriangles", triangles, "car.fce counts more than 400,000 triangles."});
+  setLittle(triangles, 0x0C, 0xFFFFFFFF);
+  cases.push_back({"CountsThatWouldOverflow", triangles,
+                   "car.fce counts 4294967295 triangles and 4294967295 vertices, more than 100,000 together."});
+  // The wheel's vertices start inside the body's.
+  std::string sharedVertices = sound;
+  setLittle(sharedVertices, 0x420 + 4, 23);
+  cases.push_back({"PartsShareVertices", sharedVertices, "car.fce's part 1 (:HB) and part 2 (:HLFW) share vertices."});
+  // Every part claims the same triangles, as 64 of them would to multiply one table.
+  std::string sharedTriangles = sound;
+  setLittle(sharedTriangles, 0x620 + 4, 0);
+  setLittle(sharedTriangles, 0x720 + 4, 12);
+  cases.push_back({"PartsShareTriangles", sharedTriangles, "car.fce's part 1 (:HB) and part 2 (:HLFW) share triangles."});
   std::string parts = sound;
   setLittle(parts, 0x11C, 65);
   cases.push_back({"TooManyParts", parts, "car.fce counts more than 64 parts."});
@@ -201,6 +215,41 @@ TEST_P(DamagedMeshTest, IsRefusedWithItsCause) {
 
 INSTANTIATE_TEST_SUITE_P(CarMesh, DamagedMeshTest, testing::ValuesIn(damagedMeshes()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CarMesh, MostElementsAllowedAreRead) {
+  // 50,000 vertices in one part and 50,000 triangles naming them.
+  testsupport::FcePart part{":HB", {0, 0, 0}, {}, {}};
+  for (std::uint32_t i = 0; i < 50000; ++i) part.vertices.push_back({static_cast<float>(i % 7), 0, 0});
+  for (std::uint32_t i = 0; i < 50000; ++i) part.triangles.push_back({{i, (i + 1) % 50000, (i + 2) % 50000}, {}, {}, 0});
+  const auto mesh = core::readMesh(makeFce({part}));
+  ASSERT_TRUE(mesh) << mesh.cause;
+  EXPECT_EQ(mesh.value->triangles.size() + mesh.value->vertices.size(), core::kMaxMeshElements);
+}
+
+// A number no car holds is brought within the bounds: a drawing never meets NaN, infinity or a
+// float near its largest.
+TEST(CarMesh, NumbersOutOfRangeAreBoundedWhenRead) {
+  const float huge = 3e38f, nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  testsupport::FcePart part{":HB", {huge, 0, -inf}, {{0, 0, 0}, {0.01f, nan, -huge}, {inf, 0.01f, 1}}, {}};
+  part.triangles.push_back({{0, 1, 2}, {huge, -huge, nan}, {inf, 0.5f, -inf}, 0});
+  const auto mesh = core::readMesh(makeFce({part}, {huge, nan, 2}));
+  ASSERT_TRUE(mesh) << mesh.cause;
+  const core::Mesh& m = *mesh.value;
+  const float most = core::kMaxMeshCoordinate;
+  EXPECT_EQ(m.halfSize.x, most);
+  EXPECT_EQ(m.halfSize.y, 0);
+  EXPECT_EQ(m.halfSize.z, 2);
+  // Placed: each coordinate of the part's position and the vertex bounded, then their sum.
+  EXPECT_EQ(m.vertices[0].x, most);
+  EXPECT_EQ(m.vertices[0].z, 0);  // an infinite position counts as none
+  EXPECT_EQ(m.vertices[1].y, 0);
+  EXPECT_EQ(m.vertices[1].z, -most);
+  EXPECT_EQ(m.vertices[2].x, most);
+  EXPECT_FLOAT_EQ(m.vertices[2].z, 1);
+  const core::MeshTriangle& t = m.triangles[0];
+  EXPECT_EQ(t.u, (std::array<float, 3>{most, -most, 0}));
+  EXPECT_EQ(t.v, (std::array<float, 3>{0, 0.5f, 0}));
+}
 
 TEST(CarMesh, VariantPartsAreKnownByTheirNames) {
   for (const char* name : {"damaged body", ":HB_DMG", "Hidden wheel", "BROKEN glass"}) {
@@ -241,6 +290,30 @@ TEST_F(CarFileTest, FileOver64MiBIsRefused) {
 
 TEST_F(CarFileTest, UnreadableFileIsLeftToTheCopy) {
   EXPECT_EQ(core::checkCarFile(testsupport::gameDirText(dir_.path()) + "missing.viv"), std::nullopt);
+}
+
+// A mesh our reader cannot read does not stop a car file on the way in; it is only named, for a
+// warning. A file refused on its own is not named twice.
+TEST_F(CarFileTest, UnreadableMeshIsNamedForAWarning) {
+  const std::string sound = makeCarFile();
+  EXPECT_EQ(core::checkCarMesh(write("sound.viv", sound)), std::nullopt);
+  EXPECT_EQ(core::checkCarMeshBytes(sound), std::nullopt);
+  std::string outOfRange = makeFce({cubePart(":HB")});
+  setLittle(outOfRange, 0x720, 13);  // one triangle more than the mesh holds
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "car.fce is not a mesh of this game."},
+      {"random bytes, not a mesh at all", "car.fce is not a mesh of this game."},
+      {outOfRange, "car.fce's part 1 (:HB) points past its triangles."},
+  };
+  for (const auto& [mesh, cause] : cases) {
+    const std::string file = makeBigf({{"car.fce", mesh}, {"carp.txt", "x"}});
+    const std::string path = write("bad.viv", file);
+    EXPECT_EQ(core::checkCarFile(path), std::nullopt);
+    EXPECT_EQ(core::checkCarMesh(path), cause);
+    EXPECT_EQ(core::checkCarMeshBytes(file), cause);
+  }
+  EXPECT_EQ(core::checkCarMesh(write("text.viv", "not a car")), std::nullopt);
+  EXPECT_EQ(core::checkCarMesh(testsupport::gameDirText(dir_.path()) + "missing.viv"), std::nullopt);
 }
 
 TEST_F(CarFileTest, ModelHoldsMeshAndTexture) {

@@ -89,6 +89,22 @@ TEST(SiteBuild, WritesIndexPackagesAndScreenshotsOfEveryCarWithACarFile) {
   }
 }
 
+// The program installs a car whose 3D model it cannot read once the player says yes, so the site
+// offers it; its owner is warned.
+TEST(SiteBuild, CarWithAnUnreadableMeshIsBuiltWithAWarning) {
+  testsupport::TempDir root;
+  const std::string car = testsupport::makeBigf({{"car.fce", ""}, {"carp.txt", "x"}});
+  makeTree(root.path() / "cars", {{"ZERO/car.viv", car}, {"ZERO/id.txt", "Zero Mesh\r\n"}});
+  const auto built = runProcess(kTool, {"build", "cars", "out", "--base-url", kBase}, root.path());
+  ASSERT_EQ(built.status, 0) << built.err;
+  EXPECT_EQ(unpacked(readFile(root.path() / "out" / "cars" / "ZERO.zip")),
+            (testsupport::Snapshot{{"car.viv", car}, {"id.txt", "Zero Mesh\r\n"}}));
+  const std::string warning =
+      "ZERO: warning: the car's 3D model could not be read: car.fce is not a mesh of this game. The program asks the "
+      "player whether to install it anyway.";
+  EXPECT_NE(built.err.find(warning), std::string::npos) << built.err;
+}
+
 TEST(SiteBuild, SameCarsGiveByteIdenticalSitesInAnyTimeZone) {
   testsupport::TempDir root;
   makeCars(root.path() / "cars");
@@ -258,6 +274,24 @@ TEST_F(ServedSite, PackageWithADamagedCarFileIsNamed) {
                             "/cars/f50.zip cannot be installed: The car file is damaged: it is not a BIGF archive.";
   EXPECT_NE(result.out.find(fault), std::string::npos) << fault << "\nin:\n" << result.out;
   EXPECT_NE(result.out.find("1 fault"), std::string::npos) << result.out;
+}
+
+// A mesh the program cannot read is a warning, not a fault: the program installs the car once the
+// player says yes.
+TEST_F(ServedSite, PackageWithAnUnreadableMeshIsAWarning) {
+  std::string mesh = testsupport::makeFce({testsupport::cubePart(":HB")});
+  mesh[0x720] = 13;  // the body claims a triangle more than the mesh holds
+  testsupport::writeFile(site() / "cars" / "f50.zip",
+                         testsupport::makeZip({{"car.viv", testsupport::makeBigf({{"car.fce", mesh}})}}));
+  const auto result = check(base);
+  EXPECT_EQ(result.status, 0) << result.out;
+  const std::string warning = "warning: car 2, \"Ferrari F50\": its package " + base +
+                              "/cars/f50.zip: the car's 3D model could not be read: car.fce's part 1 (:HB) points past "
+                              "its triangles. The program asks the player whether to install it anyway.";
+  EXPECT_NE(result.out.find(warning), std::string::npos) << warning << "\nin:\n" << result.out;
+  EXPECT_EQ(result.out.find("ok: car 2"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("ok: car 1"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("The program would list every car and install it."), std::string::npos) << result.out;
 }
 
 TEST_F(ServedSite, ASiteWithoutIndexIsNotSetUp) {

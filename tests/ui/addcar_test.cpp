@@ -44,7 +44,8 @@ struct Files {
                            {"wall.qfs", "new wall"},
                            {"text.viv", "elise car"},
                            {"cut.viv", car.substr(0, car.size() - 1)},
-                           {"nomesh.viv", testsupport::makeBigf({{"carp.txt", "x"}})}});
+                           {"nomesh.viv", testsupport::makeBigf({{"carp.txt", "x"}})},
+                           {"badmesh.viv", testsupport::makeBigf({{"car.fce", "random bytes"}, {"carp.txt", "x"}})}});
   }
   fs::path downloads() const { return game.prefix / "drive_c" / "Downloads"; }
   // The game folder as the program names it, for a dialog opened on its own.
@@ -209,6 +210,35 @@ class AddCarTest : public QObject {
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);
     QCOMPARE(listed(session.window.carList), QStringList{"NSX1"});
+  }
+
+  // A car whose 3D model our reader cannot read is not refused: the player is warned and decides.
+  void unreadableMeshIsInstalledOnYes_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+  }
+  void unreadableMeshIsInstalledOnYes() {
+    QFETCH(bool, yes);
+    Session session;
+    QVERIFY(session.loaded);
+    const auto before = snapshot(session.game.dir.path());
+    const auto asked = uitest::answerQuestions(yes ? QMessageBox::Yes : QMessageBox::No);
+    const Outcome outcome =
+        addThroughDialog(session.window, {"Lotus Elise", "ELIS", "C:\\Downloads\\badmesh.viv", ""}, false);
+    QCOMPARE(outcome.opened, 1);
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->at(0).text, QString("The car's 3D model could not be read: car.fce is not a mesh of this game.\n\n"
+                                        "Install it anyway?"));
+    QCOMPARE(asked->at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(outcome.stayedOpen, !yes);
+    if (yes) {
+      QCOMPARE(readFile(session.game.game / "Data/Cars/ELIS/car.viv"), readFile(session.downloads() / "badmesh.viv"));
+      QCOMPARE(listed(session.window.carList), (QStringList{"ELIS", "NSX1"}));
+    } else {
+      QVERIFY(outcome.keptFields);
+      QVERIFY(snapshot(session.game.dir.path()) == before);
+    }
   }
 
   // After a failure the user corrects the code name and tries again in the same dialog.

@@ -146,9 +146,10 @@ Fetched fetch(net::HttpTransfer& transfer, const std::string& address) {
   return fetched;
 }
 
-// Whether the package's car file is one the game can load. Called once the directory is known to
-// keep within the archiver's bounds, which the unpacking enforces again.
-bool carFileSound(const QByteArray& package, std::string& failure) {
+// Whether the package's car file is one the game can load; `warning` says why the program would
+// ask before installing it. Called once the directory is known to keep within the archiver's
+// bounds, which the unpacking enforces again.
+bool carFileSound(const QByteArray& package, std::string& failure, std::string& warning) {
   QTemporaryDir folder;
   if (!folder.isValid()) {
     failure = "its car file cannot be checked: no temporary folder";
@@ -161,8 +162,15 @@ bool carFileSound(const QByteArray& package, std::string& failure) {
   for (const auto& entry : fs::directory_iterator(into, error)) {
     if (QString::fromStdString(entry.path().filename().string()).compare("car.viv", Qt::CaseInsensitive) == 0) {
       const auto cause = core::checkCarFile(entry.path().string());
-      if (cause) failure = *cause;
-      return !cause;
+      if (cause) {
+        failure = *cause;
+        return false;
+      }
+      if (const auto mesh = core::checkCarMesh(entry.path().string())) {
+        warning = "the car's 3D model could not be read: " + *mesh +
+                  " The program asks the player whether to install it anyway.";
+      }
+      return true;
     }
   }
   failure = "it holds no car.viv (the archiver unpacks each file by its name alone)";
@@ -170,7 +178,7 @@ bool carFileSound(const QByteArray& package, std::string& failure) {
 }
 
 // From the zip's directory first, with the archiver's bounds; only a package within them is unpacked, to check its car file.
-bool holdsCarFile(const QByteArray& package, std::string& failure) {
+bool holdsCarFile(const QByteArray& package, std::string& failure, std::string& warning) {
   const auto listing = pkzip25::listMemory(package.constData(), static_cast<std::size_t>(package.size()));
   if (!listing.readable) {
     failure = package.startsWith("PK") ? "it cannot be read (" + listing.error + ")" : "it is not a zip archive";
@@ -186,16 +194,23 @@ bool holdsCarFile(const QByteArray& package, std::string& failure) {
     return false;
   }
   for (const auto& name : listing.names) {
-    if (QString::fromStdString(name).compare("car.viv", Qt::CaseInsensitive) == 0) return carFileSound(package, failure);
+    if (QString::fromStdString(name).compare("car.viv", Qt::CaseInsensitive) == 0) {
+      return carFileSound(package, failure, warning);
+    }
   }
   failure = "it holds no car.viv (the archiver unpacks each file by its name alone)";
   return false;
 }
 
-// The faults of one car's screenshot and package, fetched as the program fetches them.
-std::vector<std::string> checkCar(const net::SiteIndex& index, std::size_t car, net::HttpTransfer& inet,
-                                  net::HttpTransfer& inet2) {
-  std::vector<std::string> faults;
+struct CarCheck {
+  std::vector<std::string> faults;    // the program would not list or install the car
+  std::vector<std::string> warnings;  // it would, after asking the player
+};
+
+// One car's screenshot and package, fetched as the program fetches them.
+CarCheck checkCar(const net::SiteIndex& index, std::size_t car, net::HttpTransfer& inet, net::HttpTransfer& inet2) {
+  CarCheck found;
+  auto& faults = found.faults;
   if (car < index.screenshots.size() && !isBlank(index.screenshots[car])) {
     const Fetched shot = fetch(inet, index.screenshots[car]);
     if (!shot.body) {
@@ -209,14 +224,17 @@ std::vector<std::string> checkCar(const net::SiteIndex& index, std::size_t car, 
   if (car < index.packages.size() && !isBlank(index.packages[car])) {
     const Fetched package = fetch(inet2, index.packages[car]);
     std::string failure;
+    std::string warning;
     if (!package.body) {
       faults.push_back("its package " + shown(index.packages[car]) + " cannot be fetched: " + package.failure);
-    } else if (!holdsCarFile(*package.body, failure)) {
+    } else if (!holdsCarFile(*package.body, failure, warning)) {
       std::string status = package.status != 200 ? " (the server answered " + std::to_string(package.status) + ")" : "";
       faults.push_back("its package " + shown(index.packages[car]) + status + " cannot be installed: " + failure);
+    } else if (!warning.empty()) {
+      found.warnings.push_back("its package " + shown(index.packages[car]) + ": " + warning);
     }
   }
-  return faults;
+  return found;
 }
 
 }  // namespace
@@ -262,9 +280,10 @@ bool check(const std::string& urlOrFile, std::ostream& log) {
     for (std::size_t car = 0; car < cars; ++car) {
       const auto found = checkCar(checked.index, car, inet, inet2);
       const std::string name = "car " + std::to_string(car + 1) + ", " + inQuotes(checked.index.names[car]);
-      log << (found.empty() ? "ok: " + name : "") << (found.empty() ? "\n" : "");
-      for (const auto& fault : found) log << "fault: " << name << ": " << fault << "\n";
-      faults += found.size();
+      if (found.faults.empty() && found.warnings.empty()) log << "ok: " << name << "\n";
+      for (const auto& fault : found.faults) log << "fault: " << name << ": " << fault << "\n";
+      for (const auto& warning : found.warnings) log << "warning: " << name << ": " << warning << "\n";
+      faults += found.faults.size();
     }
   }
   if (faults == 0) {
