@@ -2,11 +2,9 @@
 // whose surroundings are listed before and after.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <clocale>
 #include <csignal>
@@ -37,8 +35,8 @@ class ArchiverTest : public testing::Test {
 
   void writeArchive(const std::string& bytes) { testsupport::writeFile(temp / "pitwrightzipa.zip", bytes); }
 
-  testsupport::ProcessResult extract() const {
-    return testsupport::runProcess(kArchiver, {"-extract", "pitwrightzipa.zip"}, temp);
+  testsupport::ProcessResult extract(const std::function<void()>& whileRunning = {}) const {
+    return testsupport::runProcess(kArchiver, {"-extract", "pitwrightzipa.zip"}, temp, whileRunning);
   }
 
   // Everything but the folder unpacked into.
@@ -76,7 +74,9 @@ TEST_P(ArchiverUnpacks, FilesByTheirNamesAloneAndNothingOutside) {
   const auto& row = GetParam();
   std::vector<ZipEntry> entries = row.entries;
   for (auto& entry : entries) {
-    if (const auto at = entry.name.find("<root>"); at != std::string::npos) entry.name.replace(at, 6, root.path().string());
+    // Without a drive letter, which the archiver would refuse before anything else.
+    const auto rooted = root.path().root_directory().generic_string() + root.path().relative_path().generic_string();
+    if (const auto at = entry.name.find("<root>"); at != std::string::npos) entry.name.replace(at, 6, rooted);
   }
   writeArchive(testsupport::makeZip(entries));
   testsupport::makeTree(temp, row.before);
@@ -165,9 +165,37 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Extracting: car.viv", "Skipping: CAR.VIV (a file of that name exists)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Packages as players' archivers pack them, each file with the method the zip is named after.
+class ArchiverReadsMethod : public ArchiverTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ArchiverReadsMethod, EveryFileUnpackedWhole) {
+  const fs::path zips = fs::path(PITWRIGHT_FIXTURES) / "zips";
+  fs::copy_file(zips / GetParam(), temp / "pitwrightzipa.zip");
+
+  const auto result = extract();
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(linesOf(result.out), (std::vector<std::string>{"Extracting: car.viv", "Extracting: readme.txt"}));
+  EXPECT_EQ(unpacked(), (testsupport::Snapshot{{"car.viv", testsupport::readFile(zips / "car.viv")},
+                                               {"readme.txt", testsupport::readFile(zips / "readme.txt")}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, ArchiverReadsMethod,
+                         testing::Values("infozip-deflate.zip", "infozip-bzip2.zip", "7zip-copy.zip", "7zip-deflate.zip",
+                                         "7zip-bzip2.zip", "7zip-lzma.zip", "7zip-ppmd.zip"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           name = name.substr(0, name.find('.'));
+                           std::erase(name, '-');
+                           return name;
+                         });
+
 // A link planted in the folder under the car file's name is neither followed nor replaced.
 TEST_F(ArchiverTest, PlantedLinkIsNotWrittenThrough) {
-  fs::create_symlink(root.path() / "outside" / "target.txt", temp / "car.viv");
+  std::error_code error;
+  fs::create_symlink(root.path() / "outside" / "target.txt", temp / "car.viv", error);
+  if (error) GTEST_SKIP() << "no symbolic link can be made here: " << error.message();
   fs::create_symlink(root.path() / "parent" / "sibling.txt", temp / "readme.txt");
   writeArchive(testsupport::makeZip({{"CAR.VIV", "VIV"}, {"readme.txt", "R"}}));
   const auto before = around();
@@ -243,6 +271,21 @@ TEST_F(ArchiverTest, ArchiveNameAndOptionIgnoreCase) {
   const auto result = testsupport::runProcess(kArchiver, {"-EXTRACT", "PitwrightZipA.ZIP"}, temp);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(unpacked(), (testsupport::Snapshot{{"car.viv", "VIV"}}));
+}
+
+// The archive's name reaches the archiver as it was given, beyond the ANSI code page too.
+TEST_F(ArchiverTest, ArchiveNameOutsideAsciiIsFound) {
+  const std::string name = "Gr\xc3\xb6\xc3\x9f\x65 \xce\xa9 \xd0\x96.zip";  // Größe Ω Ж.zip
+  testsupport::writeFile(temp / fs::path(std::u8string(name.begin(), name.end())),
+                         testsupport::makeZip({{"car.viv", "VIV"}}));
+
+  const auto viewed = testsupport::runProcess(kArchiver, {"-view", name}, temp);
+  EXPECT_EQ(viewed.status, 0) << viewed.err;
+  EXPECT_EQ(viewed.out, "car.viv\n");
+  const auto result = testsupport::runProcess(kArchiver, {"-extract", name}, temp);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Extracting: car.viv\n");
+  EXPECT_EQ(testsupport::readFile(temp / "car.viv"), "VIV");
 }
 
 // -view prints the names -extract writes, each ended by a line feed, and unpacks nothing: names
@@ -328,9 +371,13 @@ TEST_F(ArchiverTest, InMemoryUnpackingMatchesTheProgram) {
 }
 
 // The archiver's file size limit, for a test that must not fill the disk should the archiver
-// write on; a file past it fails to be written rather than ending the archiver.
+// write on; a file past it fails to be written rather than ending the archiver. Windows has none
+// to set.
 class FileSizeLimit {
  public:
+#ifdef _WIN32
+  explicit FileSizeLimit(std::uint64_t) {}
+#else
   explicit FileSizeLimit(rlim_t bytes) {
     ::getrlimit(RLIMIT_FSIZE, &old_);
     oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -345,6 +392,7 @@ class FileSizeLimit {
  private:
   rlimit old_{};
   void (*oldSignal_)(int) = nullptr;
+#endif
 };
 
 constexpr std::uint64_t kMiB = 1 << 20;
@@ -393,26 +441,16 @@ TEST_F(ArchiverTest, PackageAtTheBoundsIsUnpacked) {
 TEST_F(ArchiverTest, HalfWrittenFileNeverHasItsName) {
   constexpr std::uint64_t kSize = 192 * kMiB;
   testsupport::writeZerosZip(temp / "pitwrightzipa.zip", "car.viv", kSize);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, temp.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string program = kArchiver.string(), option = "-extract", archive = "pitwrightzipa.zip";
-  char* argv[] = {program.data(), option.data(), archive.data(), nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
 
   std::uintmax_t shortest = kSize;
   bool sawPart = false;
-  int status = 0;
-  while (::waitpid(child, &status, WNOHANG) == 0) {
+  const auto result = extract([&] {
     std::error_code error;
     if (const auto size = fs::file_size(temp / "car.viv", error); !error) shortest = std::min(shortest, size);
     for (const auto& name : testsupport::entryNames(temp)) sawPart = sawPart || name.starts_with("PKZIP25-PART-");
-  }
+  });
 
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(fs::file_size(temp / "car.viv"), kSize);
   EXPECT_EQ(shortest, kSize) << "car.viv was seen half written";
   EXPECT_TRUE(sawPart) << "the file was never seen being written";
