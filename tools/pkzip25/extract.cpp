@@ -239,6 +239,9 @@ EntryName nameOf(archive_entry* entry) {
   EntryName result{utf8 ? utf8 : raw ? raw : "", {}};
   const auto cut = result.stored.find_last_of("/\\");
   result.name = cut == std::string::npos ? result.stored : result.stored.substr(cut + 1);
+  // Windows drops them from any name it creates; so does every system here, so that each writes
+  // and lists the same name.
+  while (!result.name.empty() && (result.name.back() == '.' || result.name.back() == ' ')) result.name.pop_back();
   return result;
 }
 
