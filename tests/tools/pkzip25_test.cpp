@@ -64,6 +64,7 @@ struct UnpackCase {
   testsupport::Tree before;       // already in the folder
   testsupport::Snapshot after;    // the folder afterwards, without the archive
   std::vector<std::string> lines;
+  std::uint16_t flags = 0;        // ORed into every entry's flags: 0x800 marks names as UTF-8
 };
 
 void PrintTo(const UnpackCase& row, std::ostream* out) { *out << row.name; }
@@ -78,7 +79,7 @@ TEST_P(ArchiverUnpacks, FilesByTheirNamesAloneAndNothingOutside) {
     const auto rooted = root.path().root_directory().generic_string() + root.path().relative_path().generic_string();
     if (const auto at = entry.name.find("<root>"); at != std::string::npos) entry.name.replace(at, 6, rooted);
   }
-  writeArchive(testsupport::makeZip(entries));
+  writeArchive(testsupport::patchZip(testsupport::makeZip(entries), row.flags));
   testsupport::makeTree(temp, row.before);
   const auto before = around();
 
@@ -166,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "Skipping: star*.viv (its name holds a character Windows refuses)",
                     "Skipping: what?.txt (its name holds a character Windows refuses)",
                     "Extracting: console.txt", "Extracting: com10"}},
+        // As Windows compares names: é and É, σ and Σ, ж and Ж are one letter, in names from the
+        // DOS code page and in UTF-8 ones.
+        UnpackCase{"NamesEqualInAnyCaseBeyondAscii",
+                   {{"caf\x82.txt", "1"}, {"CAF\x90.TXT", "2"}, {"\xe5igma", "3"}, {"\xe4IGMA", "4"}, {"\xa5o", "5"}},
+                   {},
+                   {{"caf\xc3\xa9.txt", "1"}, {"\xcf\x83igma", "3"}, {"\xc3\x91o", "5"}},
+                   {"Extracting: caf\xc3\xa9.txt", "Skipping: CAF\xc3\x89.TXT (a file of that name exists)",
+                    "Extracting: \xcf\x83igma", "Skipping: \xce\xa3IGMA (a file of that name exists)",
+                    "Extracting: \xc3\x91o"}},
+        UnpackCase{"Utf8NamesEqualInAnyCase",
+                   {{"\xd0\x96uk.viv", "1"},
+                    {"\xd0\xb6UK.VIV", "2"},
+                    {"\xc5\x81od\xc5\xba", "3"},
+                    {"\xc5\x82OD\xc5\xb9", "4"},
+                    {"\xce\x86rgos", "5"},
+                    {"\xce\xacRGOS", "6"}},
+                   {},
+                   {{"\xd0\x96uk.viv", "1"}, {"\xc5\x81od\xc5\xba", "3"}, {"\xce\x86rgos", "5"}},
+                   {"Extracting: \xd0\x96uk.viv", "Skipping: \xd0\xb6UK.VIV (a file of that name exists)",
+                    "Extracting: \xc5\x81od\xc5\xba", "Skipping: \xc5\x82OD\xc5\xb9 (a file of that name exists)",
+                    "Extracting: \xce\x86rgos", "Skipping: \xce\xacRGOS (a file of that name exists)"},
+                   0x800},
         UnpackCase{"FirstOfTwoEqualNamesWins",
                    {{"a/car.viv", "first"}, {"b/CAR.VIV", "second"}},
                    {},
