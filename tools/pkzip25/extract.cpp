@@ -5,6 +5,9 @@
 
 #include "platform/ascii.h"
 #include "platform/utf.h"
+#ifdef _WIN32
+#include "platform/wintext.h"
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -259,16 +262,25 @@ struct EntryName {
   std::string stored;
   std::string name;
 };
-EntryName nameOf(archive_entry* entry) {
-  const char* utf8 = archive_entry_pathname_utf8(entry);
-  const char* raw = archive_entry_pathname(entry);
-  EntryName result{utf8 ? utf8 : raw ? raw : "", {}};
+EntryName withFileName(std::string stored) {
+  EntryName result{std::move(stored), {}};
   const auto cut = result.stored.find_last_of("/\\");
   result.name = cut == std::string::npos ? result.stored : result.stored.substr(cut + 1);
   // Windows drops them from any name it creates; so does every system here, so that each writes
   // and lists the same name.
   while (!result.name.empty() && (result.name.back() == '.' || result.name.back() == ' ')) result.name.pop_back();
   return result;
+}
+
+EntryName nameOf(archive_entry* entry) {
+#ifdef _WIN32
+  // The reader holds names as UTF-16 here; its UTF-8 goes through the ANSI code page, which loses
+  // every letter outside it ("Łodź" becomes "Lodz").
+  if (const wchar_t* wide = archive_entry_pathname_w(entry)) return withFileName(platform::win::narrow(wide));
+#endif
+  const char* utf8 = archive_entry_pathname_utf8(entry);
+  const char* raw = archive_entry_pathname(entry);
+  return withFileName(utf8 ? utf8 : raw ? raw : "");
 }
 
 bool isPlainFile(archive_entry* entry) {
