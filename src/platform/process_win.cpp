@@ -81,37 +81,13 @@ GameStart startGame(const std::string& exePath) {
 
 bool gameRunsElsewhere(const std::string&) { return false; }
 
-namespace {
-
-// `argument` as a Windows program's C runtime gets it back from its command line: quoted when
-// it is empty or holds a blank or a quote, a quote escaped by a backslash, and backslashes
-// doubled where a quote follows them.
-std::wstring quoted(const std::wstring& argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) return argument;
-  std::wstring result = L"\"";
-  std::size_t backslashes = 0;
-  for (const wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    result.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-    result += c;
-    backslashes = 0;
-  }
-  result.append(2 * backslashes, L'\\');
-  return result + L"\"";
-}
-
-}  // namespace
-
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder, std::size_t mostOutput, std::chrono::milliseconds timeout) {
   ProgramRun run;
   const std::wstring application = win::widen(program);
   // A path holds no quote; the program's own name is read up to the closing one.
   std::wstring commandLine = L"\"" + application + L"\"";
-  for (const auto& argument : arguments) commandLine += L" " + quoted(win::widen(argument));
+  for (const auto& argument : arguments) commandLine += L" " + win::quoted(win::widen(argument));
 
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,

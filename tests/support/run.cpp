@@ -13,7 +13,7 @@ extern char** environ;
 namespace testsupport {
 
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& folder) {
+                         const std::filesystem::path& folder, const std::function<void()>& whileRunning) {
   TempDir outputs;
   const std::string out = (outputs.path() / "out").string(), err = (outputs.path() / "err").string();
   std::vector<std::string> words{program.filename().string()};
@@ -32,7 +32,10 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
   ProcessResult result;
   if (::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+      const pid_t ended = ::waitpid(child, &status, whileRunning ? WNOHANG : 0);
+      if (ended == child || (ended < 0 && errno != EINTR)) break;
+      if (ended == 0) whileRunning();
     }
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
   }

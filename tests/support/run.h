@@ -2,6 +2,7 @@
 // Runs a program as the tests' real process: from an argument vector, in a given folder, with
 // its output kept.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ struct ProcessResult {
   std::string err;
 };
 
+// `whileRunning`, when given, is called again and again until the program ends, to watch what it
+// does meanwhile.
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& folder);
+                         const std::filesystem::path& folder, const std::function<void()>& whileRunning = {});
 
 }  // namespace testsupport

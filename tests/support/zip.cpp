@@ -8,6 +8,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace testsupport {
 
 namespace {
@@ -58,12 +62,24 @@ std::string makeZip(const std::vector<ZipEntry>& entries) {
   archive* writer = archive_write_new();
   archive_write_set_format_zip(writer);
   archive_write_set_options(writer, "zip:compression=deflate");
+#ifdef _WIN32
+  // The writer converts names from the ANSI code page into the header's one. Each byte is a
+  // character of CP437 and back, so the names keep the bytes given, as they do elsewhere.
+  archive_write_set_options(writer, "zip:hdrcharset=CP437");
+#endif
   if (archive_write_open(writer, &bytes, nullptr, append, nullptr) != ARCHIVE_OK) {
     throw std::runtime_error(archive_error_string(writer));
   }
   for (const auto& item : entries) {
     archive_entry* entry = archive_entry_new();
+#ifdef _WIN32
+    std::wstring name(item.name.size(), L'\0');
+    name.resize(static_cast<std::size_t>(MultiByteToWideChar(437, 0, item.name.data(), static_cast<int>(item.name.size()),
+                                                             name.data(), static_cast<int>(name.size()))));
+    archive_entry_copy_pathname_w(entry, name.c_str());
+#else
     archive_entry_set_pathname(entry, item.name.c_str());
+#endif
     archive_entry_set_mtime(entry, 946684800, 0);
     if (item.kind == ZipEntry::Folder) {
       archive_entry_set_filetype(entry, AE_IFDIR);
@@ -107,7 +123,7 @@ void writeZerosZip(const std::filesystem::path& file, const std::string& name, s
   const std::uint64_t packed = first.size() + (chunks - 1) * again.size() + end.size();
   const uLong chunkCrc = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(kChunk));
   uLong crc = chunkCrc;
-  for (std::uint64_t i = 1; i < chunks; ++i) crc = crc32_combine64(crc, chunkCrc, static_cast<z_off64_t>(kChunk));
+  for (std::uint64_t i = 1; i < chunks; ++i) crc = crc32_combine(crc, chunkCrc, static_cast<z_off_t>(kChunk));
 
   // Sizes past 4 GiB go into the Zip64 extra field, the headers holding 0xFFFFFFFF.
   const auto header = [&](bool central) {

@@ -2,11 +2,9 @@
 // whose surroundings are listed before and after.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <clocale>
 #include <csignal>
@@ -37,8 +35,8 @@ class ArchiverTest : public testing::Test {
 
   void writeArchive(const std::string& bytes) { testsupport::writeFile(temp / "pitwrightzipa.zip", bytes); }
 
-  testsupport::ProcessResult extract() const {
-    return testsupport::runProcess(kArchiver, {"-extract", "pitwrightzipa.zip"}, temp);
+  testsupport::ProcessResult extract(const std::function<void()>& whileRunning = {}) const {
+    return testsupport::runProcess(kArchiver, {"-extract", "pitwrightzipa.zip"}, temp, whileRunning);
   }
 
   // Everything but the folder unpacked into.
@@ -66,6 +64,7 @@ struct UnpackCase {
   testsupport::Tree before;       // already in the folder
   testsupport::Snapshot after;    // the folder afterwards, without the archive
   std::vector<std::string> lines;
+  std::uint16_t flags = 0;        // ORed into every entry's flags: 0x800 marks names as UTF-8
 };
 
 void PrintTo(const UnpackCase& row, std::ostream* out) { *out << row.name; }
@@ -76,9 +75,11 @@ TEST_P(ArchiverUnpacks, FilesByTheirNamesAloneAndNothingOutside) {
   const auto& row = GetParam();
   std::vector<ZipEntry> entries = row.entries;
   for (auto& entry : entries) {
-    if (const auto at = entry.name.find("<root>"); at != std::string::npos) entry.name.replace(at, 6, root.path().string());
+    // Without a drive letter, which the archiver would refuse before anything else.
+    const auto rooted = root.path().root_directory().generic_string() + root.path().relative_path().generic_string();
+    if (const auto at = entry.name.find("<root>"); at != std::string::npos) entry.name.replace(at, 6, rooted);
   }
-  writeArchive(testsupport::makeZip(entries));
+  writeArchive(testsupport::patchZip(testsupport::makeZip(entries), row.flags));
   testsupport::makeTree(temp, row.before);
   const auto before = around();
 
@@ -120,11 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"car.viv", "VIV"}},
                    {"Skipping: link (not a plain file)", "Extracting: car.viv"}},
         UnpackCase{"NamesWithoutAFile",
-                   {{".", "1"}, {"a/..", "2"}, {"b/.", "3"}, {"car.viv:stream", "4"}},
+                   {{".", "1"}, {"a/..", "2"}, {"b/.", "3"}, {"car.viv:stream", "4"}, {"c/. .", "5"}},
                    {},
                    {},
                    {"Skipping: . (it has no file name)", "Skipping: a/.. (it has no file name)",
-                    "Skipping: b/. (it has no file name)", "Skipping: car.viv:stream (its name holds a colon)"}},
+                    "Skipping: b/. (it has no file name)", "Skipping: car.viv:stream (its name holds a colon)",
+                    "Skipping: c/. . (it has no file name)"}},
+        // Windows creates such names without their trailing dots and blanks.
+        UnpackCase{"TrailingDotsAndBlanksDropped",
+                   {{"car.viv.", "VIV"}, {"Skyline/readme.txt  ", "R"}, {"dash.fsh. .", "F"}, {"CAR.VIV ", "second"}},
+                   {},
+                   {{"car.viv", "VIV"}, {"readme.txt", "R"}, {"dash.fsh", "F"}},
+                   {"Extracting: car.viv", "Extracting: readme.txt", "Extracting: dash.fsh",
+                    "Skipping: CAR.VIV (a file of that name exists)"}},
         UnpackCase{"ExistingFilesKeptInAnyCase",
                    {{"exec.bat", "evil"}, {"PITWRIGHTZIPA.ZIP", "evil"}, {"Car.Viv", "new"}, {"readme.txt", "R"}},
                    {{"EXEC.BAT", "ECHO OFF"}, {"car.viv", "old"}},
@@ -158,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "Skipping: star*.viv (its name holds a character Windows refuses)",
                     "Skipping: what?.txt (its name holds a character Windows refuses)",
                     "Extracting: console.txt", "Extracting: com10"}},
+        // As Windows compares names: é and É, σ and Σ, ж and Ж are one letter, in names from the
+        // DOS code page and in UTF-8 ones.
+        UnpackCase{"NamesEqualInAnyCaseBeyondAscii",
+                   {{"caf\x82.txt", "1"}, {"CAF\x90.TXT", "2"}, {"\xe5igma", "3"}, {"\xe4IGMA", "4"}, {"\xa5o", "5"}},
+                   {},
+                   {{"caf\xc3\xa9.txt", "1"}, {"\xcf\x83igma", "3"}, {"\xc3\x91o", "5"}},
+                   {"Extracting: caf\xc3\xa9.txt", "Skipping: CAF\xc3\x89.TXT (a file of that name exists)",
+                    "Extracting: \xcf\x83igma", "Skipping: \xce\xa3IGMA (a file of that name exists)",
+                    "Extracting: \xc3\x91o"}},
+        UnpackCase{"Utf8NamesEqualInAnyCase",
+                   {{"\xd0\x96uk.viv", "1"},
+                    {"\xd0\xb6UK.VIV", "2"},
+                    {"\xc5\x81od\xc5\xba", "3"},
+                    {"\xc5\x82OD\xc5\xb9", "4"},
+                    {"\xce\x86rgos", "5"},
+                    {"\xce\xacRGOS", "6"}},
+                   {},
+                   {{"\xd0\x96uk.viv", "1"}, {"\xc5\x81od\xc5\xba", "3"}, {"\xce\x86rgos", "5"}},
+                   {"Extracting: \xd0\x96uk.viv", "Skipping: \xd0\xb6UK.VIV (a file of that name exists)",
+                    "Extracting: \xc5\x81od\xc5\xba", "Skipping: \xc5\x82OD\xc5\xb9 (a file of that name exists)",
+                    "Extracting: \xce\x86rgos", "Skipping: \xce\xacRGOS (a file of that name exists)"},
+                   0x800},
         UnpackCase{"FirstOfTwoEqualNamesWins",
                    {{"a/car.viv", "first"}, {"b/CAR.VIV", "second"}},
                    {},
@@ -167,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A link planted in the folder under the car file's name is neither followed nor replaced.
 TEST_F(ArchiverTest, PlantedLinkIsNotWrittenThrough) {
-  fs::create_symlink(root.path() / "outside" / "target.txt", temp / "car.viv");
+  std::error_code error;
+  fs::create_symlink(root.path() / "outside" / "target.txt", temp / "car.viv", error);
+  if (error) GTEST_SKIP() << "no symbolic link can be made here: " << error.message();
   fs::create_symlink(root.path() / "parent" / "sibling.txt", temp / "readme.txt");
   writeArchive(testsupport::makeZip({{"CAR.VIV", "VIV"}, {"readme.txt", "R"}}));
   const auto before = around();
@@ -295,6 +328,21 @@ TEST_F(ArchiverTest, ArchiveNameAndOptionIgnoreCase) {
   EXPECT_EQ(unpacked(), (testsupport::Snapshot{{"car.viv", "VIV"}}));
 }
 
+// The archive's name reaches the archiver as it was given, beyond the ANSI code page too.
+TEST_F(ArchiverTest, ArchiveNameOutsideAsciiIsFound) {
+  const std::string name = "Gr\xc3\xb6\xc3\x9f\x65 \xce\xa9 \xd0\x96.zip";  // Größe Ω Ж.zip
+  testsupport::writeFile(temp / fs::path(std::u8string(name.begin(), name.end())),
+                         testsupport::makeZip({{"car.viv", "VIV"}}));
+
+  const auto viewed = testsupport::runProcess(kArchiver, {"-view", name}, temp);
+  EXPECT_EQ(viewed.status, 0) << viewed.err;
+  EXPECT_EQ(viewed.out, "car.viv\n");
+  const auto result = testsupport::runProcess(kArchiver, {"-extract", name}, temp);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Extracting: car.viv\n");
+  EXPECT_EQ(testsupport::readFile(temp / "car.viv"), "VIV");
+}
+
 // -view prints the names -extract writes, each ended by a line feed, and unpacks nothing: names
 // in the DOS code page as UTF-8, folders dropped, the first of equal names, and nothing for an
 // entry -extract skips (a device name, a control character, a link).
@@ -378,9 +426,13 @@ TEST_F(ArchiverTest, InMemoryUnpackingMatchesTheProgram) {
 }
 
 // The archiver's file size limit, for a test that must not fill the disk should the archiver
-// write on; a file past it fails to be written rather than ending the archiver.
+// write on; a file past it fails to be written rather than ending the archiver. Windows has none
+// to set.
 class FileSizeLimit {
  public:
+#ifdef _WIN32
+  explicit FileSizeLimit(std::uint64_t) {}
+#else
   explicit FileSizeLimit(rlim_t bytes) {
     ::getrlimit(RLIMIT_FSIZE, &old_);
     oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -395,6 +447,7 @@ class FileSizeLimit {
  private:
   rlimit old_{};
   void (*oldSignal_)(int) = nullptr;
+#endif
 };
 
 constexpr std::uint64_t kMiB = 1 << 20;
@@ -443,26 +496,16 @@ TEST_F(ArchiverTest, PackageAtTheBoundsIsUnpacked) {
 TEST_F(ArchiverTest, HalfWrittenFileNeverHasItsName) {
   constexpr std::uint64_t kSize = 192 * kMiB;
   testsupport::writeZerosZip(temp / "pitwrightzipa.zip", "car.viv", kSize);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, temp.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string program = kArchiver.string(), option = "-extract", archive = "pitwrightzipa.zip";
-  char* argv[] = {program.data(), option.data(), archive.data(), nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
 
   std::uintmax_t shortest = kSize;
   bool sawPart = false;
-  int status = 0;
-  while (::waitpid(child, &status, WNOHANG) == 0) {
+  const auto result = extract([&] {
     std::error_code error;
     if (const auto size = fs::file_size(temp / "car.viv", error); !error) shortest = std::min(shortest, size);
     for (const auto& name : testsupport::entryNames(temp)) sawPart = sawPart || name.starts_with("PKZIP25-PART-");
-  }
+  });
 
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(fs::file_size(temp / "car.viv"), kSize);
   EXPECT_EQ(shortest, kSize) << "car.viv was seen half written";
   EXPECT_TRUE(sawPart) << "the file was never seen being written";

@@ -33,13 +33,7 @@ std::string visible(const std::string& text) {
 
 std::vector<std::string> arguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
 #ifdef _WIN32
-  // argv is in the ANSI code page; the program's texts are UTF-8.
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 0; i < count; ++i) args.push_back(platform::win::narrow(wide[i]));
-  LocalFree(wide);
-  return args;
+  return platform::win::commandLineArguments();
 #else
   return {argv, argv + argc};
 #endif

@@ -3,6 +3,12 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include "platform/ascii.h"
+#include "platform/utf.h"
+#ifdef _WIN32
+#include "platform/wintext.h"
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -29,13 +35,36 @@ namespace pkzip25 {
 
 namespace {
 
-// ASCII folding, as Windows file systems compare the names an archive of cars holds.
-std::string folded(std::string_view name) {
-  std::string result(name);
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// `c` in lower case, as Windows file systems take letters of either case as the same: in the
+// alphabets the DOS code pages spell, Latin, Greek and Cyrillic.
+char16_t lowered(char16_t c) {
+  if ((c >= u'A' && c <= u'Z') || (c >= 0xc0 && c <= 0xde && c != 0xd7) || (c >= 0x391 && c <= 0x3ab && c != 0x3a2) ||
+      (c >= 0x410 && c <= 0x42f)) {
+    return static_cast<char16_t>(c + 0x20);
   }
-  return result;
+  if (c >= 0x400 && c <= 0x40f) return static_cast<char16_t>(c + 0x50);
+  if (c == 0x178) return 0xff;
+  if (c == 0x386) return 0x3ac;
+  if (c == 0x38c) return 0x3cc;
+  if (c >= 0x388 && c <= 0x38a) return static_cast<char16_t>(c + 0x25);
+  if (c == 0x38e || c == 0x38f) return static_cast<char16_t>(c + 0x3f);
+  // Latin Extended-A pairs each capital with the small letter after it.
+  const bool evenCapitals = (c >= 0x100 && c <= 0x137) || (c >= 0x14a && c <= 0x177);
+  const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17e);
+  if ((evenCapitals && c % 2 == 0) || (oddCapitals && c % 2 == 1)) return static_cast<char16_t>(c + 1);
+  return c;
+}
+
+// The name as Windows file systems compare names: letters in either case the same.
+std::string folded(std::string_view name) {
+  auto wide = platform::utf16FromUtf8(name);
+  if (!wide) {
+    std::string result(name);
+    for (char& c : result) c = platform::ascii::foldCase(c);
+    return result;
+  }
+  for (char16_t& c : *wide) c = lowered(c);
+  return platform::utf8FromUtf16(*wide);
 }
 
 // The folder files go into, held open, so that every name is created in it and nowhere else.
@@ -366,13 +395,25 @@ struct EntryName {
   std::string stored;
   std::string name;
 };
-EntryName nameOf(archive_entry* entry) {
-  const char* utf8 = archive_entry_pathname_utf8(entry);
-  const char* raw = archive_entry_pathname(entry);
-  EntryName result{utf8 ? utf8 : raw ? raw : "", {}};
+EntryName withFileName(std::string stored) {
+  EntryName result{std::move(stored), {}};
   const auto cut = result.stored.find_last_of("/\\");
   result.name = cut == std::string::npos ? result.stored : result.stored.substr(cut + 1);
+  // Windows drops them from any name it creates; so does every system here, so that each writes
+  // and lists the same name.
+  while (!result.name.empty() && (result.name.back() == '.' || result.name.back() == ' ')) result.name.pop_back();
   return result;
+}
+
+EntryName nameOf(archive_entry* entry) {
+#ifdef _WIN32
+  // The reader holds names as UTF-16 here; its UTF-8 goes through the ANSI code page, which loses
+  // every letter outside it ("Łodź" becomes "Lodz").
+  if (const wchar_t* wide = archive_entry_pathname_w(entry)) return withFileName(platform::win::narrow(wide));
+#endif
+  const char* utf8 = archive_entry_pathname_utf8(entry);
+  const char* raw = archive_entry_pathname(entry);
+  return withFileName(utf8 ? utf8 : raw ? raw : "");
 }
 
 bool isPlainFile(archive_entry* entry) {

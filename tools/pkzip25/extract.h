@@ -26,7 +26,8 @@ inline constexpr std::size_t kMostEntries = 1000;
 inline constexpr std::uint64_t kMostUnpackedBytes = std::uint64_t{256} << 20;
 
 // Unpacks a zip as PKZIP 2.5 does by default: each file entry into `folder` under its name alone
-// (the text after its last / or \), folder entries skipped, a file that exists there under that
+// (the text after its last / or \, without trailing dots and blanks, as Windows names files),
+// folder entries skipped, a file that exists there under that
 // name in any letter case kept. Names that are empty, "." or "..", carry a drive letter, a
 // colon or another character Windows refuses, hold control characters or name a Windows device
 // (CON, NUL, COM1...), and entries other than plain files (links, devices) are skipped: nothing

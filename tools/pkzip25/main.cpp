@@ -5,21 +5,33 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+
+#include "platform/wintext.h"
 #endif
 
 #include "extract.h"
 #include "platform/ascii.h"
 #include "platform/filesystem.h"
 
-int main(int argc, char** argv) {
+int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   // Names come out of the archive as UTF-8 whatever the caller's locale.
   if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "");
-  const std::string_view option = argc == 3 ? argv[1] : "";
+#ifdef _WIN32
+  const auto arguments = platform::win::commandLineArguments();
+  // The same bytes as elsewhere: a text-mode stream would end each line with CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#else
+  const std::vector<std::string> arguments(argv, argv + argc);
+#endif
+  const std::string_view option = arguments.size() == 3 ? arguments[1] : "";
   const bool extract = platform::ascii::equalIgnoringCase(option, "-extract");
   const bool view = platform::ascii::equalIgnoringCase(option, "-view");
   if (!extract && !view) {
@@ -31,11 +43,7 @@ int main(int argc, char** argv) {
     return pkzip25::BadCommand;
   }
   // As on Windows, the archive's name is found without regard to case.
-  const std::filesystem::path archive = platform::fs::nativePath(argv[2]);
+  const std::filesystem::path archive = platform::fs::nativePath(arguments[2]);
   if (extract) return pkzip25::extractFile(archive, std::filesystem::current_path(), std::cout, std::cerr);
-#ifdef _WIN32
-  // The names' bytes as they are: a text-mode stream would end each line with CR LF.
-  _setmode(_fileno(stdout), _O_BINARY);
-#endif
   return pkzip25::viewFile(archive, std::cout, std::cerr);
 }
