@@ -115,16 +115,18 @@ std::vector<std::string> gameFolders(const std::string& gameDir) {
   return folders;
 }
 
-AddGroupOutcome addGroup(const std::string& gameDir, const std::string& displayName, const CopyProgress& progress) {
+AddGroupResult addGroup(const std::string& gameDir, const std::string& displayName, const CopyProgress& progress) {
+  const std::string data = dataFolder(gameDir);
   const auto before = fs::readLines(groupsFilePath(gameDir));
   const auto folderName = appendGroup(gameDir, displayName);
-  if (!before || !folderName) return AddGroupOutcome::NotRecorded;
-  const std::string group = dataFolder(gameDir) + *folderName;
-  if (!fs::createFolder(group)) return AddGroupOutcome::FolderNotCreated;
-  if (copyGameFolders(gameDir, group, progress)) return AddGroupOutcome::Added;
+  if (!before || !folderName) return {AddGroupOutcome::NotRecorded, refusedPlace({data, groupsFilePath(gameDir)})};
+  const std::string group = data + *folderName;
+  if (!fs::createFolder(group)) return {AddGroupOutcome::FolderNotCreated, refusedPlace({data})};
+  if (copyGameFolders(gameDir, group, progress)) return {};
+  const std::string refused = refusedPlace({group});
   removeTree(group);
   fs::replaceLines(groupsFilePath(gameDir), *before);
-  return AddGroupOutcome::NotCopied;
+  return {AddGroupOutcome::NotCopied, refused};
 }
 
 bool groupLacksTraffic(const std::string& gameDir, const std::string& folderName) {
@@ -132,23 +134,23 @@ bool groupLacksTraffic(const std::string& gameDir, const std::string& folderName
   return !folderName.empty() && fs::isFolder(group) && !fs::isFolder(group + "\\Traffic");
 }
 
-bool switchGroup(const std::string& gameDir, const std::string& oldFolder, const std::string& newFolder,
-                 long long newActiveNumber) {
+Change switchGroup(const std::string& gameDir, const std::string& oldFolder, const std::string& newFolder,
+                   long long newActiveNumber) {
   const std::string data = dataFolder(gameDir);
   const std::string cars = data + "Cars";
   const std::string oldGroup = data + oldFolder;
   const std::string newGroup = data + newFolder;
-  if (!fs::renameFolder(cars, oldGroup)) return false;
+  if (!fs::renameFolder(cars, oldGroup)) return {false, refusedPlace({data, cars})};
   // A plain file of the group's name would be renamed as well and leave "Data\Cars" a file.
   if (!fs::isFolder(newGroup) || !fs::renameFolder(newGroup, cars)) {
     fs::renameFolder(oldGroup, cars);
-    return false;
+    return {false, refusedPlace({data, newGroup})};
   }
   if (!setActiveGroup(gameDir, newActiveNumber)) {
     if (fs::renameFolder(cars, newGroup)) fs::renameFolder(oldGroup, cars);
-    return false;
+    return {false, refusedPlace({data, groupsFilePath(gameDir)})};
   }
-  return true;
+  return {true, {}};
 }
 
 }  // namespace core

@@ -11,7 +11,8 @@ namespace platform {
 // Empty text when no usable folder can be had.
 std::string tempFolder();
 
-// The folder that holds the running program, without a trailing separator.
+// The running program's own file, and the folder that holds it, without a trailing separator.
+std::string programFile();
 std::string programFolder();
 
 struct Version {
@@ -20,5 +21,15 @@ struct Version {
   int revision;
 };
 Version programVersion();
+
+// Where Windows keeps what a program without a manifest, such as the game, writes under a
+// Program Files folder (UAC's file virtualisation): `path` mirrored into the user's
+// %LOCALAPPDATA%\VirtualStore, without its drive and trailing backslash. Empty text for a path
+// outside Program Files, and always elsewhere than on Windows: Wine keeps no such store.
+std::string virtualStoreFolder(const std::string& path);
+
+// Whether starting the program again as administrator may give it rights it lacks now: on
+// Windows while it runs without them; never elsewhere.
+bool mayRunAsAdministrator();
 
 }  // namespace platform

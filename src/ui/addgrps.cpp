@@ -12,6 +12,7 @@
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/refusedchange.h"
 
 namespace ui {
 
@@ -52,14 +53,15 @@ void addgrps::addGroup() {
     showError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupNameTaken).arg(name));
     return;
   }
-  if (!createGroup(name)) {
-    showError(messages::kAddGroupFailed);
+  const core::AddGroupResult created = createGroup(name);
+  if (created.outcome != core::AddGroupOutcome::Added) {
+    reportFailedChange(this, messages::kAddGroupFailed, created.refused);
     return;
   }
   accept();
 }
 
-bool addgrps::createGroup(const QString& name) {
+core::AddGroupResult addgrps::createGroup(const QString& name) {
   // The copy of the traffic cars may take a while from a slow disk; a short one shows nothing.
   QProgressDialog progress(messages::kCopyingGameFolders, "Cancel", 0, 0, this);
   progress.setWindowTitle("Add Group");
@@ -71,9 +73,9 @@ bool addgrps::createGroup(const QString& name) {
     progress.setValue(static_cast<int>(copied));
     return !progress.wasCanceled();
   };
-  const core::AddGroupOutcome outcome = core::addGroup(gameFolder, name.toStdString(), copying);
-  if (outcome == core::AddGroupOutcome::FolderNotCreated) recordedByFailedTry << name;
-  return outcome == core::AddGroupOutcome::Added;
+  core::AddGroupResult created = core::addGroup(gameFolder, name.toStdString(), copying);
+  if (created.outcome == core::AddGroupOutcome::FolderNotCreated) recordedByFailedTry << name;
+  return created;
 }
 
 // Two groups of one name could not be told apart in the Active Group list.

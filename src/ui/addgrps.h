@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "core/groupswitch.h"
 #include "ui/controls.h"
 
 class QFrame;
@@ -35,7 +36,7 @@ class addgrps : public ButtonDialog {
   void addGroup();
   bool nameTaken(const QString& name) const;
   // Creates the group, with a progress window when the copy takes more than a moment.
-  bool createGroup(const QString& name);
+  core::AddGroupResult createGroup(const QString& name);
 
   std::string gameFolder;
   QStringList recordedByFailedTry;

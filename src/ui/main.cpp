@@ -47,6 +47,7 @@
 #include "ui/logo.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/paths.h"
 #include "ui/pictures.h"
 #include "ui/prefixes.h"
 #include "ui/removecar.h"
@@ -68,6 +69,24 @@ class CarItem : public QListWidgetItem {
 };
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// A car that Windows keeps for the game in the player's VirtualStore, not in the game folder:
+// the game sees it, but only there can it be removed.
+constexpr int kStoredRole = Qt::UserRole + 1;
+
+void markStored(QListWidgetItem& item, const std::string& store) {
+  item.setData(kStoredRole, true);
+  QFont font = item.font();
+  font.setItalic(true);
+  item.setFont(font);
+  item.setToolTip(QString("Windows keeps this car for the game in your VirtualStore folder, %1")
+                      .arg(shownPath(store + item.text().toStdString())));
+}
+
+bool storedSelected(const QListWidget& list) {
+  const auto selected = list.selectedItems();
+  return !selected.isEmpty() && selected.first()->data(kStoredRole).toBool();
+}
 
 }  // namespace
 
@@ -337,7 +356,12 @@ void main::createGroups() { core::createGroups(NFSHSDir); }
 
 void main::reloadCars() {
   carList->clear();
-  for (const auto& name : core::installedCars(NFSHSDir)) carList->addItem(new CarItem(qs(name)));
+  const std::string store = core::storedCarsFolder(NFSHSDir);
+  for (const auto& car : core::gameCars(NFSHSDir, store)) {
+    auto* item = new CarItem(qs(car.codeName));
+    if (car.stored) markStored(*item, store);
+    carList->addItem(item);
+  }
   carNameBox->clear();
   if (carList->count() > 0) carList->setCurrentRow(0);
 }
@@ -347,7 +371,9 @@ std::string main::selectedCar() const { return selectedText(carList).toStdString
 void main::showSelectedCar() {
   const std::string code = selectedCar();
   // Nothing selected: no car's name may stand there for Remove Car to confirm.
-  carNameBox->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
+  carNameBox->setText(code.empty()               ? QString()
+                      : storedSelected(*carList) ? qs(core::carFullName(NFSHSDir, code)) + " (VirtualStore)"
+                                                 : qs(core::carFullName(NFSHSDir, code)));
   carMeshAction->setEnabled(!code.empty());
 }
 
@@ -554,7 +580,7 @@ void main::showCarMesh() {
   if (code.empty()) return;
   // One preview at a time: the car chosen last takes the window's place.
   if (auto* shown = findChild<carmesh*>()) shown->close();
-  auto* preview = new carmesh(this, carNameBox->text(), core::carsFolder(NFSHSDir) + code + "\\car.viv");
+  auto* preview = new carmesh(this, carNameBox->text(), core::carFolder(NFSHSDir, code) + "\\car.viv");
   preview->show();
 }
 
