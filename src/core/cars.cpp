@@ -7,6 +7,8 @@
 #include "core/carfile.h"
 #include "core/text.h"
 #include "platform/ansi.h"
+#include "platform/ascii.h"
+#include "platform/environment.h"
 #include "platform/filesystem.h"
 
 namespace core {
@@ -16,7 +18,7 @@ namespace fs = platform::fs;
 std::string carsFolder(const std::string& gameDir) { return gameDir + "Data\\Cars\\"; }
 
 std::string carFile(const std::string& gameDir, const std::string& codeName) {
-  return carsFolder(gameDir) + codeName + "\\car.viv";
+  return carFolder(gameDir, codeName) + "\\car.viv";
 }
 
 std::vector<std::string> installedCars(const std::string& gameDir) {
@@ -29,8 +31,60 @@ std::vector<std::string> installedCars(const std::string& gameDir) {
   return cars;
 }
 
+namespace {
+
+// Whether the listing of `folder` (ending in a backslash) holds `name`, compared as Windows
+// compares names.
+bool lists(const std::string& folder, const std::string& name) {
+  const auto names = fs::listFolder(folder + "*.*", fs::Directory);
+  if (!names) return false;
+  for (const auto& listed : *names) {
+    if (platform::ascii::equalIgnoringCase(listed, name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string storedCarsFolder(const std::string& gameDir) {
+  const std::string folder = carsFolder(gameDir);
+  const std::string store = platform::virtualStoreFolder(folder.substr(0, folder.size() - 1));
+  return store.empty() ? store : store + "\\";
+}
+
+std::vector<ListedCar> gameCars(const std::string& gameDir, const std::string& storeFolder) {
+  std::vector<ListedCar> cars;
+  for (auto& name : installedCars(gameDir)) cars.push_back({std::move(name), false});
+  if (storeFolder.empty()) return cars;
+  const std::size_t installed = cars.size();
+  const auto stored = fs::listFolder(storeFolder + "*.*", fs::Directory);
+  if (!stored) return cars;
+  for (const auto& name : *stored) {
+    if (textLength(name) != kCodeNameLength) continue;
+    // Where both hold a car of one name, the game folder's is the one listed.
+    bool shadowed = false;
+    for (std::size_t i = 0; i < installed && !shadowed; ++i) {
+      shadowed = platform::ascii::equalIgnoringCase(cars[i].codeName, name);
+    }
+    if (!shadowed) cars.push_back({name, true});
+  }
+  return cars;
+}
+
+std::vector<ListedCar> gameCars(const std::string& gameDir) { return gameCars(gameDir, storedCarsFolder(gameDir)); }
+
+std::string carFolder(const std::string& gameDir, const std::string& codeName, const std::string& storeFolder) {
+  const std::string cars = carsFolder(gameDir);
+  const bool stored = !storeFolder.empty() && !lists(cars, codeName) && lists(storeFolder, codeName);
+  return (stored ? storeFolder : cars) + codeName;
+}
+
+std::string carFolder(const std::string& gameDir, const std::string& codeName) {
+  return carFolder(gameDir, codeName, storedCarsFolder(gameDir));
+}
+
 std::string carFullName(const std::string& gameDir, const std::string& codeName) {
-  return readCarName(carsFolder(gameDir) + codeName + "\\id.txt").value_or(codeName);
+  return readCarName(carFolder(gameDir, codeName) + "\\id.txt").value_or(codeName);
 }
 
 std::optional<std::string> readCarName(const std::string& idFile) {
@@ -75,7 +129,7 @@ bool removeCarFolder(const std::string& folder) {
 }
 
 AddCarResult failure(AddCarCause cause, std::string path = {}, const std::error_code& error = {}) {
-  return {cause, std::move(path), error ? error.message() : std::string()};
+  return {cause, std::move(path), error ? error.message() : std::string(), {}};
 }
 
 AddCarResult fillCarFolder(const std::string& gameDir, const std::string& folder, const CarToAdd& car) {
@@ -101,35 +155,57 @@ AddCarResult fillCarFolder(const std::string& gameDir, const std::string& folder
 }  // namespace
 
 AddCarResult addCar(const std::string& gameDir, const CarToAdd& car) {
+  return addCar(gameDir, car, storedCarsFolder(gameDir));
+}
+
+AddCarResult addCar(const std::string& gameDir, const CarToAdd& car, const std::string& storeFolder) {
   if (textLength(car.codeName) != kCodeNameLength) return failure(AddCarCause::CodeNameLength);
   if (!isUsableCodeName(car.codeName)) return failure(AddCarCause::CodeNameCharacters);
   if (car.vivFile.empty()) return failure(AddCarCause::NoCarFile);
   // A damaged car file crashes the game only once it is raced; it never gets in.
-  if (auto damaged = checkCarFile(car.vivFile)) return {AddCarCause::CarFileDamaged, car.vivFile, std::move(*damaged)};
+  if (auto damaged = checkCarFile(car.vivFile)) {
+    return {AddCarCause::CarFileDamaged, car.vivFile, std::move(*damaged), {}};
+  }
+  if (!storeFolder.empty() && lists(storeFolder, car.codeName)) return failure(AddCarCause::CodeNameTaken);
   // Our reading of the mesh has never met every real car: the player decides.
   if (!car.unreadableMeshAccepted) {
-    if (auto cause = checkCarMesh(car.vivFile)) return {AddCarCause::MeshUnreadable, car.vivFile, std::move(*cause)};
+    if (auto cause = checkCarMesh(car.vivFile)) return {AddCarCause::MeshUnreadable, car.vivFile, std::move(*cause), {}};
   }
   const std::string folder = carsFolder(gameDir) + car.codeName;
   std::error_code error;
   if (!fs::createFolder(folder, error)) {
     if (error == std::errc::file_exists) return failure(AddCarCause::CodeNameTaken);
-    return failure(AddCarCause::FolderNotCreated, folder, error);
+    AddCarResult failed = failure(AddCarCause::FolderNotCreated, folder, error);
+    failed.refused = refusedPlace({carsFolder(gameDir)});
+    return failed;
   }
   AddCarResult added = fillCarFolder(gameDir, folder, car);
+  if (added) return added;
+  const std::string vidwall = gameDir + "Data\\FeArt\\VidWall\\";
+  added.refused = added.cause == AddCarCause::PictureNotCopied
+                      ? refusedPlace({vidwall, vidwall + pictureName(car.vidwallFile)})
+                      : refusedPlace({folder});
   // A folder without its car file would list as a car that the game cannot load.
-  if (!added) removeCarFolder(folder);
+  removeCarFolder(folder);
   return added;
 }
 
-bool removeCar(const std::string& gameDir, const std::string& codeName) {
+Change removeCar(const std::string& gameDir, const std::string& codeName) {
+  return removeCar(gameDir, codeName, storedCarsFolder(gameDir));
+}
+
+Change removeCar(const std::string& gameDir, const std::string& codeName, const std::string& storeFolder) {
   // The name comes from a listing, so it is one entry; refusing separators keeps it from
   // reaching "Data\Cars" itself or anything outside it.
-  if (!isUsableCodeName(codeName)) return false;
-  const std::string folder = carsFolder(gameDir) + codeName;
+  if (!isUsableCodeName(codeName)) return {};
+  const std::string folder = carFolder(gameDir, codeName, storeFolder);
+  // A folder that could not go at the end would be left without its files.
+  const std::string cars = folder.substr(0, folder.rfind('\\'));
+  if (fs::refusesChanges(cars)) return {false, cars};
   // A car folder shared from elsewhere by a link: the link goes, the files it points to stay.
-  if (fs::isLink(folder)) return fs::removeLink(folder);
-  return removeCarFolder(folder);
+  const bool removed = fs::isLink(folder) ? fs::removeLink(folder) : removeCarFolder(folder);
+  if (removed) return {true, {}};
+  return {false, refusedPlace({folder})};
 }
 
 }  // namespace core

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/refusal.h"
+
 namespace core {
 
 constexpr std::size_t kCodeNameLength = 4;
@@ -14,15 +16,35 @@ constexpr int kMaxCars = 50;
 constexpr bool carLimitReached(int installed) { return installed >= kMaxCars; }
 
 std::string carsFolder(const std::string& gameDir);  // ends in a backslash
-// The car file of the installed car `codeName`.
+// The car file of the installed car `codeName`, wherever carFolder finds it.
 std::string carFile(const std::string& gameDir, const std::string& codeName);
 
 // The four-character names in "Data\Cars", folders and plain files alike, hidden and system
 // entries left out, in the order the file system gives them. Empty when the folder is missing.
 std::vector<std::string> installedCars(const std::string& gameDir);
 
-// The first line of the car's "id.txt" (in the ANSI code page, as the game's tools write it);
-// the code name itself when there is no line to read.
+// Where Windows keeps for the game what it wrote to "Data\Cars" of a game under Program Files:
+// the mirror of that folder in the player's VirtualStore, ending in a backslash. Empty text when
+// there is none, as always elsewhere than on Windows.
+std::string storedCarsFolder(const std::string& gameDir);
+
+struct ListedCar {
+  std::string codeName;
+  bool stored = false;  // kept by Windows in the player's VirtualStore, not in the game folder
+  bool operator==(const ListedCar&) const = default;
+};
+// The cars the game sees: installedCars, then the four-character names in `storeFolder` (as
+// storedCarsFolder gives it; empty text for none) that "Data\Cars" lacks, marked as stored.
+std::vector<ListedCar> gameCars(const std::string& gameDir, const std::string& storeFolder);
+std::vector<ListedCar> gameCars(const std::string& gameDir);  // with storedCarsFolder
+
+// The folder of a listed car, without a trailing backslash: in "Data\Cars", or in `storeFolder`
+// when only that holds it.
+std::string carFolder(const std::string& gameDir, const std::string& codeName, const std::string& storeFolder);
+std::string carFolder(const std::string& gameDir, const std::string& codeName);  // with storedCarsFolder
+
+// The first line of the car's "id.txt" (in the ANSI code page, as the game's tools write it),
+// wherever carFolder finds it; the code name itself when there is no line to read.
 std::string carFullName(const std::string& gameDir, const std::string& codeName);
 // The full name an "id.txt" anywhere holds (its first line); nothing when there is no line to read.
 std::optional<std::string> readCarName(const std::string& idFile);
@@ -50,7 +72,7 @@ enum class AddCarCause {
   Added,
   CodeNameLength,      // not four characters
   CodeNameCharacters,  // four characters that cannot name a folder
-  CodeNameTaken,       // "Data\Cars" already holds an entry of that name
+  CodeNameTaken,       // "Data\Cars" or the VirtualStore's mirror already holds an entry of that name
   NoCarFile,           // no car file named
   CarFileDamaged,      // not a car file the game can load; `reason` says why
   MeshUnreadable,      // its mesh cannot be read (`reason`), and that was not accepted
@@ -65,6 +87,7 @@ struct AddCarResult {
   AddCarCause cause = AddCarCause::Added;
   std::string path;    // the file or folder concerned, as a path text
   std::string reason;  // the system's words for a failed step, empty when it gave none
+  std::string refused;  // the folder or file the system would not let the program change, if that is why
   explicit operator bool() const { return cause == AddCarCause::Added; }
 };
 
@@ -73,11 +96,15 @@ struct AddCarResult {
 // car file is not named, not there or damaged, its mesh cannot be read and that was not
 // accepted, or a step fails; the folder this attempt created is then
 // removed again with what it put there (a picture already copied stays).
-AddCarResult addCar(const std::string& gameDir, const CarToAdd& car);
+// A code name that the VirtualStore's mirror (`storeFolder`) holds is taken too: the game would
+// see that car's files over the new one's.
+AddCarResult addCar(const std::string& gameDir, const CarToAdd& car, const std::string& storeFolder);
+AddCarResult addCar(const std::string& gameDir, const CarToAdd& car);  // with storedCarsFolder
 
-// Deletes the plain files of the car's folder (hidden and system ones too), stopping at the
-// first that cannot be deleted, then removes the folder. True when the folder is gone. A car
-// folder that is a link is removed as a link: what it points to stays.
-bool removeCar(const std::string& gameDir, const std::string& codeName);
+// Deletes the plain files of the car's folder (as carFolder finds it; hidden and system ones too),
+// stopping at the first that cannot be deleted, then removes the folder. Done when the folder is
+// gone. A car folder that is a link is removed as a link: what it points to stays.
+Change removeCar(const std::string& gameDir, const std::string& codeName, const std::string& storeFolder);
+Change removeCar(const std::string& gameDir, const std::string& codeName);  // with storedCarsFolder
 
 }  // namespace core

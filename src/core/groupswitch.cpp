@@ -126,17 +126,21 @@ std::vector<std::string> gameFolders(const std::string& gameDir) {
   return folders;
 }
 
-AddGroupOutcome addGroup(const std::string& gameDir, const std::string& displayName, const CopyProgress& progress) {
+AddGroupResult addGroup(const std::string& gameDir, const std::string& displayName, const CopyProgress& progress) {
+  const std::string data = dataFolder(gameDir);
   const auto before = fs::readLines(groupsFilePath(gameDir));
   const auto folderName = appendGroup(gameDir, displayName);
-  if (!before || !folderName) return AddGroupOutcome::NotRecorded;
-  const std::string group = dataFolder(gameDir) + *folderName;
-  if (!fs::createFolder(group)) return AddGroupOutcome::FolderNotCreated;
+  if (!before || !folderName) return {AddGroupOutcome::NotRecorded, refusedPlace({data, groupsFilePath(gameDir)})};
+  const std::string group = data + *folderName;
+  if (!fs::createFolder(group)) return {AddGroupOutcome::FolderNotCreated, refusedPlace({data})};
   const CopyEnd copy = copyGameFolders(gameDir, group, progress);
-  if (copy == CopyEnd::Copied) return AddGroupOutcome::Added;
+  if (copy == CopyEnd::Copied) return {};
+  const std::string refused = copy == CopyEnd::Stopped ? std::string() : refusedPlace({group});
   removeTree(group);
-  if (!fs::replaceLines(groupsFilePath(gameDir), *before)) return AddGroupOutcome::RecordKept;
-  return copy == CopyEnd::Stopped ? AddGroupOutcome::Stopped : AddGroupOutcome::NotCopied;
+  if (!fs::replaceLines(groupsFilePath(gameDir), *before)) {
+    return {AddGroupOutcome::RecordKept, refusedPlace({groupsFilePath(gameDir)})};
+  }
+  return {copy == CopyEnd::Stopped ? AddGroupOutcome::Stopped : AddGroupOutcome::NotCopied, refused};
 }
 
 bool groupLacksTraffic(const std::string& gameDir, const std::string& folderName) {
@@ -144,23 +148,23 @@ bool groupLacksTraffic(const std::string& gameDir, const std::string& folderName
   return !folderName.empty() && fs::isFolder(group) && !fs::isFolder(group + "\\Traffic");
 }
 
-bool switchGroup(const std::string& gameDir, const std::string& oldFolder, const std::string& newFolder,
-                 long long newActiveNumber) {
+Change switchGroup(const std::string& gameDir, const std::string& oldFolder, const std::string& newFolder,
+                   long long newActiveNumber) {
   const std::string data = dataFolder(gameDir);
   const std::string cars = data + "Cars";
   const std::string oldGroup = data + oldFolder;
   const std::string newGroup = data + newFolder;
-  if (!fs::renameFolder(cars, oldGroup)) return false;
+  if (!fs::renameFolder(cars, oldGroup)) return {false, refusedPlace({data, cars})};
   // A plain file of the group's name would be renamed as well and leave "Data\Cars" a file.
   if (!fs::isFolder(newGroup) || !fs::renameFolder(newGroup, cars)) {
     fs::renameFolder(oldGroup, cars);
-    return false;
+    return {false, refusedPlace({data, newGroup})};
   }
   if (!setActiveGroup(gameDir, newActiveNumber)) {
     if (fs::renameFolder(cars, newGroup)) fs::renameFolder(oldGroup, cars);
-    return false;
+    return {false, refusedPlace({data, groupsFilePath(gameDir)})};
   }
-  return true;
+  return {true, {}};
 }
 
 }  // namespace core

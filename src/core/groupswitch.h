@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/refusal.h"
+
 namespace core {
 
 // The folders of "Data\Cars" that are not cars, such as "Traffic": the names the car list leaves
@@ -26,22 +28,28 @@ enum class AddGroupOutcome {
                      // could not get its old lines back: the record stays, as with FolderNotCreated
 };
 
+struct AddGroupResult {
+  AddGroupOutcome outcome = AddGroupOutcome::Added;
+  std::string refused;  // the folder or file the system would not let the program change, if that is why
+  bool operator==(AddGroupOutcome other) const { return outcome == other; }
+};
+
 // Records the group in the groups file, creates its folder in "Data" and copies into it the
 // folders of "Data\Cars" that are not cars (from the active group), so that the game can start
 // with it. When the copy fails or is stopped, the group is taken back: its folder goes and the
 // groups file gets its old lines again (RecordKept when they cannot be written).
-AddGroupOutcome addGroup(const std::string& gameDir, const std::string& displayName,
-                         const CopyProgress& progress = {});
+AddGroupResult addGroup(const std::string& gameDir, const std::string& displayName,
+                        const CopyProgress& progress = {});
 
 // Whether the group folder "Data\<folderName>" is there but lacks the "Traffic" folder the game
 // cannot start without. A missing group folder is no such group: switching to it fails anyway.
 bool groupLacksTraffic(const std::string& gameDir, const std::string& folderName);
 
 // Renames "Data\Cars" to `oldFolder` (the group active so far), then `newFolder` to
-// "Data\Cars", then writes `newActiveNumber` as the active group. False when a step fails:
+// "Data\Cars", then writes `newActiveNumber` as the active group. Not done when a step fails:
 // the renames done are then undone, so that the game keeps a "Data\Cars" and the groups file
 // names the group whose cars are in it. An undo that fails ends the undoing.
-bool switchGroup(const std::string& gameDir, const std::string& oldFolder, const std::string& newFolder,
-                 long long newActiveNumber);
+Change switchGroup(const std::string& gameDir, const std::string& oldFolder, const std::string& newFolder,
+                   long long newActiveNumber);
 
 }  // namespace core

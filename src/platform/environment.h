@@ -11,7 +11,8 @@ namespace platform {
 // Empty text when no usable folder can be had.
 std::string tempFolder();
 
-// The folder that holds the running program, without a trailing separator.
+// The running program's own file, and the folder that holds it, without a trailing separator.
+std::string programFile();
 std::string programFolder();
 
 struct Version {
@@ -26,5 +27,15 @@ inline std::string versionText() {
   const Version version = programVersion();
   return std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.revision);
 }
+
+// Where Windows keeps what a program without a manifest, such as the game, writes under a
+// Program Files folder (UAC's file virtualisation): `path` mirrored into the user's
+// %LOCALAPPDATA%\VirtualStore, without its drive and trailing backslash. Empty text for a path
+// outside Program Files, and always elsewhere than on Windows: Wine keeps no such store.
+std::string virtualStoreFolder(const std::string& path);
+
+// Whether starting the program again as administrator may give it rights it lacks now: on
+// Windows while it runs without them; never elsewhere.
+bool mayRunAsAdministrator();
 
 }  // namespace platform

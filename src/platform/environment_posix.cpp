@@ -10,7 +10,6 @@
 
 namespace platform {
 
-
 namespace {
 
 // The program writes and runs fixed names in the temporary folder: a folder that someone else
@@ -42,13 +41,22 @@ std::string tempFolder() {
   return folder;
 }
 
-std::string programFolder() {
+std::string programFile() {
   std::error_code error;
   const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return program.parent_path().string();
+  return error ? std::string() : program.string();
+}
+
+std::string programFolder() {
+  const std::string program = programFile();
+  return program.empty() ? std::string() : std::filesystem::path(program).parent_path().string();
 }
 
 Version programVersion() { return {PITWRIGHT_VERSION_MAJOR, PITWRIGHT_VERSION_MINOR, PITWRIGHT_VERSION_PATCH}; }
+
+// Wine has no UAC: nothing is kept aside, and no one is asked for more rights.
+std::string virtualStoreFolder(const std::string&) { return {}; }
+
+bool mayRunAsAdministrator() { return false; }
 
 }  // namespace platform

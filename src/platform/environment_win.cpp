@@ -5,6 +5,7 @@
 #include <sddl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -118,22 +119,81 @@ std::string tempFolder() {
   return win::narrow(privateFolder());
 }
 
-std::string programFolder() {
+std::string programFile() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
-      break;
+      return win::narrow(path);
     }
     path.resize(path.size() * 2);  // truncated: try a longer buffer
   }
-  const auto cut = path.find_last_of(L"\\/");
-  path.resize(cut == std::wstring::npos ? 0 : cut);
-  return win::narrow(path);
+}
+
+std::string programFolder() {
+  std::string path = programFile();
+  const auto cut = path.find_last_of("\\/");
+  path.resize(cut == std::string::npos ? 0 : cut);
+  return path;
 }
 
 Version programVersion() { return {PITWRIGHT_VERSION_MAJOR, PITWRIGHT_VERSION_MINOR, PITWRIGHT_VERSION_PATCH}; }
+
+namespace {
+
+std::wstring knownFolder(const KNOWNFOLDERID& id) {
+  PWSTR path = nullptr;
+  std::wstring folder;
+  if (SHGetKnownFolderPath(id, 0, nullptr, &path) == S_OK) folder = path;
+  CoTaskMemFree(path);
+  return folder;
+}
+
+// The long form of a path that exists, so that "C:\PROGRA~2" is "C:\Program Files (x86)"; the
+// text itself otherwise.
+std::wstring longPath(const std::wstring& path) {
+  const DWORD size = path.empty() ? 0 : GetLongPathNameW(path.c_str(), nullptr, 0);
+  if (size == 0) return path;
+  std::wstring result(size, L'\0');
+  const DWORD length = GetLongPathNameW(path.c_str(), result.data(), size);
+  if (length == 0 || length >= size) return path;
+  result.resize(length);
+  return result;
+}
+
+// Whether `path` lies inside `folder` (a drive path), compared as Windows compares names.
+bool isInside(const std::wstring& path, const std::wstring& folder) {
+  return folder.size() > 2 && folder[1] == L':' && path.size() > folder.size() + 1 && path[folder.size()] == L'\\' &&
+         CompareStringOrdinal(path.data(), static_cast<int>(folder.size()), folder.data(),
+                              static_cast<int>(folder.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+std::string virtualStoreFolder(const std::string& path) {
+  std::wstring full = win::widen(path);
+  std::replace(full.begin(), full.end(), L'/', L'\\');
+  full = longPath(full);
+  while (full.size() > 3 && full.back() == L'\\') full.pop_back();
+  // The 64-bit one is missing for a 32-bit program on 32-bit Windows, and so passed over.
+  for (const KNOWNFOLDERID* programs : {&FOLDERID_ProgramFiles, &FOLDERID_ProgramFilesX86, &FOLDERID_ProgramFilesX64}) {
+    if (!isInside(full, longPath(knownFolder(*programs)))) continue;
+    const std::wstring local = knownFolder(FOLDERID_LocalAppData);
+    return local.empty() ? std::string() : win::narrow(local + L"\\VirtualStore" + full.substr(2));
+  }
+  return {};
+}
+
+bool mayRunAsAdministrator() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  TOKEN_ELEVATION elevation{};
+  DWORD size = 0;
+  const bool known = GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size);
+  CloseHandle(token);
+  return known && !elevation.TokenIsElevated;
+}
 
 }  // namespace platform

@@ -58,6 +58,12 @@ bool isFolder(const std::string& path);
 // elsewhere by its owner's missing write right, which a link never lacks.
 bool isReadOnly(const std::string& path);
 
+// Whether the system refuses the user changes to `path`: a folder where no entry can be made, a
+// file that cannot be opened for writing or is read-only. Found by trying (a folder gets a file
+// that is removed at once), since only a try tells what rights, UAC and attributes allow
+// together. A missing path refuses nothing.
+bool refusesChanges(const std::string& path);
+
 // A symbolic link (or, on Windows, a junction), judged as the entry itself.
 bool isLink(const std::string& path);
 // Removes a link itself; what it points to stays untouched. False for anything but a link.

@@ -355,6 +355,26 @@ bool copyToNewFile(const std::string& from, const std::string& to) {
   return target >= 0 && finishNew(target, native, copied);
 }
 
+bool refusesChanges(const std::string& path) {
+  const std::string native = nativePath(path);
+  struct stat info;
+  if (::stat(native.c_str(), &info) != 0) return false;
+  const auto refused = [] { return errno == EACCES || errno == EPERM || errno == EROFS; };
+  if (S_ISDIR(info.st_mode)) {
+    const std::string probe = detail::temporaryBeside(std::filesystem::path(native) / "pitwright").string();
+    const int fd = openNew(probe, 0600);
+    if (fd < 0) return refused();
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+  }
+  if (readOnly(info)) return true;
+  const int fd = ::open(native.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return refused();
+  ::close(fd);
+  return false;
+}
+
 bool isFolder(const std::string& path) {
   struct stat info;
   return ::stat(nativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -134,6 +134,30 @@ bool isReadOnly(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
+bool refusesChanges(const std::string& path) {
+  std::wstring native = widen(path);
+  while (native.size() > 3 && (native.back() == L'\\' || native.back() == L'/')) native.pop_back();
+  const DWORD attributes = GetFileAttributesW(native.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    // Gone again when closed.
+    const std::wstring probe = detail::temporaryBeside(std::filesystem::path(native) / L"pitwright").wstring();
+    handle = CreateFileW(probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  } else {
+    if (attributes & FILE_ATTRIBUTE_READONLY) return true;
+    handle = CreateFileW(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+  }
+  CloseHandle(handle);
+  return false;
+}
+
 bool isFolder(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(widen(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);

@@ -170,4 +170,9 @@ struct ProgramRun {
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder, std::size_t mostOutput, std::chrono::milliseconds timeout);
 
+// Starts the program again, as administrator, with `arguments` (without the program's own name),
+// and does not wait: Windows first asks the user. False when it did not start (the user said
+// no), and always elsewhere than on Windows.
+bool restartAsAdministrator(const std::vector<std::string>& arguments);
+
 }  // namespace platform

@@ -444,4 +444,6 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   return run;
 }
 
+bool restartAsAdministrator(const std::vector<std::string>&) { return false; }
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/environment.h"
 #include "platform/process.h"
 #include "platform/winprocess.h"
 #include "platform/wintext.h"
@@ -161,6 +162,18 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   CloseHandle(process.hProcess);
   if (job) CloseHandle(job);
   return run;
+}
+
+bool restartAsAdministrator(const std::vector<std::string>& arguments) {
+  std::wstring parameters;
+  for (const auto& argument : arguments) parameters += (parameters.empty() ? L"" : L" ") + quoted(win::widen(argument));
+  // A file named relative to the folder we were started in stays the same file.
+  std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
+  folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
+  // "runas" has Windows ask the user for an administrator's consent before it starts the program.
+  const auto result = ShellExecuteW(nullptr, L"runas", win::widen(programFile()).c_str(), parameters.c_str(),
+                                    folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 }  // namespace platform

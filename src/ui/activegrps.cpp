@@ -12,6 +12,7 @@
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/refusedchange.h"
 
 namespace ui {
 
@@ -118,8 +119,10 @@ void activegrps::setActiveGroup() {
       !askYesNo(this, messages::kNoTrafficFolder, false)) {
     return;
   }
-  if (!core::switchGroup(gameFolder, entry(folderList, active), entry(folderList, chosen), chosen + 1)) {
-    showError(messages::kSetGroupFailed);
+  const core::Change switched =
+      core::switchGroup(gameFolder, entry(folderList, active), entry(folderList, chosen), chosen + 1);
+  if (!switched) {
+    reportFailedChange(this, messages::kSetGroupFailed, switched.refused);
     return;
   }
   accept();

@@ -17,6 +17,7 @@
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/paths.h"
+#include "ui/refusedchange.h"
 
 namespace ui {
 
@@ -158,7 +159,10 @@ void addcar::addCar() {
     added = core::addCar(gameFolder, car);
   }
   if (!added) {
-    showError(QString(messages::kAddCarFailed) + "\n" + cause(added, codeNameBox->text()));
+    // A refusal says why in words of its own.
+    const QString failed = messages::kAddCarFailed;
+    reportFailedChange(this, added.refused.empty() ? failed + "\n" + cause(added, codeNameBox->text()) : failed,
+                       added.refused);
     return;
   }
   accept();

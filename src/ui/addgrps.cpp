@@ -12,6 +12,7 @@
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/refusedchange.h"
 
 namespace ui {
 
@@ -52,24 +53,24 @@ void addgrps::addGroup() {
     showError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupNameTaken).arg(name));
     return;
   }
-  switch (createGroup(name)) {
+  const core::AddGroupResult created = createGroup(name);
+  QString failed = messages::kAddGroupFailed;
+  switch (created.outcome) {
     case core::AddGroupOutcome::Added: return accept();
     // The player stopped it; the group is taken back, and the dialog waits with the name.
     case core::AddGroupOutcome::Stopped: return;
-    case core::AddGroupOutcome::NotRecorded:
-      return showError(QString(messages::kAddGroupFailed) + "\n" + messages::kGroupsFileUnusable);
-    case core::AddGroupOutcome::NotCopied:
-      return showError(QString(messages::kAddGroupFailed) + "\n" + messages::kGroupNotCopied);
+    case core::AddGroupOutcome::NotRecorded: failed += "\n" + QString(messages::kGroupsFileUnusable); break;
+    case core::AddGroupOutcome::NotCopied: failed += "\n" + QString(messages::kGroupNotCopied); break;
     case core::AddGroupOutcome::RecordKept:
       recordedByFailedTry << name;
-      return showError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupRecordKept).arg(name));
-    case core::AddGroupOutcome::FolderNotCreated:
-      recordedByFailedTry << name;
-      return showError(messages::kAddGroupFailed);
+      failed += "\n" + QString(messages::kGroupRecordKept).arg(name);
+      break;
+    case core::AddGroupOutcome::FolderNotCreated: recordedByFailedTry << name; break;
   }
+  reportFailedChange(this, failed, created.refused);
 }
 
-core::AddGroupOutcome addgrps::createGroup(const QString& name) {
+core::AddGroupResult addgrps::createGroup(const QString& name) {
   // The copy of the traffic cars may take a while from a slow disk; a short one shows nothing.
   QProgressDialog progress(messages::kCopyingGameFolders, "Cancel", 0, 0, this);
   progress.setWindowTitle("Add Group");

@@ -39,7 +39,7 @@ class addgrps : public ButtonDialog {
   void addGroup();
   bool nameTaken(const QString& name) const;
   // Creates the group, with a progress window when the copy takes more than a moment.
-  core::AddGroupOutcome createGroup(const QString& name);
+  core::AddGroupResult createGroup(const QString& name);
 
   std::string gameFolder;
   QStringList recordedByFailedTry;

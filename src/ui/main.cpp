@@ -97,6 +97,24 @@ QString withAccessKey(const QString& name, QString& taken) {
   return caption;
 }
 
+// A car that Windows keeps for the game in the player's VirtualStore, not in the game folder:
+// the game sees it, but only there can it be removed.
+constexpr int kStoredRole = Qt::UserRole + 1;
+
+void markStored(QListWidgetItem& item, const std::string& store) {
+  item.setData(kStoredRole, true);
+  QFont font = item.font();
+  font.setItalic(true);
+  item.setFont(font);
+  item.setToolTip(QString("Windows keeps this car for the game in your VirtualStore folder, %1")
+                      .arg(shownPath(store + item.text().toStdString())));
+}
+
+bool storedSelected(const QListWidget& list) {
+  const auto selected = list.selectedItems();
+  return !selected.isEmpty() && selected.first()->data(kStoredRole).toBool();
+}
+
 }  // namespace
 
 main::main(QWidget* parent) : QMainWindow(parent) {
@@ -375,7 +393,12 @@ void main::createGroups() { core::createGroups(NFSHSDir); }
 
 void main::reloadCars(const QString& select) {
   carList->clear();
-  for (const auto& name : core::installedCars(NFSHSDir)) carList->addItem(new CarItem(qs(name)));
+  const std::string store = core::storedCarsFolder(NFSHSDir);
+  for (const auto& car : core::gameCars(NFSHSDir, store)) {
+    auto* item = new CarItem(qs(car.codeName));
+    if (car.stored) markStored(*item, store);
+    carList->addItem(item);
+  }
   carNameBox->clear();
   const auto chosen = select.isEmpty() ? QList<QListWidgetItem*>() : carList->findItems(select, Qt::MatchFixedString);
   if (!chosen.isEmpty()) {
@@ -403,7 +426,9 @@ std::string main::selectedCar() const { return selectedText(carList).toStdString
 void main::showSelectedCar() {
   const std::string code = selectedCar();
   // Nothing selected: no car's name may stand there for Remove Car to confirm.
-  carNameBox->setText(code.empty() ? QString() : qs(core::carFullName(NFSHSDir, code)));
+  carNameBox->setText(code.empty()               ? QString()
+                      : storedSelected(*carList) ? qs(core::carFullName(NFSHSDir, code)) + " (VirtualStore)"
+                                                 : qs(core::carFullName(NFSHSDir, code)));
   carMeshAction->setEnabled(!code.empty());
   // An open preview follows the selection.
   if (auto* preview = findChild<carmesh*>(); preview && preview->isVisible() && !code.empty()) {

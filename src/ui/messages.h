@@ -68,6 +68,19 @@ inline constexpr const char* kCopyingGameFolders =
 inline constexpr const char* kNoTrafficFolder =
     "This group has no Traffic folder; the game will not start with it. Switch anyway?";
 
+// The second line under a failed change when the system would not let the program change the
+// game folder (%1: the folder or file). Asked where starting again as administrator may help:
+inline constexpr const char* kChangeNeedsAdministrator =
+    "Windows does not let Pitwright change %1: a game installed under Program Files can be changed only "
+    "by an administrator.\n\nStart Pitwright again as administrator, to make the change?";
+// Where it would not help: on Windows, already running as administrator.
+inline constexpr const char* kChangeRefusedWindows =
+    "Windows does not let Pitwright change %1. Make sure it is not read-only and that your account may change it.";
+// On Linux, a folder or file the player may not write to.
+inline constexpr const char* kChangeRefused =
+    "Pitwright may not change %1: it is read-only for you. Make it writable (for example with chmod u+w), "
+    "then try again.";
+
 // Installing a car from a dropped or opened file (%1: the file).
 inline constexpr const char* kDropOneFile =
     "Drop one car file (.viv) or one car package (.zip) at a time, from a folder of this computer.";

@@ -11,6 +11,7 @@
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/refusedchange.h"
 
 namespace ui {
 
@@ -55,8 +56,9 @@ void removecar::connectEvents() {
 }
 
 void removecar::removeCar() {
-  if (!core::removeCar(gameFolder, code)) {
-    showError(messages::kRemoveCarFailed);
+  const core::Change removed = core::removeCar(gameFolder, code);
+  if (!removed) {
+    reportFailedChange(this, messages::kRemoveCarFailed, removed.refused);
     return;
   }
   accept();

@@ -40,7 +40,7 @@ TEST_P(RemoveCarTest, RemovesFolderOrStops) {
                     fs::perm_options::remove);
   }
   const std::string game = testsupport::gameDirText(dir_.path());
-  EXPECT_EQ(core::removeCar(game, removal.code), removal.removed);
+  EXPECT_EQ(static_cast<bool>(core::removeCar(game, removal.code)), removal.removed);
   EXPECT_EQ(testsupport::snapshot(cars), removal.left);
   // Trying again ends the same way and takes nothing more.
   if (!removal.removed) {

@@ -5,8 +5,6 @@
 // Tests run as root here, which permissions do not stop: "read-only" is produced with the
 // immutable attribute, a full disk with a small tmpfs or RLIMIT_FSIZE in a child process.
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,6 +26,7 @@
 #include "core/groups.h"
 #include "core/groupswitch.h"
 #include "support/gamefolder.h"
+#include "support/readonly.h"
 #include "support/carfile.h"
 #include "support/snapshot.h"
 #include "ui/messages.h"
@@ -56,29 +55,7 @@ const testsupport::Tree kScene = {{"game/Data/groups.txt", kTwoGroups},
                                   {"down/wall.qfs", "new wall"},
                                   {"temp/", ""}};
 
-// The immutable attribute: what stops root from changing a file or a folder's entries.
-class Immutable {
- public:
-  explicit Immutable(const fs::path& path) : path_(path) { ok_ = set(true); }
-  ~Immutable() {
-    if (ok_) set(false);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  bool set(bool on) {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-  }
-  fs::path path_;
-  bool ok_ = false;
-};
+using testsupport::Immutable;
 
 // A tmpfs of a few pages over a folder: a full disk for whatever is written there.
 class SmallDisk {
@@ -188,9 +165,9 @@ std::string run(Command command, const Scene& scene) {
       ok = static_cast<bool>(
           core::addCar(game, {"Lotus Elise", "ELIS", scene.download("elise.viv"), scene.download("wall.qfs")}));
       break;
-    case Command::RemoveCar: ok = core::removeCar(game, "nsx1"); break;
+    case Command::RemoveCar: ok = static_cast<bool>(core::removeCar(game, "nsx1")); break;
     case Command::AddGroup: ok = core::addGroup(game, "Rally") == core::AddGroupOutcome::Added; break;
-    case Command::SetActiveGroup: ok = core::switchGroup(game, "DEFAULT", "CAR1", 2); break;
+    case Command::SetActiveGroup: ok = static_cast<bool>(core::switchGroup(game, "DEFAULT", "CAR1", 2)); break;
     case Command::StartupGroupsFile:
       core::createGroups(game);
       ok = core::readGroups(game).has_value();

@@ -21,17 +21,8 @@ namespace stdfs = std::filesystem;
 using platformtest::ScopedEnv;
 using testsupport::TempDir;
 
-#ifdef _WIN32
-class EnvironmentTemp : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(EnvironmentTemp, TempIsUsedUnchanged) {
-  ScopedEnv temp{"TEMP", GetParam()};
-  EXPECT_EQ(platform::tempFolder(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(EnvironmentValues, EnvironmentTemp,
-                         ::testing::Values("C:\\Users\\Me\\AppData\\Local\\Temp", "relative\\not\\checked"));
-#else
+// Windows: tests/windows/environment_win_test.cpp, with the folders' access rules.
+#ifndef _WIN32
 struct TempCase {
   const char* name;
   // Makes the folders; gives TEMP and TMP (nullopt: unset) and what tempFolder gives, where
