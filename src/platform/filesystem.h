@@ -58,6 +58,11 @@ bool isFolder(const std::string& path);
 // elsewhere by its owner's missing write right, which a link never lacks.
 bool isReadOnly(const std::string& path);
 
+// Removes the folder `path` with everything in it, read-only files too. A link, at `path` or
+// inside, goes as a link: nothing outside the folder is ever reached through one. False when
+// anything stays.
+bool removeTree(const std::string& path);
+
 // A symbolic link (or, on Windows, a junction), judged as the entry itself.
 bool isLink(const std::string& path);
 // Removes a link itself; what it points to stays untouched. False for anything but a link.

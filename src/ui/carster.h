@@ -2,11 +2,12 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "net/httptransfer.h"
+#include "net/package.h"
 
-class QFile;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -81,10 +82,11 @@ class carster : public QWidget {
 
  signals:
   // A package is unpacked: `carFile` is the car file it held, `fullName` the name the site gives
-  // the car. The stand-in is back on screen by then. While `closing` the car is to wait for the
+  // the car; `folder` holds the file, and goes once nobody keeps it (keepFolderWith). The
+  // stand-in is back on screen by then. While `closing` the car is to wait for the
   // next Add Car command; otherwise it is to be installed now, and the window closes once the
   // receiver returns.
-  void carReady(const QString& fullName, const QString& carFile);
+  void carReady(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder);
   // The window has closed and the stand-in is back on screen.
   void closed();
 
@@ -114,8 +116,10 @@ class carster : public QWidget {
   void install();
   void placeBannerUnderStandIn();
   // A download that failed: nothing of it kept, the list view back, then one message.
-  void downloadFailed(const QString& reason, bool dropPackage);
-  void closePackage(bool remove);
+  void downloadFailed(const QString& reason);
+  void closePackage();
+  // Ends the transfer and the unpacking, and removes the installation's folder.
+  void dropInstallation();
 
   void connectionFailed();
   void screenshotFailed();
@@ -129,8 +133,8 @@ class carster : public QWidget {
   // Set while the close question waits for its answer.
   bool asking = false;
   Unpacking* unpacking;
-  QFile* package = nullptr;
-  std::string packageFolder;
+  net::PackageFile* package = nullptr;
+  std::shared_ptr<const net::InstallFolder> installFolder;
 };
 
 }  // namespace ui
