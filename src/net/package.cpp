@@ -38,9 +38,14 @@ qint64 PackageFile::writeData(const char* data, qint64 size) {
     setErrorString(QString::fromStdString(packageTooLarge(limit_)));
     return -1;
   }
-  const qint64 wrote = QFile::writeData(data, size);
-  if (wrote > 0) written_ += wrote;
-  return wrote;
+  // A short write (a full disk) is followed by one that fails and says why.
+  for (qint64 done = 0; done < size;) {
+    const qint64 wrote = QFile::writeData(data + done, size - done);
+    if (wrote <= 0) return -1;
+    done += wrote;
+    written_ += wrote;
+  }
+  return size;
 }
 
 std::string packageTooLarge(qint64 limit) { return "the package is larger than " + megabytes(limit).toStdString(); }

@@ -201,7 +201,7 @@ std::string run(Command command, const Scene& scene, rlim_t fileSizeLimit) {
       // archiver run there; the folder goes when the command ends, whatever happened.
       if (command == Command::SavePackage) limitFileSize(fileSizeLimit);
       std::string reason;
-      const auto folder = net::InstallFolder::make(tempText(scene), reason);
+      const auto folder = net::InstallFolder::make(scene.temp().string(), reason);
       if (!folder) return reason;
       {
         net::PackageFile file(*folder);

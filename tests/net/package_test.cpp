@@ -33,8 +33,7 @@ class PackageTest : public testing::Test {
   void SetUp() override {
     testsupport::makeTree(root.path(), {{"temp/notes.txt", "the player's notes"},
                                         {"temp/pitwright.gif", "the banner's picture"},
-                                        {"outside/keep.txt", "keep"},
-                                        {"downloads/", ""}});
+                                        {"outside/keep.txt", "keep"}});
     folder = makeFolder();
     ASSERT_TRUE(folder);
     inside = fs::relative(here(), root.path()).generic_string();
@@ -50,7 +49,7 @@ class PackageTest : public testing::Test {
 
   // Streams `package`, as a file on the disk, into the installation's folder.
   net::PackageCopy copy(const std::string& package, std::string& reason, qint64 limit = net::bounds::kPackageBytes) {
-    const fs::path source = root.path() / "downloads" / "car.zip";
+    const fs::path source = downloads.path() / "car.zip";
     testsupport::writeFile(source, package);
     net::PackageFile file(*folder, limit);
     if (!file.create()) {
@@ -86,6 +85,8 @@ class PackageTest : public testing::Test {
   }
 
   testsupport::TempDir root;
+  // Where the player keeps packages, apart from the folders the installation may touch.
+  testsupport::TempDir downloads;
   fs::path temp = root.path() / "temp";
   std::string tempText = temp.string();
   std::shared_ptr<const net::InstallFolder> folder;
@@ -388,7 +389,7 @@ class PackageCopying : public PackageTest, public testing::WithParamInterface<Co
 
 // A package on the disk goes into the installation's folder in pieces, up to the bound.
 TEST_P(PackageCopying, ComesInWholeOrIsRefused) {
-  const fs::path source = GetParam().source(root.path() / "downloads");
+  const fs::path source = GetParam().source(downloads.path());
   std::string reason;
   net::PackageFile file(*folder, GetParam().limit);
   ASSERT_TRUE(file.create());
@@ -434,10 +435,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A disk that fills up mid-write, in a child whose file size limit plays the full disk: the
 // copy says so, and its folder goes with nothing left in TEMP.
 TEST_F(PackageTest, CopyCutShortSaysWhyAndLeavesNothing) {
-  const fs::path source = fileOf(root.path() / "downloads" / "car.zip", 1 << 20);
+  const fs::path source = fileOf(downloads.path() / "car.zip", 1 << 20);
   const fs::path reasonFile = root.path() / "reason.txt";
-  const auto before = testsupport::snapshot(temp);
   folder.reset();
+  const auto before = testsupport::snapshot(temp);
   const pid_t child = ::fork();
   if (child == 0) {
     std::signal(SIGXFSZ, SIG_IGN);
