@@ -391,7 +391,7 @@ void carster::showPackageProgress(qint64 received, qint64 total) {
 void carster::packageFinished(bool ok) {
   if (!ok) {
     const QString reason = packageTransfer->failure() == net::HttpTransfer::Failure::TooLarge
-                               ? "the package is larger than " + net::megabytes(net::bounds::kPackageBytes)
+                               ? QString::fromStdString(net::packageTooLarge(net::bounds::kPackageBytes))
                                : QString::number(packageTransfer->responseCode()) + ":" +
                                      packageTransfer->responseInfo();
     return downloadFailed(reason);

@@ -502,8 +502,7 @@ void main::unpackDropped(const QString& shownPath, const std::string& package) {
 void main::droppedUnpacked(bool ok, const QString& message, const QString& shownPath) {
   setEnabled(true);
   // The installation's folder goes when this ends, unless the Add Car dialog keeps it.
-  const auto folder = std::move(droppedInstall);
-  droppedInstall.reset();
+  const auto folder = std::exchange(droppedInstall, nullptr);
   if (!isVisible()) return;  // the program was closed meanwhile
   if (!ok) {
     return showError(message == messages::kPackageHoldsNoCar ? QString(messages::kPackageWithoutCar).arg(shownPath)
