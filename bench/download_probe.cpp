@@ -4,7 +4,7 @@
 // alternating. Prints the medians, their ratio and the probe's peak memory above its idle size.
 //
 //   download_probe [MEGABYTES] [RUNS]      (defaults: 50 and 7)
-//   download_probe fetch URL FOLDER        one download into FOLDER as the window makes it, for
+//   download_probe fetch URL FOLDER        one download into a folder in FOLDER as the window makes it, for
 //                                          timing from outside against another client
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <chrono>
@@ -62,12 +61,13 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
   QElapsedTimer clock;
   clock.start();
   std::string reason;
-  if (!net::savePackage(temp, {}, reason)) {
-    std::fprintf(stderr, "saving failed: %s\n", reason.c_str());
+  const auto folder = net::InstallFolder::make(temp, reason);
+  if (!folder) {
+    std::fprintf(stderr, "no installation folder: %s\n", reason.c_str());
     return result;
   }
-  QFile package(QString::fromStdString(platform::fs::nativePath(temp + "\\" + net::kPackageFile).string()));
-  if (!package.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return result;
+  net::PackageFile package(*folder);
+  if (!package.create()) return result;
   transfer.setBodyDevice(&package);
   QEventLoop loop;
   bool ok = false;
@@ -81,10 +81,10 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
   if (!ok || !package.flush()) return result;
   package.close();
   result.saved = clock.nsecsElapsed() / 1e9;
-  const auto unpacking = net::startUnpacking(temp, PITWRIGHT_PKZIP25_DIR);
+  const auto unpacking = net::startUnpacking(folder->path(), PITWRIGHT_PKZIP25_DIR);
   if (!unpacking.run || !unpacking.run->wait(300s)) return result;
   result.unpacked = clock.nsecsElapsed() / 1e9;
-  result.ok = fs::file_size(fs::path(temp) / "car.viv") > 0;
+  result.ok = fs::file_size(platform::fs::nativePath(net::unpackedCarFile(folder->path()))) > 0;
   return result;
 }
 
@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
     // The transfer alone: the package written to its file as it comes, nothing unpacked.
     net::HttpTransfer transfer(120s);
     std::string reason;
-    const std::string folder = argv[3];
-    if (!net::savePackage(folder, {}, reason)) return 1;
-    QFile package(QString::fromStdString(platform::fs::nativePath(folder + "\\" + net::kPackageFile).string()));
-    if (!package.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
+    const auto folder = net::InstallFolder::make(argv[3], reason);
+    if (!folder) return 1;
+    net::PackageFile package(*folder);
+    if (!package.create()) return 1;
     transfer.setBodyDevice(&package);
     bool ok = false;
     QObject::connect(&transfer, &net::HttpTransfer::finished, [&](bool done) {

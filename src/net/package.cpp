@@ -1,125 +1,113 @@
 #include "net/package.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 
-#include "partname.h"
-#include "platform/ascii.h"
+#include "net/httptransfer.h"
+#include "platform/environment.h"
 #include "platform/filesystem.h"
 
 namespace net {
 
-namespace {
-
 namespace fs = platform::fs;
-using platform::ascii::equalIgnoringCase;
 
-std::string inTemp(const std::string& temp, const std::string& name) { return temp + "\\" + name; }
-
-// Removes `name` from `temp` in every letter case: where names differ in case, the one the
-// program reads later might otherwise be an older or foreign file. Links go as links.
-void removeEveryCase(const std::string& temp, const std::string& name) {
-  const auto found = fs::listFolder(inTemp(temp, name), fs::Normal | fs::Hidden | fs::System);
-  if (!found) return;
-  for (const auto& entry : *found) fs::deleteFile(inTemp(temp, entry));
-}
-
-}  // namespace
-
-bool savePackage(const std::string& temp, std::string_view body, std::string& reason) {
+std::shared_ptr<const InstallFolder> InstallFolder::make(const std::string& temp, std::string& reason) {
   if (temp.empty()) {
-    reason = "there is no temporary folder to save the package in; set TEMP to a folder you can write to";
-    return false;
+    reason = "there is no temporary folder to unpack the package in; set TEMP to a folder you can write to";
+    return nullptr;
   }
-  const std::string package = inTemp(temp, kPackageFile);
-  removeEveryCase(temp, kPackageFile);
+  std::string folder = platform::makePrivateFolder(temp);
+  if (folder.empty()) {
+    reason = "no folder can be made in " + temp + " to unpack the package in; check the free space there and TEMP";
+    return nullptr;
+  }
+  return std::shared_ptr<const InstallFolder>(new InstallFolder(std::move(folder)));
+}
+
+InstallFolder::~InstallFolder() { fs::removeTree(path_); }
+
+PackageFile::PackageFile(const InstallFolder& folder, qint64 limit)
+    : QFile(QString::fromStdString(fs::nativePath(folder.path() + "\\" + kPackageFile).string())), limit_(limit) {}
+
+bool PackageFile::create() {
+  // The folder is new and nobody else's; NewOnly still never opens anything already there.
+  return open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+}
+
+qint64 PackageFile::writeData(const char* data, qint64 size) {
+  if (size > limit_ - written_) {
+    setErrorString(QString::fromStdString(packageTooLarge(limit_)));
+    return -1;
+  }
+  // A short write (a full disk) is followed by one that fails and says why.
+  for (qint64 done = 0; done < size;) {
+    const qint64 wrote = QFile::writeData(data + done, size - done);
+    if (wrote <= 0) return -1;
+    done += wrote;
+    written_ += wrote;
+  }
+  return size;
+}
+
+std::string packageTooLarge(qint64 limit) { return "the package is larger than " + megabytes(limit).toStdString(); }
+
+PackageCopy copyPackage(const std::string& from, PackageFile& to, std::string& reason) {
+  const auto native = fs::nativePath(from);
+  QFile source(QString::fromStdString(native.string()));
   std::error_code error;
-  if (fs::createFile(package, body, error)) return true;
-  if (error == std::errc::file_exists) {
-    reason = "the older " + package + " cannot be replaced; remove it and try again";
-  } else {
-    reason = "the package could not be saved as " + package + " (" + error.message() +
-             "); check the free space there and TEMP";
+  // A pipe or a device would never end.
+  if (!std::filesystem::is_regular_file(native, error) || !source.open(QIODevice::ReadOnly)) {
+    return PackageCopy::Unreadable;
   }
-  return false;
-}
-
-std::vector<std::string> extractionScript(const std::string& temp) {
-  return {"ECHO OFF", "CD " + temp, std::string("pkzip25 -extract ") + kPackageFile, "PAUSE"};
-}
-
-namespace {
-
-// A name fit for a folder pattern: no wildcard, no separator.
-bool isPlainName(std::string_view name) { return name.find_first_of("*?\\/:") == std::string_view::npos; }
-
-// Every name the script's "pkzip25" could run: cmd tries each extension of PATHEXT (.COM, .EXE,
-// .BAT and .CMD by default) in the current folder before the path.
-std::vector<std::string> archiverNames() {
-  std::vector<std::string> names;
-  for (const char* extension : {".COM", ".EXE", ".BAT", ".CMD"}) names.push_back(std::string("PKZIP25") + extension);
-#ifdef _WIN32
-  const char* pathext = std::getenv("PATHEXT");
-  std::string_view extensions = pathext ? pathext : "";
-  while (!extensions.empty()) {
-    const auto end = extensions.find(';');
-    const std::string_view extension = extensions.substr(0, end);
-    if (extension.size() > 1 && extension.front() == '.' && isPlainName(extension)) {
-      names.push_back("PKZIP25" + std::string(extension));
-    }
-    if (end == std::string_view::npos) break;
-    extensions.remove_prefix(end + 1);
+  // Known too large before a byte is copied; the bound on the writes holds for a file that grows.
+  if (source.size() > to.limit()) {
+    reason = packageTooLarge(to.limit());
+    return PackageCopy::NotSaved;
   }
-#endif
-  return names;
-}
-
-// The first entry of `pattern` in `temp` that is there, as a path text.
-std::optional<std::string> remaining(const std::string& temp, const std::string& pattern) {
-  const auto found = fs::listFolder(inTemp(temp, pattern), fs::Normal | fs::Hidden | fs::System | fs::Directory);
-  if (!found || found->empty()) return std::nullopt;
-  return inTemp(temp, found->front());
-}
-
-void removeParts(const std::string& temp) { removeEveryCase(temp, std::string(pkzip25::kPartPrefix) + "*"); }
-
-}  // namespace
-
-UnpackingStart startUnpacking(const std::string& temp, const std::string& programFolder) {
-  if (temp.empty()) return {std::nullopt, "there is no temporary folder to unpack the package in"};
-  // What may not be there when the script runs: an older car or id file would be installed in
-  // place of the package's own (the archiver keeps files that exist), and any program of these
-  // names would run in the archiver's place.
-  std::vector<std::string> cleared = {"CAR.VIV", "ID.TXT", kScript};
-  for (auto& name : archiverNames()) cleared.push_back(std::move(name));
-  for (const auto& name : cleared) removeEveryCase(temp, name);
-  removeParts(temp);
-  for (const auto& name : cleared) {
-    if (const auto left = remaining(temp, name)) {
-      return {std::nullopt, "the older " + *left + " cannot be removed; remove it and try again"};
+  QByteArray piece(1 << 20, Qt::Uninitialized);
+  for (;;) {
+    const qint64 got = source.read(piece.data(), piece.size());
+    if (got < 0) return PackageCopy::Unreadable;
+    if (got == 0) break;
+    if (to.write(piece.constData(), got) != got) {
+      reason = to.errorString().toStdString();
+      return PackageCopy::NotSaved;
     }
   }
+  if (!to.flush()) {
+    reason = to.errorString().toStdString();
+    return PackageCopy::NotSaved;
+  }
+  return PackageCopy::Copied;
+}
 
+std::vector<std::string> extractionScript(const std::string& folder) {
+  return {"ECHO OFF", "CD " + folder, std::string("pkzip25 -extract ") + kPackageFile, "PAUSE"};
+}
+
+UnpackingStart startUnpacking(const std::string& folder, const std::string& programFolder) {
   const std::string archiver = programFolder + "\\" + kArchiver;
-  if (!fs::copyToNewFile(archiver, inTemp(temp, kArchiver))) {
-    return {std::nullopt, "the archiver " + archiver + " cannot be copied to " + temp + "; check that it is there"};
+  if (!fs::copyToNewFile(archiver, folder + "\\" + kArchiver)) {
+    return {std::nullopt, "the archiver " + archiver + " cannot be copied to " + folder + "; check that it is there"};
   }
   std::string script;
-  for (const auto& line : extractionScript(temp)) script += line + "\r\n";
+  for (const auto& line : extractionScript(folder)) script += line + "\r\n";
   std::error_code error;
-  if (!fs::createFile(inTemp(temp, kScript), script, error)) {
-    return {std::nullopt, "the extraction script cannot be written in " + temp + " (" + error.message() + ")"};
+  if (!fs::createFile(folder + "\\" + kScript, script, error)) {
+    return {std::nullopt, "the extraction script cannot be written in " + folder + " (" + error.message() + ")"};
   }
   const std::vector<platform::ScriptProgram> programs = {{"pkzip25", fs::nativePath(archiver).string()}};
-  auto run = platform::runScript(inTemp(temp, "exec.bat"), temp, programs);
-  if (!run) return {std::nullopt, "the extraction script in " + temp + " cannot be started"};
+  auto run = platform::runScript(folder + "\\exec.bat", folder, programs);
+  if (!run) return {std::nullopt, "the extraction script in " + folder + " cannot be started"};
   return {std::move(run), {}};
 }
 
-std::string unpackingProblem(const std::string& temp, const std::string& errorOutput) {
+std::string unpackedCarFile(const std::string& folder) { return folder + "\\car.viv"; }
+
+std::string unpackedIdFile(const std::string& folder) { return folder + "\\id.txt"; }
+
+std::string unpackingProblem(const std::string& folder, const std::string& errorOutput) {
   std::error_code error;
-  if (std::filesystem::is_regular_file(fs::nativePath(unpackedCarFile(temp)), error)) return {};
+  if (std::filesystem::is_regular_file(fs::nativePath(unpackedCarFile(folder)), error)) return {};
   std::string_view text = errorOutput;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -137,49 +125,5 @@ std::string unpackingProblem(const std::string& temp, const std::string& errorOu
   }
   return {};
 }
-
-namespace {
-
-// The archiver's -view lists at most its entry bound of names; far below this.
-constexpr std::size_t kMostListing = std::size_t{4} << 20;
-// It reads the package's directory alone, in well under a second.
-constexpr std::chrono::seconds kMostListingTime{10};
-
-// The names the package's files are unpacked under, as the program folder's archiver gives them:
-// each line it wrote in full. None when it cannot be run; what it listed before a fault counts.
-std::vector<std::string> unpackedNames(const std::string& temp, const std::string& programFolder) {
-  const auto run = platform::runProgram(programFolder + "\\" + kArchiver, {"-view", kPackageFile}, temp, kMostListing,
-                                        kMostListingTime);
-  std::vector<std::string> names;
-  std::string_view output = run.output;
-  for (auto end = output.find('\n'); end != std::string_view::npos; end = output.find('\n')) {
-    names.emplace_back(output.substr(0, end));
-    output.remove_prefix(end + 1);
-  }
-  return names;
-}
-
-}  // namespace
-
-void removeUnpackedFiles(const std::string& temp, const std::string& programFolder) {
-  for (const auto& name : unpackedNames(temp, programFolder)) {
-    const bool installs = equalIgnoringCase(name, kPackageFile) || equalIgnoringCase(name, kScript) ||
-                          equalIgnoringCase(name, kArchiver);
-    if (!name.empty() && isPlainName(name) && !installs) removeEveryCase(temp, name);
-  }
-  removeParts(temp);
-  removeEveryCase(temp, "CAR.VIV");
-  removeEveryCase(temp, "ID.TXT");
-}
-
-void removeInstallFiles(const std::string& temp, const std::string& programFolder) {
-  if (temp.empty()) return;
-  removeUnpackedFiles(temp, programFolder);
-  for (const char* name : {kPackageFile, kScript, kArchiver}) removeEveryCase(temp, name);
-}
-
-std::string unpackedCarFile(const std::string& temp) { return inTemp(temp, "car.viv"); }
-
-std::string unpackedIdFile(const std::string& temp) { return inTemp(temp, "id.txt"); }
 
 }  // namespace net

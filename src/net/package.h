@@ -1,27 +1,71 @@
 #pragma once
-// Installing a downloaded car package up to the start of its unpacking, without any window:
-// the package saved in the temporary folder, the archiver and the extraction script put beside it,
-// and the script started. Folders are path texts; `temp` is TEMP unchanged.
+// Installing a car package up to the start of its unpacking, without any window: a folder of the
+// installation's own inside the temporary folder, the package streamed into it, the archiver
+// and the extraction script put beside it, and the script started. Folders are path texts.
+#include <QFile>
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "net/bounds.h"
 #include "platform/process.h"
 
 namespace net {
 
-// Names of the files the installation keeps in the temporary folder.
+// Names of the files the installation keeps in its folder.
 inline constexpr char kPackageFile[] = "pitwrightzipa.zip";
 inline constexpr char kArchiver[] = "PKZIP25.EXE";
 inline constexpr char kScript[] = "EXEC.BAT";
 
-// Saves `body`, all of it, as the package file in `temp`, in place of an older one. False with a
-// short reason when it cannot be written in full; no package file is left then.
-bool savePackage(const std::string& temp, std::string_view body, std::string& reason);
+// The folder one installation works in: new, inside the temporary folder, closed to everyone
+// else. The package, the script, the archiver and the unpacked files live there and nowhere
+// else, and the folder goes whole, with all of them, when its last holder lets it go: the car
+// added, the installation failed or cancelled. The player's own files in TEMP are never touched.
+class InstallFolder {
+ public:
+  // A new folder in `temp`; nothing, and `reason` says why, when none can be made.
+  static std::shared_ptr<const InstallFolder> make(const std::string& temp, std::string& reason);
+  ~InstallFolder();
+  InstallFolder(const InstallFolder&) = delete;
+  InstallFolder& operator=(const InstallFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  explicit InstallFolder(std::string path) : path_(std::move(path)) {}
+  std::string path_;
+};
+
+// The package file of an installation, written as the package comes, whether from a car site or
+// from the player's disk: new in its folder, and never past `limit` bytes (the download bound);
+// a write past it fails and says so.
+class PackageFile : public QFile {
+ public:
+  explicit PackageFile(const InstallFolder& folder, qint64 limit = bounds::kPackageBytes);
+  // Opens the new file for writing; false, with errorString() saying why, when it cannot.
+  bool create();
+  qint64 limit() const { return limit_; }
+
+ protected:
+  qint64 writeData(const char* data, qint64 size) override;
+
+ private:
+  qint64 limit_;
+  qint64 written_ = 0;
+};
+
+// Streams the package at `from` (a path text) into `to` in pieces; it is never held whole.
+// Unreadable when it cannot be read or is no plain file; NotSaved, with `reason` saying why, when
+// it is larger than the bound or cannot be written.
+enum class PackageCopy { Copied, Unreadable, NotSaved };
+PackageCopy copyPackage(const std::string& from, PackageFile& to, std::string& reason);
+
+// "the package is larger than 256 MB": the one way a package too large is named.
+std::string packageTooLarge(qint64 limit);
 
 // The extraction script's four lines.
-std::vector<std::string> extractionScript(const std::string& temp);
+std::vector<std::string> extractionScript(const std::string& folder);
 
 // The started unpacking, or why it was not started.
 struct UnpackingStart {
@@ -29,32 +73,21 @@ struct UnpackingStart {
   std::string problem;  // without a run: a short reason, for "Error while downloading  -- "
 };
 
-// Removes from `temp` the car file, the id file and every file the script could run as the
-// archiver, left by an earlier download or planted there; copies the archiver from
-// `programFolder`; writes the extraction script and starts it. Nothing runs when any of those
-// names remains in `temp` (the problem names it), the archiver cannot be copied or the script
-// written. Outside Windows the runner runs the archiver of `programFolder` itself, never a file
-// it finds in `temp`, so a temporary folder mounted noexec does not matter. Waiting on the run
-// tells when the car file is complete.
-UnpackingStart startUnpacking(const std::string& temp, const std::string& programFolder);
+// Copies the archiver from `programFolder` into the installation's `folder`, beside its package,
+// writes the extraction script there and starts it. Nothing runs when the archiver cannot be
+// copied or the script written. Outside Windows the runner runs the archiver of `programFolder`
+// itself, never a file it finds in the folder, so a temporary folder mounted noexec does not
+// matter. Waiting on the run tells when the car file is complete.
+UnpackingStart startUnpacking(const std::string& folder, const std::string& programFolder);
 
-// Why the ended unpacking gave no car file, from the archiver's error output: its first message,
-// without the "PKZIP25: " it starts with. Empty when the car file is there or nothing was said.
-std::string unpackingProblem(const std::string& temp, const std::string& errorOutput);
-
-// Removes what the unpacking of the package in `temp` wrote or may have written: the files the
-// package holds, by the names the archiver of `programFolder` lists for it ("PKZIP25 -view",
-// run and waited for, so that the program itself needs no zip reader), its half-written files,
-// the car file and the id file. When the archiver cannot be run or read the package, the rest
-// still goes. The package itself stays.
-void removeUnpackedFiles(const std::string& temp, const std::string& programFolder);
-// Removes every file of an installation from `temp`, once the car is added or the Add Car dialog
-// cancelled: the unpacked files, the package, the extraction script and the archiver's copy.
-void removeInstallFiles(const std::string& temp, const std::string& programFolder);
-
-// The car file the unpacking yields, as the Add Car dialog is given it.
-std::string unpackedCarFile(const std::string& temp);
+// The car file the unpacking in `folder` yields, as the Add Car dialog is given it.
+std::string unpackedCarFile(const std::string& folder);
 // The package's own "id.txt", when it held one.
-std::string unpackedIdFile(const std::string& temp);
+std::string unpackedIdFile(const std::string& folder);
+
+// Why the ended unpacking in `folder` gave no car file, from the archiver's error output: its
+// first message, without the "PKZIP25: " it starts with. Empty when the car file is there or
+// nothing was said.
+std::string unpackingProblem(const std::string& folder, const std::string& errorOutput);
 
 }  // namespace net

@@ -11,6 +11,11 @@ namespace platform {
 // Empty text when no usable folder can be had.
 std::string tempFolder();
 
+// A new folder inside `parent` (a path text, such as tempFolder()) under a name nobody used
+// before, checked as the private temporary folder is: ours, no link, closed to everyone else.
+// Its path text, or empty when none can be made.
+std::string makePrivateFolder(const std::string& parent);
+
 // The running program's own file, and the folder that holds it, without a trailing separator.
 std::string programFile();
 std::string programFolder();

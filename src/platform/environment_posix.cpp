@@ -14,18 +14,23 @@ namespace {
 
 // The program writes and runs fixed names in the temporary folder: a folder that someone else
 // owns or may write to (a shared, sticky /tmp included) could hold their files under those names.
-bool isPrivateFolder(const std::string& folder) {
+// `refused`: the rights nobody else may have there.
+bool isOwnFolder(const std::string& folder, mode_t refused) {
   struct stat info;
   return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-         (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+         (info.st_mode & refused) == 0;
 }
+
+// A folder the program made for itself is closed to everyone else; TEMP may be readable.
+constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
+constexpr mode_t kOthersAny = S_IRWXG | S_IRWXO;
 
 }  // namespace
 
 std::string tempFolder() {
   for (const char* variable : {"TEMP", "TMP"}) {
     if (const char* temp = std::getenv(variable); temp && *temp) {
-      if (isPrivateFolder(fs::nativePath(temp).string())) return temp;
+      if (isOwnFolder(fs::nativePath(temp).string(), kOthersWrite)) return temp;
     }
   }
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -33,12 +38,19 @@ std::string tempFolder() {
                                                  : "/tmp/pitwright-" + std::to_string(::geteuid());
   // A failed mkdir is fine: the check below decides.
   ::mkdir(folder.c_str(), 0700);
-  struct stat info;
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-      (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+  return isOwnFolder(folder, kOthersAny) ? folder : std::string();
+}
+
+std::string makePrivateFolder(const std::string& parent) {
+  if (parent.empty()) return {};
+  std::string folder = fs::nativePath(parent).string() + "/pitwright-XXXXXX";
+  // mkdtemp makes the folder new, 0700, under a name nobody chose before.
+  if (!::mkdtemp(folder.data())) return {};
+  if (!isOwnFolder(folder, kOthersAny)) {
+    ::rmdir(folder.c_str());
     return {};
   }
-  return folder;
+  return parent + "\\" + folder.substr(folder.rfind('/') + 1);
 }
 
 std::string programFile() {

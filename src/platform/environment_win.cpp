@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <random>
+
 #include "platform/environment.h"
 #include "platform/wintext.h"
 
@@ -117,6 +119,23 @@ std::string tempFolder() {
     if (!temp.empty() && isPrivateFolder(temp)) return win::narrow(temp);
   }
   return win::narrow(privateFolder());
+}
+
+std::string makePrivateFolder(const std::string& parent) {
+  if (parent.empty()) return {};
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+  // CreateDirectory fails on any name that is taken, so the folder is always a new one; a few
+  // tries find a free name.
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string name = "pitwright-";
+    auto bits = random();
+    for (int digit = 0; digit < 8; ++digit, bits /= 36) name += digits[bits % 36];
+    const std::string folder = parent + "\\" + name;
+    if (CreateDirectoryW(win::widen(folder).c_str(), nullptr)) return folder;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return {};
+  }
+  return {};
 }
 
 std::string programFile() {

@@ -64,6 +64,11 @@ bool isReadOnly(const std::string& path);
 // together. A missing path refuses nothing.
 bool refusesChanges(const std::string& path);
 
+// Removes the folder `path` with everything in it, read-only files too. A link, at `path` or
+// inside, goes as a link: nothing outside the folder is ever reached through one. False when
+// anything stays.
+bool removeTree(const std::string& path);
+
 // A symbolic link (or, on Windows, a junction), judged as the entry itself.
 bool isLink(const std::string& path);
 // Removes a link itself; what it points to stays untouched. False for anything but a link.

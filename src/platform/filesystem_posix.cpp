@@ -393,6 +393,50 @@ bool removeLink(const std::string& path) {
 
 namespace {
 
+// Deeper than anything the program writes; a deeper tree is left, not followed down.
+constexpr int kMostTreeDepth = 32;
+
+// Empties the folder open as `fd` (and closes it). Every step goes from the folder's own handle,
+// never through a path, and a subfolder is opened only when it is no link: a link swapped in
+// while the tree goes is still removed as a link.
+bool emptyFolder(int fd, int depth) {
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return false;
+  }
+  bool emptied = true;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) continue;
+    if (errno != EISDIR && errno != EPERM) {
+      emptied = false;
+      continue;
+    }
+    const int sub = depth < kMostTreeDepth
+                        ? ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                        : -1;
+    if (sub < 0 || !emptyFolder(sub, depth + 1) || ::unlinkat(::dirfd(dir), entry->d_name, AT_REMOVEDIR) != 0) {
+      emptied = false;
+    }
+  }
+  ::closedir(dir);
+  return emptied;
+}
+
+}  // namespace
+
+bool removeTree(const std::string& path) {
+  const auto native = nativePath(path);
+  const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  // A link, or a file, in the folder's place goes by itself.
+  if (fd < 0) return (errno == ELOOP || errno == ENOTDIR) && ::unlink(native.c_str()) == 0;
+  return emptyFolder(fd, 0) && ::rmdir(native.c_str()) == 0;
+}
+
+namespace {
+
 // The rename is only durable once the folder that records it is on disk.
 void flushFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

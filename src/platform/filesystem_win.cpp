@@ -173,6 +173,46 @@ bool removeLink(const std::string& path) {
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(link.c_str()) : DeleteFileW(link.c_str());
 }
 
+namespace {
+
+// Deeper than anything the program writes; a deeper tree is left, not followed down.
+constexpr int kMostTreeDepth = 32;
+
+// Removes one entry found with `attributes`. A junction or folder link goes by RemoveDirectory,
+// which removes the link and not what it names; a real folder is emptied first.
+bool removeEntry(const std::wstring& path, DWORD attributes, int depth) {
+  if (isReparsePoint(attributes)) {
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str());
+  }
+  if (attributes & FILE_ATTRIBUTE_READONLY) {
+    const DWORD writable = attributes & ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY);
+    SetFileAttributesW(path.c_str(), writable ? writable : FILE_ATTRIBUTE_NORMAL);
+  }
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return DeleteFileW(path.c_str());
+  if (depth >= kMostTreeDepth) return false;
+  bool emptied = true;
+  WIN32_FIND_DATAW found;
+  const HANDLE handle = FindFirstFileExW((path + L"\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (handle != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring_view name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      if (!removeEntry(path + L"\\" + found.cFileName, found.dwFileAttributes, depth + 1)) emptied = false;
+    } while (FindNextFileW(handle, &found));
+    FindClose(handle);
+  }
+  return RemoveDirectoryW(path.c_str()) && emptied;
+}
+
+}  // namespace
+
+bool removeTree(const std::string& path) {
+  const std::wstring folder = widen(path);
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && removeEntry(folder, attributes, 0);
+}
+
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
   const DWORD old = GetFileAttributesW(file.c_str());
   if (old != INVALID_FILE_ATTRIBUTES && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;

@@ -149,27 +149,6 @@ struct ScriptProgram {
 std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::string& workingFolder,
                                    const std::vector<ScriptProgram>& programs = {});
 
-// A program run to its end by runProgram, and what it wrote to its standard output.
-struct ProgramRun {
-  enum Outcome {
-    Ended,          // by itself; `status` is its exit status
-    NotStarted,     // the program could not be started
-    TimedOut,       // still running after the time given: ended by force
-    TooMuchOutput,  // wrote more than the output bound: ended by force
-  };
-  Outcome outcome = NotStarted;
-  int status = -1;     // the exit status when Ended, -1 when it did not exit normally
-  std::string output;  // the start of its standard output, at most the bound
-};
-
-// Runs `program` (a path text) with `arguments`, in `workingFolder`, hidden, with standard input
-// from NUL and its error output dropped, and waits for it to end, at most `timeout`; past it, or
-// past `mostOutput` bytes of standard output, the program is ended with what it started. On
-// Windows the arguments are quoted so that the program's C runtime splits them as given;
-// elsewhere they are handed over as they are. Never through a shell.
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& workingFolder, std::size_t mostOutput, std::chrono::milliseconds timeout);
-
 // Starts the program again, as administrator, with `arguments` (without the program's own name),
 // and does not wait: Windows first asks the user. False when it did not start (the user said
 // no), and always elsewhere than on Windows.

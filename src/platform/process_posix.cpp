@@ -1,16 +1,12 @@
 // Outside programs on POSIX systems: xdg-open for addresses, wine for the game. Both are started
 // detached, under a watcher that reports how they ended: the program never waits for them and
-// leaves no zombie behind. runProgram waits.
+// leaves no zombie behind.
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -358,90 +354,6 @@ GameStart startGame(const std::string& exePath) {
 bool gameRunsElsewhere(const std::string& exePath) {
   const std::string name = fs::nativePath(exePath).filename().string();
   return wineRunsProgram(winePrefix(), name);
-}
-
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& workingFolder, std::size_t mostOutput, std::chrono::milliseconds timeout) {
-  ProgramRun run;
-  const std::string path = fs::nativePath(program).string();
-  const std::string folder = fs::nativePath(workingFolder).string();
-  std::vector<std::string> words{path};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> environment = currentEnvironment();
-  std::vector<char*> argv = execArray(words), envp = execArray(environment);
-
-  int output[2];
-  if (::pipe2(output, O_CLOEXEC) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  // A process group of its own, so that ending it ends what it started; and a broken pipe ends
-  // it, whatever this program does with SIGPIPE.
-  sigset_t none, pipe;
-  sigemptyset(&none);
-  sigemptyset(&pipe);
-  sigaddset(&pipe, SIGPIPE);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &pipe);
-  pid_t child = 0;
-  const int spawned = ::posix_spawn(&child, path.c_str(), &actions, &attributes, argv.data(), envp.data());
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(output[1]);
-  if (spawned != 0) {
-    ::close(output[0]);
-    return run;
-  }
-
-  ::fcntl(output[0], F_SETFL, ::fcntl(output[0], F_GETFL) | O_NONBLOCK);
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  bool open = true;
-  int status = 0;
-  char buffer[1 << 16];
-  for (;;) {
-    // Whether it has ended is asked before the pipe is read: what it wrote before is all there.
-    const pid_t reaped = ::waitpid(child, &status, WNOHANG);
-    const bool ended = reaped == child || (reaped < 0 && errno == ECHILD);
-    bool over = false;
-    while (open && !over) {
-      const ssize_t got = ::read(output[0], buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) {
-        open = got < 0 && errno == EAGAIN;
-        break;
-      }
-      const std::size_t room = mostOutput - run.output.size();
-      run.output.append(buffer, std::min(static_cast<std::size_t>(got), room));
-      over = static_cast<std::size_t>(got) > room;
-    }
-    if (over || (!ended && std::chrono::steady_clock::now() >= deadline)) {
-      run.outcome = over ? ProgramRun::TooMuchOutput : ProgramRun::TimedOut;
-      ::kill(-child, SIGKILL);
-      if (!ended) {
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-      }
-      break;
-    }
-    if (ended) {
-      run.outcome = ProgramRun::Ended;
-      if (reaped == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-      break;
-    }
-    using std::chrono::milliseconds;
-    const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd ready{output[0], POLLIN, 0};
-    ::poll(&ready, open ? 1 : 0, static_cast<int>(std::clamp<milliseconds::rep>(left.count(), 0, 10)));
-  }
-  ::close(output[0]);
-  return run;
 }
 
 bool restartAsAdministrator(const std::vector<std::string>&) { return false; }

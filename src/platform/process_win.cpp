@@ -1,5 +1,4 @@
-// Outside programs on Windows: the shell opens addresses, CreateProcess starts the game and
-// the programs runProgram waits for.
+// Outside programs on Windows: the shell opens addresses, CreateProcess starts the game.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -82,91 +81,9 @@ GameStart startGame(const std::string& exePath) {
 
 bool gameRunsElsewhere(const std::string&) { return false; }
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& workingFolder, std::size_t mostOutput, std::chrono::milliseconds timeout) {
-  ProgramRun run;
-  const std::wstring application = win::widen(program);
-  // A path holds no quote; the program's own name is read up to the closing one.
-  std::wstring commandLine = L"\"" + application + L"\"";
-  for (const auto& argument : arguments) commandLine += L" " + win::quoted(win::widen(argument));
-
-  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
-                           OPEN_EXISTING, 0, nullptr);
-  if (nul == INVALID_HANDLE_VALUE) return run;
-  HANDLE outputRead = nullptr, outputWrite = nullptr;
-  if (!CreatePipe(&outputRead, &outputWrite, &inheritable, 0)) {
-    CloseHandle(nul);
-    return run;
-  }
-  SetHandleInformation(outputRead, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
-  startup.wShowWindow = SW_HIDE;
-  startup.hStdInput = nul;
-  startup.hStdOutput = outputWrite;
-  startup.hStdError = nul;
-  PROCESS_INFORMATION process{};
-  const std::wstring folder = win::widen(workingFolder);
-  const BOOL started = CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
-                                      folder.empty() ? nullptr : folder.c_str(), &startup, &process);
-  CloseHandle(nul);
-  CloseHandle(outputWrite);
-  if (!started) {
-    CloseHandle(outputRead);
-    return run;
-  }
-  HANDLE job = win::resumeInJob(process);
-
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  bool open = true;
-  char buffer[1 << 16];
-  for (;;) {
-    // Whether it has ended is asked before the pipe is read: what it wrote before is all there.
-    const bool ended = WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
-    bool over = false;
-    while (open && !over) {
-      DWORD available = 0, got = 0;
-      // Peeking fails once every writer has closed the pipe and it is empty.
-      if (!PeekNamedPipe(outputRead, nullptr, 0, nullptr, &available, nullptr)) open = false;
-      if (!open || available == 0) break;
-      if (!ReadFile(outputRead, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr) || got == 0) {
-        open = false;
-        break;
-      }
-      const std::size_t room = mostOutput - run.output.size();
-      run.output.append(buffer, std::min<std::size_t>(got, room));
-      over = got > room;
-    }
-    if (over || (!ended && std::chrono::steady_clock::now() >= deadline)) {
-      run.outcome = over ? ProgramRun::TooMuchOutput : ProgramRun::TimedOut;
-      if (job) {
-        TerminateJobObject(job, 1);
-      } else {
-        TerminateProcess(process.hProcess, 1);
-      }
-      WaitForSingleObject(process.hProcess, 5000);
-      break;
-    }
-    if (ended) {
-      run.outcome = ProgramRun::Ended;
-      DWORD code = 0;
-      if (GetExitCodeProcess(process.hProcess, &code)) run.status = static_cast<int>(code);
-      break;
-    }
-    WaitForSingleObject(process.hProcess, 10);
-  }
-  CloseHandle(outputRead);
-  CloseHandle(process.hProcess);
-  if (job) CloseHandle(job);
-  return run;
-}
-
 bool restartAsAdministrator(const std::vector<std::string>& arguments) {
   std::wstring parameters;
-  for (const auto& argument : arguments) parameters += (parameters.empty() ? L"" : L" ") + quoted(win::widen(argument));
+  for (const auto& argument : arguments) parameters += (parameters.empty() ? L"" : L" ") + win::quoted(win::widen(argument));
   // A file named relative to the folder we were started in stays the same file.
   std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
   folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));

@@ -1,7 +1,6 @@
 #include "ui/carster.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -23,7 +22,6 @@
 #include "net/tempfile.h"
 #include "platform/ansi.h"
 #include "platform/environment.h"
-#include "platform/filesystem.h"
 #include "ui/advert.h"
 #include "ui/cfo.h"
 #include "ui/controls.h"
@@ -379,21 +377,16 @@ void carster::downloadCar() {
   progressArea->show();
   now = Stage::Downloading;
 
-  // The package goes into its file as it comes; it is never held whole.
-  packageFolder = platform::tempFolder();
+  // The package goes into its installation's folder as it comes; it is never held whole.
   std::string reason;
-  if (!net::savePackage(packageFolder, {}, reason)) return downloadFailed(QString::fromStdString(reason), false);
-  package = new QFile(QString::fromStdString(
-                          platform::fs::nativePath(packageFolder + "\\" + net::kPackageFile).string()),
-                      this);
-  if (!package->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return downloadFailed("the package file cannot be written: " + package->errorString(), true);
-  }
+  installFolder = net::InstallFolder::make(platform::tempFolder(), reason);
+  if (!installFolder) return downloadFailed(QString::fromStdString(reason));
+  package = new net::PackageFile(*installFolder);
+  if (!package->create()) return downloadFailed("the package file cannot be written: " + package->errorString());
   packageTransfer->setBodyDevice(package);
   if (!packageTransfer->execute(address, "GET")) {
     downloadFailed(address.isEmpty() ? QString("the car has no package address")
-                                     : "\"" + address + "\" is no web address a package can be fetched from",
-                   true);
+                                     : "\"" + address + "\" is no web address a package can be fetched from");
   }
 }
 
@@ -404,7 +397,7 @@ void carster::packageStateChanged(net::HttpTransfer::State state) {
   if (status < 200 || status >= 300) {
     const QString answered = packageTransfer->whatHappened();
     packageTransfer->cancel();
-    return downloadFailed(answered, true);
+    return downloadFailed(answered);
   }
   const QString size = packageTransfer->getHeader("Content-length");
   progressAmount->setText("???" "/" + size + " Completed");
@@ -441,14 +434,14 @@ void carster::showRate(qint64 received, qint64 total) {
 void carster::packageFinished(bool ok) {
   if (!ok) {
     const QString reason = packageTransfer->failure() == net::HttpTransfer::Failure::TooLarge
-                               ? "the package is larger than " + net::megabytes(net::bounds::kPackageBytes)
+                               ? QString::fromStdString(net::packageTooLarge(net::bounds::kPackageBytes))
                                : packageTransfer->whatHappened();
-    return downloadFailed(reason, true);
+    return downloadFailed(reason);
   }
   const bool written = package && package->flush();
-  closePackage(false);
+  closePackage();
   if (!written) {
-    return downloadFailed("the package could not be saved in " + QString::fromStdString(packageFolder), true);
+    return downloadFailed("the package could not be saved in " + QString::fromStdString(installFolder->path()));
   }
   // The close question asked about a download that is over now: the installation goes on.
   if (asking) {
@@ -458,21 +451,24 @@ void carster::packageFinished(bool ok) {
   }
   progressArea->hide();
   now = Stage::Unpacking;
-  unpacking->start(packageFolder);
+  unpacking->start(installFolder);
 }
 
-void carster::closePackage(bool remove) {
-  if (!package) return;
-  package->close();
-  if (remove) package->remove();
+void carster::closePackage() {
   delete package;
   package = nullptr;
 }
 
-void carster::downloadFailed(const QString& reason, bool dropPackage) {
+void carster::dropInstallation() {
   packageTransfer->cancel();
   unpacking->stop();
-  closePackage(dropPackage);
+  closePackage();
+  // Nothing of the installation stays in TEMP.
+  installFolder.reset();
+}
+
+void carster::downloadFailed(const QString& reason) {
+  dropInstallation();
   now = Stage::Browsing;
   progressArea->hide();
   carsCaption->show();
@@ -482,7 +478,7 @@ void carster::downloadFailed(const QString& reason, bool dropPackage) {
 }
 
 void carster::unpackingFinished(bool ok, const QString& message) {
-  if (!ok) return downloadFailed(message, false);
+  if (!ok) return downloadFailed(message);
   // Out of the unpacking's signal: the Add Car dialog waits for the user.
   QTimer::singleShot(0, this, &carster::install);
 }
@@ -496,8 +492,9 @@ void carster::install() {
   // Installed by the receiver now, or kept for its next Add Car command when the window was
   // closed while the car was unpacked.
   emit carReady(selected.isEmpty() ? QString() : selected.first()->text(),
-                QString::fromStdString(net::unpackedCarFile(packageFolder)));
+                QString::fromStdString(net::unpackedCarFile(installFolder->path())), installFolder);
   if (!self) return;
+  installFolder.reset();
   now = Stage::Browsing;
   unload();
 }
@@ -550,9 +547,7 @@ bool carster::closeDown() {
   unloaded = true;
   now = Stage::Closing;
   siteTransfer->cancel();
-  packageTransfer->cancel();
-  unpacking->stop();
-  closePackage(true);
+  dropInstallation();
   hideStatus();
   standIn->show();
   standIn->activateWindow();

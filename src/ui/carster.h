@@ -3,12 +3,13 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "net/httptransfer.h"
+#include "net/package.h"
 #include "ui/transferrate.h"
 
-class QFile;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -85,10 +86,11 @@ class carster : public QWidget {
 
  signals:
   // A package is unpacked: `carFile` is the car file it held, `fullName` the name the site gives
-  // the car. The stand-in is back on screen by then. While `closing` the car is to wait for the
+  // the car; `folder` holds the file, and goes once nobody keeps it (keepFolderWith). The
+  // stand-in is back on screen by then. While `closing` the car is to wait for the
   // next Add Car command; otherwise it is to be installed now, and the window closes once the
   // receiver returns.
-  void carReady(const QString& fullName, const QString& carFile);
+  void carReady(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder);
   // The window has closed and the stand-in is back on screen.
   void closed();
 
@@ -121,8 +123,10 @@ class carster : public QWidget {
   void install();
   void placeBannerUnderStandIn();
   // A download that failed: nothing of it kept, the list view back, then one message.
-  void downloadFailed(const QString& reason, bool dropPackage);
-  void closePackage(bool remove);
+  void downloadFailed(const QString& reason);
+  void closePackage();
+  // Ends the transfer and the unpacking, and removes the installation's folder.
+  void dropInstallation();
 
   // One message for each failed fetch of siteTransfer: the road's own words, then what happened.
   void connectionFailed(const QString& what);
@@ -135,10 +139,10 @@ class carster : public QWidget {
   // Set while the close question waits for its answer.
   bool asking = false;
   Unpacking* unpacking;
-  QFile* package = nullptr;
+  net::PackageFile* package = nullptr;
   QElapsedTimer downloadClock;
   TransferRate downloadRate;
-  std::string packageFolder;
+  std::shared_ptr<const net::InstallFolder> installFolder;
 };
 
 }  // namespace ui

@@ -448,11 +448,9 @@ void main::addCar() {
     showError(messages::kMaxCars);
     return;
   }
-  const bool downloaded = pendingAddCar;
   addcar* dialog = pendingAddCar ? pendingAddCar.data() : new addcar(NFSHSDir, this);
   pendingAddCar.clear();
   runAddCar(dialog);
-  if (downloaded) net::removeInstallFiles(platform::tempFolder(), archiverFolder());
 }
 
 advert* main::advertBanner() const { return banner; }
@@ -595,7 +593,7 @@ void main::askForSite() {
   loadsite(site.contains("://") ? site : "http://" + site);
 }
 
-bool main::takesDrops() const { return isVisible() && !unpacking && !QApplication::activeModalWidget(); }
+bool main::takesDrops() const { return isVisible() && !droppedInstall && !QApplication::activeModalWidget(); }
 
 void main::dragEnterEvent(QDragEnterEvent* event) {
   // Refused while a dialog is open, like any other input to this window.
@@ -640,40 +638,51 @@ void main::openCarFile(const QString& path) {
 }
 
 void main::unpackDropped(const QString& shownPath, const std::string& package) {
-  const std::string temp = platform::tempFolder();
-  const auto bytes = platform::fs::readBytes(package);
-  if (!bytes) return showError(QString(messages::kPackageUnreadable).arg(shownPath));
   std::string reason;
-  if (!net::savePackage(temp, *bytes, reason)) {
-    return showError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
+  auto folder = net::InstallFolder::make(platform::tempFolder(), reason);
+  if (!folder) return showError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
+  {
+    net::PackageFile copy(*folder);
+    const auto copied = copy.create() ? net::copyPackage(package, copy, reason) : net::PackageCopy::NotSaved;
+    if (copied == net::PackageCopy::Unreadable) return showError(QString(messages::kPackageUnreadable).arg(shownPath));
+    if (copied == net::PackageCopy::NotSaved) {
+      return showError(
+          QString(messages::kPackageNotSaved).arg(shownPath, reason.empty() ? copy.errorString() : qs(reason)));
+    }
   }
   // The window takes no command while the archiver runs; the dialog comes once it is done.
-  unpacking = true;
+  droppedInstall = folder;
   setEnabled(false);
   auto* run = new Unpacking(this);
-  connect(run, &Unpacking::finished, this, [this, run, shownPath, temp](bool ok, const QString& message) {
+  connect(run, &Unpacking::finished, this, [this, run, shownPath](bool ok, const QString& message) {
     run->deleteLater();
     // Out of the unpacking's signal: the dialogs wait for the user.
-    QTimer::singleShot(0, this, [this, ok, message, shownPath, temp] { droppedUnpacked(ok, message, shownPath, temp); });
+    QTimer::singleShot(0, this, [this, ok, message, shownPath] { droppedUnpacked(ok, message, shownPath); });
   });
-  run->start(temp);
+  run->start(std::move(folder));
 }
 
-void main::droppedUnpacked(bool ok, const QString& message, const QString& shownPath, const std::string& temp) {
+void main::droppedUnpacked(bool ok, const QString& message, const QString& shownPath) {
   setEnabled(true);
-  unpacking = false;
+  // The installation's folder goes when this ends, unless the Add Car dialog keeps it.
+  const auto folder = std::exchange(droppedInstall, nullptr);
   if (!isVisible()) return;  // the program was closed meanwhile
-  const std::string car = net::unpackedCarFile(temp);
   if (!ok) {
     return showError(message == messages::kPackageHoldsNoCar ? QString(messages::kPackageWithoutCar).arg(shownPath)
                                                              : messages::kDownloadError + message);
   }
   // The package's own full name, or else its file name.
-  const auto name = core::readCarName(net::unpackedIdFile(temp));
+  const auto name = core::readCarName(net::unpackedIdFile(folder->path()));
+  runAddCar(unpackedCarDialog(name && !name->empty() ? qs(*name) : QFileInfo(shownPath).completeBaseName(),
+                              qs(net::unpackedCarFile(folder->path())), folder));
+}
+
+addcar* main::unpackedCarDialog(const QString& fullName, const QString& carFile,
+                                std::shared_ptr<const net::InstallFolder> folder) {
   auto* dialog = new addcar(NFSHSDir, this);
-  dialog->prefill(name && !name->empty() ? qs(*name) : QFileInfo(shownPath).completeBaseName(), qs(car));
-  runAddCar(dialog);
-  net::removeInstallFiles(temp, archiverFolder());
+  dialog->prefill(fullName, carFile);
+  keepFolderWith(dialog, std::move(folder));
+  return dialog;
 }
 
 QPointer<carster> main::loadsite(const QString& site) {
@@ -685,9 +694,9 @@ QPointer<carster> main::loadsite(const QString& site) {
   return window;
 }
 
-void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
-  auto* dialog = new addcar(NFSHSDir, this);
-  dialog->prefill(fullName, carFile);
+void main::addDownloadedCar(const QString& fullName, const QString& carFile,
+                            std::shared_ptr<const net::InstallFolder> folder) {
+  addcar* dialog = unpackedCarDialog(fullName, carFile, std::move(folder));
   if (carster::closing) {
     // The dialog waits, filled in, for the next Add Car command.
     setWaitingAddCar(dialog);
@@ -699,8 +708,6 @@ void main::addDownloadedCar(const QString& fullName, const QString& carFile) {
     return;
   }
   runAddCar(dialog);
-  // Added or cancelled, the car's files have served: TEMP does not grow with every download.
-  net::removeInstallFiles(platform::tempFolder(), archiverFolder());
 }
 
 void main::showDownloadHelp() { showHelp(1, NFSHSDir); }

@@ -22,6 +22,9 @@ class QTimer;
 namespace platform {
 class GameRun;
 }
+namespace net {
+class InstallFolder;
+}
 
 namespace ui {
 
@@ -186,10 +189,14 @@ class main : public QMainWindow {
 
   // Whether a dropped file may be taken now: no dialog open, no package being unpacked.
   bool takesDrops() const;
-  // Unpacks a car package into the temporary folder as a download is, then opens the Add Car
-  // dialog on it, or tells the user why not.
+  // Unpacks a car package in a folder of its own inside TEMP as a download is, then opens the
+  // Add Car dialog on it, or tells the user why not.
   void unpackDropped(const QString& shownPath, const std::string& package);
-  void droppedUnpacked(bool ok, const QString& message, const QString& shownPath, const std::string& temp);
+  void droppedUnpacked(bool ok, const QString& message, const QString& shownPath);
+  // An Add Car dialog filled in with an unpacked car; the installation's folder, which holds the
+  // car file, goes with the dialog, whether the car was added or not.
+  addcar* unpackedCarDialog(const QString& fullName, const QString& carFile,
+                            std::shared_ptr<const net::InstallFolder> folder);
 
   // Whether the window can be seen: shown and not minimised.
   bool seen() const;
@@ -201,18 +208,19 @@ class main : public QMainWindow {
 
   // A car the download window unpacked: installed through the prefilled Add Car dialog now, or,
   // when the window was closed while it unpacked, kept for the next Add Car command.
-  void addDownloadedCar(const QString& fullName, const QString& carFile);
+  void addDownloadedCar(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder);
 
   // The logo's movement (bounce.h): direction letters and place inside the logo box, in twips.
   std::string bouncedir;
   std::int16_t bouncex = 0;
   std::int16_t bouncey = 0;
-  bool unpacking = false;
   // The game started here, while it runs.
   std::unique_ptr<platform::GameRun> game;
   QObject* gameEndNotifier = nullptr;
   std::chrono::steady_clock::time_point gameStartedAt;
   QString gameProgram;  // what ran it: Wine, or the game's own program on Windows
+  // The folder of a dropped package while it is unpacked.
+  std::shared_ptr<const net::InstallFolder> droppedInstall;
   // Startup has started the timers; from then on they follow whether the window is seen.
   bool ticking = false;
   // Time before the window was first seen is not made up: the sign starts where it stands.

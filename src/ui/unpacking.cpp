@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "net/package.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "ui/look.h"
@@ -25,11 +24,12 @@ Unpacking::Unpacking(QObject* parent) : QObject(parent), limit_(kMostUnpackingTi
 
 Unpacking::~Unpacking() { stop(); }
 
-void Unpacking::start(const std::string& temp) {
+void Unpacking::start(std::shared_ptr<const net::InstallFolder> folder) {
   stop();
-  temp_ = temp;
-  auto started = net::startUnpacking(temp, archiverFolder());
+  folder_ = std::move(folder);
+  auto started = net::startUnpacking(folder_->path(), archiverFolder());
   if (!started.run) {
+    folder_.reset();
     report(false, QString::fromStdString(started.problem));
     return;
   }
@@ -42,6 +42,7 @@ void Unpacking::stop() {
   ++started_;  // a report already queued is dropped
   poll_.stop();
   if (run_) end();
+  folder_.reset();
 }
 
 void Unpacking::check() {
@@ -50,9 +51,10 @@ void Unpacking::check() {
     poll_.stop();
     const std::string errors = run_->errorOutput();
     run_.reset();
-    const std::string problem = net::unpackingProblem(temp_, errors);
-    const bool complete = problem.empty() &&
-                          std::filesystem::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(temp_)));
+    const std::string problem = net::unpackingProblem(folder_->path(), errors);
+    const bool complete =
+        problem.empty() && std::filesystem::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(folder_->path())));
+    folder_.reset();
     report(complete, complete ? QString() : problem.empty() ? QString(messages::kPackageHoldsNoCar)
                                                             : QString::fromStdString(problem));
     return;
@@ -65,10 +67,10 @@ void Unpacking::check() {
 
 void Unpacking::end() {
   run_->stop();
-  // The runner reaps what it killed; its files go once nothing writes them any more.
+  // The runner reaps what it killed; the folder goes once nothing writes there any more.
   run_->wait(std::chrono::seconds(5));
   run_.reset();
-  net::removeUnpackedFiles(temp_, archiverFolder());
+  folder_.reset();
 }
 
 void Unpacking::report(bool ok, const QString& message) {
@@ -78,6 +80,16 @@ void Unpacking::report(bool ok, const QString& message) {
         if (current == started_) emit finished(ok, message);
       },
       Qt::QueuedConnection);
+}
+
+void keepFolderWith(QObject* owner, std::shared_ptr<const net::InstallFolder> folder) {
+  // A child goes with its owner, and the folder with it.
+  struct Keeper : QObject {
+    using QObject::QObject;
+    std::shared_ptr<const net::InstallFolder> folder;
+  };
+  auto* keeper = new Keeper(owner);
+  keeper->folder = std::move(folder);
 }
 
 }  // namespace ui

@@ -119,24 +119,15 @@ std::string noise(std::size_t size) {
 // A car larger than the archiver, so that a limit between the two cuts off the car file only.
 const std::string kPackageCar = noise(static_cast<std::size_t>(fs::file_size(kArchiver)) + 256 * 1024);
 const std::string kPackageId = "Lotus Elise\r\n";
-// The downloaded package: id.txt first, so that a cut-off car is the last thing written.
+// The package: id.txt first, so that a cut-off car is the last thing written.
 const std::string kPackage = testsupport::makeZip({{"id.txt", kPackageId}, {"car.viv", kPackageCar}});
 const std::string kOldPackage = testsupport::makeZip({{"car.viv", "old car"}});
 // A script an earlier run left: it unpacks, so that running it in place of a new one shows.
 const std::string kStaleScript = "pkzip25 -extract pitwrightzipa.zip\r\n";
 
-std::string tempText(const Scene& scene) { return scene.temp().string(); }
-
-// The package as the download left it in TEMP, for the unpacking.
-void placePackage(Scene& scene) { testsupport::writeFile(scene.temp() / net::kPackageFile, kPackage); }
-
-// The listing of a completed unpacking: the archiver, the script, and the package's files.
-void unpacked(Snapshot& listing) {
-  listing["temp/PKZIP25.EXE"] = testsupport::readFile(kArchiver);
-  listing["temp/EXEC.BAT"] = "ECHO OFF\r\nCD <temp>\r\npkzip25 -extract pitwrightzipa.zip\r\nPAUSE\r\n";
-  listing["temp/car.viv"] = kPackageCar;
-  listing["temp/id.txt"] = kPackageId;
-}
+// The package the installation takes, on the disk beside TEMP.
+fs::path packageSource(const Scene& scene) { return scene.root / "down" / "car.zip"; }
+void placePackage(Scene& scene) { testsupport::writeFile(packageSource(scene), kPackage); }
 #endif
 
 const char* failureMessage(Command command) {
@@ -155,9 +146,17 @@ const char* failureMessage(Command command) {
   return "";
 }
 
+// A write that reaches `limit` bytes fails with EFBIG in the middle, as on a full disk.
+void limitFileSize(rlim_t limit) {
+  if (limit == 0) return;
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit bound{limit, limit};
+  ::setrlimit(RLIMIT_FSIZE, &bound);
+}
+
 // The command as its window calls it; the text of the message the user is shown, empty when it
 // worked.
-std::string run(Command command, const Scene& scene) {
+std::string run(Command command, const Scene& scene, rlim_t fileSizeLimit) {
   const std::string game = scene.gameDir();
   bool ok = false;
   switch (command) {
@@ -173,21 +172,31 @@ std::string run(Command command, const Scene& scene) {
       ok = core::readGroups(game).has_value();
       break;
 #ifdef PITWRIGHT_PKZIP25
-    case Command::SavePackage: {
-      std::string reason;
-      if (!net::savePackage(tempText(scene), kPackage, reason)) return reason.empty() ? "no reason given" : reason;
-      ok = true;
-      break;
-    }
+    case Command::SavePackage:
     case Command::Unpack: {
-      const auto started = net::startUnpacking(tempText(scene), kArchiver.parent_path().string());
+      // The installation as a window runs it: its folder in TEMP, the package streamed in, the
+      // archiver run there; the folder goes when the command ends, whatever happened.
+      if (command == Command::SavePackage) limitFileSize(fileSizeLimit);
+      std::string reason;
+      const auto folder = net::InstallFolder::make(scene.temp().string(), reason);
+      if (!folder) return reason;
+      {
+        net::PackageFile file(*folder);
+        if (!file.create()) return file.errorString().toStdString();
+        if (net::copyPackage(packageSource(scene).string(), file, reason) != net::PackageCopy::Copied) {
+          return reason.empty() ? "the package cannot be read" : reason;
+        }
+      }
+      if (command == Command::SavePackage) return "";
+      limitFileSize(fileSizeLimit);
+      const auto started = net::startUnpacking(folder->path(), kArchiver.parent_path().string());
       if (!started.run) return started.problem;
       if (!started.run->wait(std::chrono::seconds(50))) return "the unpacking did not end";
       // The archiver's own words, when it gave any.
-      if (auto problem = net::unpackingProblem(tempText(scene), started.run->errorOutput()); !problem.empty()) {
+      if (auto problem = net::unpackingProblem(folder->path(), started.run->errorOutput()); !problem.empty()) {
         return problem;
       }
-      ok = fs::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(tempText(scene))));
+      ok = fs::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(folder->path())));
       break;
     }
 #else
@@ -207,12 +216,10 @@ std::string runInChild(Command command, const Scene& scene, rlim_t fileSizeLimit
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(answer[0]);
-    if (fileSizeLimit > 0) {
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{fileSizeLimit, fileSizeLimit};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    const std::string message = run(command, scene);
+    // The installation takes its limit where the row's fault lies.
+    const bool installs = command == Command::SavePackage || command == Command::Unpack;
+    if (!installs) limitFileSize(fileSizeLimit);
+    const std::string message = run(command, scene, fileSizeLimit);
     const bool written = ::write(answer[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
     ::_exit(written ? 0 : 1);
   }
@@ -401,33 +408,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 #ifdef PITWRIGHT_PKZIP25
-// The package save and its unpacking in TEMP; game/ and down/ beside TEMP must stay as they were.
+// The installation in its own folder inside TEMP; TEMP, game/ and down/ beside it stay as they
+// were, whether it is done or not.
 INSTANTIATE_TEST_SUITE_P(
     Package, FaultMatrix,
     testing::Values(
-        // Save
-        FaultCase{"SavePackage_FileSizeLimit_package_cut_off", Command::SavePackage, [](Scene&) {}, 16 * 1024, false,
+        // The package streamed into the installation's folder. Done or not, the folder goes
+        // whole and TEMP is as it was.
+        FaultCase{"SavePackage_FileSizeLimit_package_cut_off", Command::SavePackage, placePackage, 16 * 1024, false,
                   kUnchanged, "File too large"},
-        FaultCase{"SavePackage_FullTemp", Command::SavePackage, [](Scene& s) { s.makeTempSmall(); }, 0, false,
-                  kUnchanged, "No space left on device"},
-        FaultCase{"SavePackage_ReadOnly_TEMP", Command::SavePackage, [](Scene& s) { s.makeImmutable(s.temp()); },
-                  0, false, kUnchanged, "could not be saved"},
-        FaultCase{"SavePackage_ReadOnly_old_package", Command::SavePackage,
+        FaultCase{"SavePackage_FullTemp", Command::SavePackage,
                   [](Scene& s) {
+                    s.makeTempSmall();
+                    placePackage(s);
+                  },
+                  0, false, kUnchanged, "No space left on device"},
+        FaultCase{"SavePackage_ReadOnly_TEMP", Command::SavePackage,
+                  [](Scene& s) {
+                    placePackage(s);
+                    s.makeImmutable(s.temp());
+                  },
+                  0, false, kUnchanged, "no folder can be made in"},
+        // What an earlier run or the player left in TEMP under the installation's names stays,
+        // and is never used.
+        FaultCase{"SavePackage_ReadOnly_old_packages_stay", Command::SavePackage,
+                  [](Scene& s) {
+                    placePackage(s);
                     testsupport::writeFile(s.temp() / net::kPackageFile, kOldPackage);
+                    testsupport::writeFile(s.temp() / "PITWRIGHTZIPA.ZIP" / "inside.txt", "kept");
                     s.makeImmutable(s.temp() / net::kPackageFile);
                   },
-                  0, false, kUnchanged, "cannot be replaced"},
-        FaultCase{"SavePackage_OtherCase_old_PITWRIGHTZIPA_ZIP", Command::SavePackage,
-                  [](Scene& s) { testsupport::writeFile(s.temp() / "PITWRIGHTZIPA.ZIP", kOldPackage); }, 0, true,
-                  [](Snapshot& l) {
-                    l.erase("temp/PITWRIGHTZIPA.ZIP");
-                    l["temp/pitwrightzipa.zip"] = kPackage;
-                  }},
-        FaultCase{"SavePackage_FolderForFile_package_is_a_folder", Command::SavePackage,
-                  [](Scene& s) { testsupport::writeFile(s.temp() / net::kPackageFile / "inside.txt", "kept"); }, 0,
-                  false, kUnchanged, "cannot be replaced"},
-        // Unpack
+                  0, true, kUnchanged},
+        FaultCase{"SavePackage_NotAFile_package", Command::SavePackage,
+                  [](Scene& s) { fs::create_directory(packageSource(s)); }, 0, false, kUnchanged,
+                  "the package cannot be read"},
+        // The unpacking in the installation's folder.
         // Nothing runs without the archiver's copy: cmd would search for "pkzip25" elsewhere.
         FaultCase{"Unpack_FileSizeLimit_archiver_copy_cut_off", Command::Unpack, placePackage, 16 * 1024, false,
                   kUnchanged, "PKZIP25.EXE cannot be copied"},
@@ -436,12 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                     placePackage(s);
                     s.fileSizeLimit = fs::file_size(kArchiver) + 64 * 1024;
                   },
-                  0, false,
-                  [](Snapshot& l) {
-                    unpacked(l);
-                    l.erase("temp/car.viv");
-                  },
-                  "cannot write car.viv: File too large"},
+                  0, false, kUnchanged, "cannot write car.viv: File too large"},
         FaultCase{"Unpack_FullTemp_archiver_does_not_fit", Command::Unpack,
                   [](Scene& s) {
                     s.makeTempSmall(kPackage.size() + 32 * 1024);
@@ -453,98 +463,38 @@ INSTANTIATE_TEST_SUITE_P(
                     s.makeTempSmall(kPackage.size() + fs::file_size(kArchiver) + 64 * 1024);
                     placePackage(s);
                   },
-                  0, false,
-                  [](Snapshot& l) {
-                    unpacked(l);
-                    l.erase("temp/car.viv");
-                  },
-                  "cannot write car.viv: No space left on device"},
+                  0, false, kUnchanged, "cannot write car.viv: No space left on device"},
         FaultCase{"Unpack_ReadOnly_TEMP", Command::Unpack,
                   [](Scene& s) {
                     placePackage(s);
                     s.makeImmutable(s.temp());
                   },
-                  0, false, kUnchanged, "PKZIP25.EXE cannot be copied"},
-        FaultCase{"Unpack_ReadOnly_package_file", Command::Unpack,
-                  [](Scene& s) {
-                    placePackage(s);
-                    s.makeImmutable(s.temp() / net::kPackageFile);
-                  },
-                  0, true, unpacked},
-        FaultCase{"Unpack_ReadOnly_stale_EXEC_BAT_is_not_run", Command::Unpack,
+                  0, false, kUnchanged, "no folder can be made in"},
+        // A stale script, a program under the archiver's name, an old car file: none of them is
+        // run or installed, and all of them stay.
+        FaultCase{"Unpack_ReadOnly_leftovers_stay_and_are_not_used", Command::Unpack,
                   [](Scene& s) {
                     placePackage(s);
                     testsupport::writeFile(s.temp() / net::kScript, kStaleScript);
-                    s.makeImmutable(s.temp() / net::kScript);
-                  },
-                  0, false, kUnchanged, "EXEC.BAT cannot be removed"},
-        // Left by another user of a shared TEMP, or an earlier package: it would run in the
-        // archiver's place.
-        FaultCase{"Unpack_ReadOnly_planted_PKZIP25_COM", Command::Unpack,
-                  [](Scene& s) {
-                    placePackage(s);
+                    testsupport::writeFile(s.temp() / "exec.bat", kStaleScript);
                     testsupport::writeFile(s.temp() / "PKZIP25.COM", "#!/bin/sh\ntouch planted-ran\n");
                     fs::permissions(s.temp() / "PKZIP25.COM", fs::perms::owner_all);
-                    s.makeImmutable(s.temp() / "PKZIP25.COM");
-                  },
-                  0, false, kUnchanged, "PKZIP25.COM cannot be removed"},
-        // It would be installed in place of the package's car.
-        FaultCase{"Unpack_ReadOnly_old_car_viv", Command::Unpack,
-                  [](Scene& s) {
-                    placePackage(s);
                     testsupport::writeFile(s.temp() / "car.viv", "old car");
-                    s.makeImmutable(s.temp() / "car.viv");
+                    testsupport::writeFile(s.temp() / "CAR.VIV" / "inside.txt", "kept");
+                    for (const char* name : {net::kScript, "PKZIP25.COM", "car.viv"}) s.makeImmutable(s.temp() / name);
                   },
-                  0, false, kUnchanged, "car.viv cannot be removed"},
-        FaultCase{"Unpack_OtherCase_old_CAR_VIV_and_exec_bat", Command::Unpack,
-                  [](Scene& s) {
-                    placePackage(s);
-                    testsupport::writeFile(s.temp() / "CAR.VIV", "old car");
-                    testsupport::writeFile(s.temp() / "exec.bat", kStaleScript);
-                  },
-                  0, true,
-                  [](Snapshot& l) {
-                    l.erase("temp/CAR.VIV");
-                    l.erase("temp/exec.bat");
-                    unpacked(l);
-                  }},
-        FaultCase{"Unpack_FolderForFile_package_is_a_folder", Command::Unpack,
-                  [](Scene& s) { testsupport::writeFile(s.temp() / net::kPackageFile / "car.viv", "inside"); }, 0,
-                  false,
-                  [](Snapshot& l) {
-                    unpacked(l);
-                    l.erase("temp/car.viv");
-                    l.erase("temp/id.txt");
-                  },
-                  "cannot open pitwrightzipa.zip"},
-        FaultCase{"Unpack_FolderForFile_car_viv_is_a_folder", Command::Unpack,
-                  [](Scene& s) {
-                    placePackage(s);
-                    testsupport::writeFile(s.temp() / "car.viv" / "inside.txt", "kept");
-                  },
-                  0, false, kUnchanged, "car.viv cannot be removed"},
+                  0, true, kUnchanged},
         FaultCase{"Unpack_NoExec_TEMP", Command::Unpack,
                   [](Scene& s) {
                     s.makeTempNoExec();
                     placePackage(s);
                   },
-                  0, true, unpacked},
+                  0, true, kUnchanged},
         FaultCase{"Unpack_TooLarge_car_past_256_MiB", Command::Unpack,
-                  [](Scene& s) { testsupport::writeZerosZip(s.temp() / net::kPackageFile, "car.viv", 300 << 20); }, 0,
-                  false,
-                  [](Snapshot& l) {
-                    unpacked(l);
-                    l.erase("temp/car.viv");
-                    l.erase("temp/id.txt");
-                  },
-                  "more than 256 MiB"},
+                  [](Scene& s) { testsupport::writeZerosZip(packageSource(s), "car.viv", 300 << 20); }, 0, false,
+                  kUnchanged, "more than 256 MiB"},
         FaultCase{"Unpack_NotAZip_package", Command::Unpack,
-                  [](Scene& s) { testsupport::writeFile(s.temp() / net::kPackageFile, "<html>404</html>"); }, 0, false,
-                  [](Snapshot& l) {
-                    unpacked(l);
-                    l.erase("temp/car.viv");
-                    l.erase("temp/id.txt");
-                  },
+                  [](Scene& s) { testsupport::writeFile(packageSource(s), "<html>404</html>"); }, 0, false, kUnchanged,
                   "pitwrightzipa.zip cannot be read"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 #endif

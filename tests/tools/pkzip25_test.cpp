@@ -308,21 +308,17 @@ TEST_F(ArchiverTest, MissingArchiveAndBadCommandAreReported) {
   EXPECT_NE(missing.err.find("cannot open pitwrightzipa.zip"), std::string::npos) << missing.err;
 
   for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {}, {"-add", "x.zip"}, {"-extract"}, {"-view"}, {"-view", "x.zip", "y.zip"}, {"-viewer", "x.zip"}}) {
+           {}, {"-add", "x.zip"}, {"-extract"}, {"-view", "x.zip"}, {"-extract", "x.zip", "y.zip"}, {"-extracts", "x.zip"}}) {
     const auto result = testsupport::runProcess(kArchiver, arguments, temp);
     EXPECT_EQ(result.status, pkzip25::BadCommand);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("Usage: PKZIP25 -extract ARCHIVE"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("PKZIP25 -view ARCHIVE"), std::string::npos) << result.err;
   }
 }
 
 // The script names the archive as it likes; the archiver finds it as Windows would.
 TEST_F(ArchiverTest, ArchiveNameAndOptionIgnoreCase) {
   writeArchive(testsupport::makeZip({{"car.viv", "VIV"}}));
-  const auto viewed = testsupport::runProcess(kArchiver, {"-VieW", "PITWRIGHTZIPA.zip"}, temp);
-  EXPECT_EQ(viewed.status, 0) << viewed.err;
-  EXPECT_EQ(viewed.out, "car.viv\n");
   const auto result = testsupport::runProcess(kArchiver, {"-EXTRACT", "PitwrightZipA.ZIP"}, temp);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(unpacked(), (testsupport::Snapshot{{"car.viv", "VIV"}}));
@@ -334,19 +330,16 @@ TEST_F(ArchiverTest, ArchiveNameOutsideAsciiIsFound) {
   testsupport::writeFile(temp / fs::path(std::u8string(name.begin(), name.end())),
                          testsupport::makeZip({{"car.viv", "VIV"}}));
 
-  const auto viewed = testsupport::runProcess(kArchiver, {"-view", name}, temp);
-  EXPECT_EQ(viewed.status, 0) << viewed.err;
-  EXPECT_EQ(viewed.out, "car.viv\n");
   const auto result = testsupport::runProcess(kArchiver, {"-extract", name}, temp);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "Extracting: car.viv\n");
   EXPECT_EQ(testsupport::readFile(temp / "car.viv"), "VIV");
 }
 
-// -view prints the names -extract writes, each ended by a line feed, and unpacks nothing: names
-// in the DOS code page as UTF-8, folders dropped, the first of equal names, and nothing for an
-// entry -extract skips (a device name, a control character, a link).
-TEST_F(ArchiverTest, ViewListsTheNamesExtractWrites) {
+// The listing names what the unpacking writes, as pitwright-site check reads it: names in the
+// DOS code page as UTF-8, folders dropped, the first of equal names, and nothing for an entry
+// the unpacking skips (a device name, a control character, a link); it unpacks nothing.
+TEST_F(ArchiverTest, ListingNamesWhatTheUnpackingWrites) {
   writeArchive(testsupport::makeZip({{"Nissan/", "", ZipEntry::Folder},
                                      {"Nissan/Skyline/car.viv", "VIV"},
                                      {"caf\x82 \x9a.txt", "CP437"},
@@ -358,59 +351,21 @@ TEST_F(ArchiverTest, ViewListsTheNamesExtractWrites) {
                                      {"b/CAR.VIV", "second"},
                                      {"dash.fsh", "paint"}}));
   const auto before = testsupport::snapshot(temp);
-
-  const auto viewed = testsupport::runProcess(kArchiver, {"-view", "pitwrightzipa.zip"}, temp);
-
-  EXPECT_EQ(viewed.status, 0) << viewed.err;
-  EXPECT_EQ(viewed.err, "");
-  EXPECT_EQ(viewed.out, "car.viv\ncaf\xc3\xa9 \xc3\x9c.txt\nreadme.txt\ndash.fsh\n");
-  EXPECT_EQ(testsupport::snapshot(temp), before) << "-view unpacked something";
-  // The listing in the archiver's own locale, which it sets: in "C" the DOS names have no UTF-8.
+  // In the archiver's own locale, which it sets: in "C" the DOS names have no UTF-8.
   const std::string locale = std::setlocale(LC_CTYPE, nullptr);
   std::setlocale(LC_CTYPE, "C.UTF-8");
-  std::string listed;
-  for (const auto& name : pkzip25::listFile(temp / "pitwrightzipa.zip").names) listed += name + "\n";
+  auto listed = pkzip25::listFile(temp / "pitwrightzipa.zip").names;
   std::setlocale(LC_CTYPE, locale.c_str());
-  EXPECT_EQ(viewed.out, listed);
+  EXPECT_EQ(listed, (std::vector<std::string>{"car.viv", "caf\xc3\xa9 \xc3\x9c.txt", "readme.txt", "dash.fsh"}));
+  EXPECT_EQ(testsupport::snapshot(temp), before) << "the listing unpacked something";
 
   ASSERT_EQ(extract().status, 0);
   std::vector<std::string> written;
   for (const auto& [name, content] : unpacked()) written.push_back(name);
-  auto viewedNames = linesOf(viewed.out);
-  std::sort(viewedNames.begin(), viewedNames.end());
+  std::sort(listed.begin(), listed.end());
   std::sort(written.begin(), written.end());
-  EXPECT_EQ(viewedNames, written);
+  EXPECT_EQ(listed, written);
 }
-
-struct UnreadableCase {
-  const char* name;
-  std::optional<std::string> archive;  // none: there is no archive
-  const char* says;                    // part of the message
-};
-
-void PrintTo(const UnreadableCase& row, std::ostream* out) { *out << row.name; }
-
-class ArchiverViewRefuses : public ArchiverTest, public testing::WithParamInterface<UnreadableCase> {};
-
-// An archive -view cannot read gives Failed and -extract's message, and no name.
-TEST_P(ArchiverViewRefuses, ArchiveItCannotReadWithMessageAndStatus) {
-  if (GetParam().archive) writeArchive(*GetParam().archive);
-
-  const auto result = testsupport::runProcess(kArchiver, {"-view", "pitwrightzipa.zip"}, temp);
-
-  EXPECT_EQ(result.status, pkzip25::Failed);
-  EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find(GetParam().says), std::string::npos) << result.err;
-  EXPECT_TRUE(result.err.starts_with("PKZIP25: ")) << result.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Archives, ArchiverViewRefuses,
-    testing::Values(UnreadableCase{"Missing", std::nullopt, "cannot open pitwrightzipa.zip"},
-                    UnreadableCase{"NotAZip", "<html><body>404 Not Found</body></html>", "not a zip file"},
-                    UnreadableCase{"Empty", "", "not a zip file"},
-                    UnreadableCase{"Truncated", bigZip().substr(0, 60000), "pitwrightzipa.zip cannot be read"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // The unpacking in-process, as fuzzers drive it, gives what the program gives.
 TEST_F(ArchiverTest, InMemoryUnpackingMatchesTheProgram) {

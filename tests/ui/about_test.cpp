@@ -14,6 +14,7 @@
 #include "platform/environment.h"
 #include "platform/process.h"
 #include "support/recorder.h"
+#include "support/run.h"
 #include "testmain.h"
 #include "ui/about.h"
 #include "ui/look.h"
@@ -62,11 +63,10 @@ class AboutTest : public QObject {
 
   // One version: About shows what the program's --version prints.
   void versionLineIsTheOneTheProgramPrints() {
-    const platform::ProgramRun run = platform::runProgram(PITWRIGHT_PROGRAM, {"--version"}, std::filesystem::current_path().string(),
-                                                          4096, std::chrono::seconds(60));
-    QCOMPARE(run.outcome, platform::ProgramRun::Ended);
+    const testsupport::ProcessResult run =
+        testsupport::runProcess(PITWRIGHT_PROGRAM, {"--version"}, std::filesystem::current_path());
     QCOMPARE(run.status, 0);
-    const QString printed = QString::fromStdString(run.output).trimmed();
+    const QString printed = QString::fromStdString(run.out).trimmed();
     QVERIFY2(printed.startsWith("Pitwright "), qPrintable(printed));
     ui::about window(nullptr);
     QCOMPARE(window.versionLabel->text(), "Version " + printed.mid(10));

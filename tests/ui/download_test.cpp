@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <sys/mount.h>
+
 #include <cmath>
 #include <random>
 
@@ -71,10 +73,6 @@ HttpReply served(const std::string& package) {
   return reply;
 }
 
-QString script(const fs::path& temp) {
-  return "ECHO OFF\r\nCD " + QString::fromStdString(temp.string()) + "\r\npkzip25 -extract pitwrightzipa.zip\r\nPAUSE\r\n";
-}
-
 // What the Add Car dialog showed when the installation opened it, and how answering it went.
 struct AddCarSeen {
   std::shared_ptr<int> answered;
@@ -132,8 +130,19 @@ class DownloadTest : public QObject {
   // TEMP, with a neighbour that nothing may reach.
   testsupport::TempDir scratch;
   fs::path temp() const { return scratch.path() / "temp"; }
-  // The unpacked car file as the Add Car dialog shows it: where it is, with the platform's separators.
-  QString shownCarFile() const { return QString::fromStdString((fs::weakly_canonical(temp()) / "car.viv").string()); }
+  // Whether `shown` is the unpacked car file as the Add Car dialog shows it: where it is, in the
+  // installation's own folder inside TEMP, with the platform's separators.
+  bool isUnpackedCarFile(const QString& shown) const {
+    const fs::path file = shown.toStdString();
+    return file.filename() == "car.viv" && file.parent_path().parent_path() == fs::weakly_canonical(temp()) &&
+           file.parent_path().filename().string().starts_with("pitwright-");
+  }
+  // What the installations left in TEMP: anything but the banner's picture and the screenshot.
+  std::vector<std::string> leftInTemp() const {
+    auto names = testsupport::entryNames(temp());
+    std::erase_if(names, [](const std::string& name) { return name == "pitwright.gif" || name == "pitwrighta.gif"; });
+    return names;
+  }
   testsupport::Snapshot outside() const {
     auto entries = testsupport::snapshot(scratch.path());
     std::erase_if(entries, [](const auto& entry) { return entry.first == "temp" || entry.first.starts_with("temp/"); });
@@ -197,7 +206,7 @@ class DownloadTest : public QObject {
     QCOMPARE(seen->opened(), 1);
     QCOMPARE(seen->carName, QString("Lotus Elise"));
     // The unpacked car file is shown where it is, with the platform's separators.
-    QCOMPARE(seen->vivFile, shownCarFile());
+    QVERIFY2(isUnpackedCarFile(seen->vivFile), qPrintable(seen->vivFile));
     QVERIFY(seen->locked);
     QVERIFY(seen->mainShown);
     // The banner came back with the main window, under it, before the dialog opened.
@@ -242,9 +251,11 @@ class DownloadTest : public QObject {
     std::optional<std::string> carFileThen;
     bool standInShown = false;
     bool downloadShown = true;
+    fs::perms folderRights = fs::perms::unknown;
     connect(window, &ui::carster::carReady, this, [&](const QString& fullName, const QString& file) {
       handed << fullName << file;
       carFileThen = platform::fs::readBytes(file.toStdString());
+      folderRights = fs::symlink_status(platform::fs::nativePath(file.toStdString()).parent_path()).permissions();
       standInShown = standIn.isVisible();
       downloadShown = shownDownloadWindow() != nullptr;
     });
@@ -253,9 +264,16 @@ class DownloadTest : public QObject {
     QVERIFY(uitest::settle(window));
     QTest::mouseClick(window->downloadButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
-    // The car file's path text, as the Add Car dialog is given it.
-    QCOMPARE(handed, (QStringList{"Lotus Elise", QString::fromStdString(net::unpackedCarFile(temp().string()))}));
+    QCOMPARE(handed.size(), 2);
+    QCOMPARE(handed[0], QString("Lotus Elise"));
     QCOMPARE(carFileThen, car);
+    // The car file lies in a folder of the installation's own inside TEMP, closed to everyone
+    // else, and that folder is gone once the receiver has returned.
+    const fs::path folder = platform::fs::nativePath(handed[1].toStdString()).parent_path();
+    QCOMPARE(folder.parent_path(), temp());
+    QCOMPARE(folderRights, fs::perms::owner_all);
+    QVERIFY(!fs::exists(folder));
+    QCOMPARE(testsupport::entryNames(temp()), std::vector<std::string>{"pitwrighta.gif"});
     QVERIFY(standInShown);
     QVERIFY(!downloadShown);
     QCOMPARE(closed.size(), 1);
@@ -275,10 +293,47 @@ class DownloadTest : public QObject {
     window = openSite(game.program, served(testsupport::makeZip({{"readme.txt", "no car in here"}})));
     QVERIFY(window);
     QCOMPARE(failedDownload(game, window), QString(ui::messages::kDownloadError) + ui::messages::kPackageHoldsNoCar);
-    QVERIFY(!fs::exists(temp() / "car.viv"));
     QCOMPARE(game.installed("ELI2"), std::nullopt);
-    QVERIFY(fs::is_regular_file(temp() / "readme.txt"));
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
     window->unload();
+  }
+
+  // Every installation works in a folder of its own inside TEMP and removes it whole, whether
+  // the car went in or the package failed: the player's files in TEMP and the banner's picture
+  // stay as they were, even when the package holds files of those names.
+  void theFilesInTempStayAsTheyWere_data() {
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<bool>("installs");
+    const std::string car = carFile();
+    QTest::newRow("installed")
+        << bytesOf(testsupport::makeZip({{"car.viv", car}, {"notes.txt", "the package's"}, {"PITWRIGHT.GIF", "GIF"}}))
+        << true;
+    QTest::newRow("holds no car.viv")
+        << bytesOf(testsupport::makeZip({{"notes.txt", "the package's"}, {"pitwright.gif", "GIF"}})) << false;
+    QTest::newRow("not a zip") << QByteArray("<html>Moved elsewhere</html>") << false;
+  }
+  void theFilesInTempStayAsTheyWere() {
+    QFETCH(QByteArray, package);
+    QFETCH(bool, installs);
+    testsupport::makeTree(temp(), {{"notes.txt", "the player's notes"},
+                                   {"pitwright.gif", std::string(uitest::kGif.constData(), uitest::kGif.size())}});
+    Game game;
+    QVERIFY(game.loaded);
+    QPointer<ui::carster> window = openSite(game.program, served(package.toStdString()));
+    QVERIFY(window);
+    // The screenshot the window has just stored is its own.
+    const auto before = testsupport::snapshot(temp());
+    if (installs) {
+      auto seen = answerAddCar(game.program, "ELI1");
+      QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+      QCOMPARE(game.installed("ELI1"), carFile());
+    } else {
+      const QString told = failedDownload(game, window);
+      QVERIFY2(told.startsWith(ui::messages::kDownloadError), qPrintable(told));
+      window->unload();
+    }
+    QCOMPARE(testsupport::snapshot(temp()), before);
   }
 
   void packages_data() {
@@ -328,15 +383,8 @@ class DownloadTest : public QObject {
       window->unload();
     }
     QCOMPARE(outside(), before);
-    if (installs) {
-      QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
-      QVERIFY(!fs::exists(temp() / "EXEC.BAT"));
-      QVERIFY(!fs::exists(temp() / "car.viv"));
-    } else {
-      QCOMPARE(readFile(temp() / "pitwrightzipa.zip"), package.toStdString());
-      QCOMPARE(QString::fromStdString(readFile(temp() / "EXEC.BAT")), script(temp()));
-    }
-    for (const auto& name : testsupport::entryNames(temp())) QVERIFY2(!fs::is_symlink(temp() / name), name.c_str());
+    // Installed or refused, nothing of the installation stays in TEMP.
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
   }
 
   void theProgressAreaFollowsTheTransfer_data() {
@@ -478,7 +526,7 @@ class DownloadTest : public QObject {
       QVERIFY(game.program.isVisible());
       QTest::qWait(1500);  // longer than the package would have taken
       QCOMPARE(seen->opened(), 0);
-      QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+      QCOMPARE(leftInTemp(), std::vector<std::string>{});
       QCOMPARE(game.installed("ELI1"), std::nullopt);
     } else {
       QVERIFY(window->isVisible());
@@ -567,7 +615,7 @@ class DownloadTest : public QObject {
     QCOMPARE(message, ui::messages::kDownloadError + QString("The server at 127.0.0.1:%1 closed the connection before "
                                                              "its answer was complete.")
                                                          .arg(site.port()));
-    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
     auto asked = uitest::answerMessageBoxes();
     window->unload();
     QVERIFY(asked->isEmpty());  // no close question: nothing is downloading any more
@@ -599,9 +647,7 @@ class DownloadTest : public QObject {
     QVERIFY(window);
     QCOMPARE(failedDownload(game, window),
              ui::messages::kDownloadError + message.replace("SERVER", "127.0.0.1:" + QString::number(site.port())));
-    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
-    QVERIFY(!fs::exists(temp() / "EXEC.BAT"));
-    QVERIFY(!fs::exists(temp() / "car.viv"));
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
     window->unload();
   }
 
@@ -614,7 +660,7 @@ class DownloadTest : public QObject {
     QVERIFY(uitest::settle(window));
     const QString message = failedDownload(game, window);
     QVERIFY2(message.startsWith(ui::messages::kDownloadError + QString("\"file:///etc/hostname\"")), qPrintable(message));
-    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
     window->unload();
   }
 
@@ -633,7 +679,7 @@ class DownloadTest : public QObject {
     QCOMPARE(failedDownload(game, window, 150000),
              ui::messages::kDownloadError + QString("the package is larger than 256 MB"));
     QVERIFY2(testsupport::peakMegabytes() - before < 100, qPrintable(QString::number(testsupport::peakMegabytes() - before)));
-    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
     window->unload();
   }
 
@@ -650,21 +696,27 @@ class DownloadTest : public QObject {
              ui::messages::kDownloadError + QString("The server at 127.0.0.1:%1 sent its answer too slowly: less than "
                                                     "1 KB in 0.5 seconds.")
                                                 .arg(site.port()));
-    QVERIFY(!fs::exists(temp() / "pitwrightzipa.zip"));
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
     window->unload();
   }
 
+  // A TEMP that takes no folder (here mounted read-only): the download stops and says why.
   void aPackageThatCannotBeSavedStops() {
     Game game;
     QVERIFY(game.loaded);
-    fs::create_directory(temp() / "pitwrightzipa.zip");
     QPointer<ui::carster> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
     QVERIFY(window);
+    const std::string folder = temp().string();
+    if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      window->unload();
+      QSKIP("TEMP cannot be mounted read-only here (it needs root, or CAP_SYS_ADMIN)");
+    }
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) { ::umount2(folder.c_str(), MNT_DETACH); });
+    QCOMPARE(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
     const QString message = failedDownload(game, window);
-    QVERIFY2(message.startsWith(ui::messages::kDownloadError + QString("the older ")), qPrintable(message));
-    QVERIFY(!fs::exists(temp() / "EXEC.BAT"));
+    QVERIFY2(message.startsWith(ui::messages::kDownloadError + QString("no folder can be made in ")), qPrintable(message));
     QVERIFY(!game.program.isVisible());
-    QVERIFY(fs::is_directory(temp() / "pitwrightzipa.zip"));
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
     window->unload();
   }
 

@@ -13,6 +13,7 @@
 #include "platform/filesystem.h"
 #include "program.h"
 #include "support/carfile.h"
+#include "support/memory.h"
 #include "support/snapshot.h"
 #include "support/zip.h"
 #include "testmain.h"
@@ -127,9 +128,16 @@ class DropTest : public QObject {
     QTRY_COMPARE(*answered, 1);
 
     QCOMPARE(seen.carName, carName);
-    // The unpacked car file is shown where it is, as it is named there, with the platform's separators.
-    QCOMPARE(seen.vivFile, QString::fromStdString(fromTemp ? (fs::canonical(temp()) / shownFile.toStdString()).string()
-                                                           : dropped.string()));
+    // The car file is shown where it is, as it is named there, with the platform's separators:
+    // a package's in its installation's own folder inside TEMP.
+    const fs::path shownPath = seen.vivFile.toStdString();
+    if (fromTemp) {
+      QCOMPARE(QString::fromStdString(shownPath.filename().string()), shownFile);
+      QCOMPARE(shownPath.parent_path().parent_path(), fs::canonical(temp()));
+      QVERIFY(!fs::exists(shownPath.parent_path()));
+    } else {
+      QCOMPARE(shownPath, dropped);
+    }
     QCOMPARE(seen.locked, fromTemp);
     // A package's car file was whole when the dialog opened.
     QCOMPARE(seen.carFileAtOpening, kCar);
@@ -171,6 +179,63 @@ class DropTest : public QObject {
     QTRY_COMPARE(*error, message);
     QCOMPARE(testsupport::snapshot(game.prefix.game), before);
     QCOMPARE(uitest::listed(game.program.carList), cars);
+  }
+
+  // A dropped package is installed in a folder of its own inside TEMP, removed whole afterwards:
+  // the player's files there stay as they were, even when the package holds files of those names.
+  void theFilesInTempStayAsTheyWere_data() {
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<bool>("installs");
+    QTest::newRow("installed") << QByteArray::fromStdString(testsupport::makeZip(
+                                      {{"car.viv", kCar}, {"notes.txt", "the package's"}, {"pitwright.gif", "GIF"}}))
+                               << true;
+    QTest::newRow("holds no car.viv")
+        << QByteArray::fromStdString(testsupport::makeZip({{"NOTES.TXT", "the package's"}, {"pitwright.gif", "GIF"}}))
+        << false;
+    QTest::newRow("not a zip") << QByteArray("<html>Moved elsewhere</html>") << false;
+  }
+  void theFilesInTempStayAsTheyWere() {
+    QFETCH(QByteArray, package);
+    QFETCH(bool, installs);
+    Game game;
+    QVERIFY(game.loaded);
+    makeTree(temp(), {{"notes.txt", "the player's notes"}, {"pitwright.gif", "the banner's picture"}});
+    makeTree(downloads(), {{"elise.zip", package.toStdString()}});
+    const auto before = testsupport::snapshot(temp());
+
+    if (installs) {
+      Seen seen;
+      const auto answered = answerAddCar(seen, "ELI1");
+      QVERIFY(drop(game.program, {fileUrl(downloads() / "elise.zip")}));
+      QTRY_COMPARE(*answered, 1);
+      QCOMPARE(readFile(game.prefix.game / "Data" / "Cars" / "ELI1" / "car.viv"), kCar);
+    } else {
+      const auto error = uitest::expectError();
+      QVERIFY(drop(game.program, {fileUrl(downloads() / "elise.zip")}));
+      QTRY_VERIFY(!error->isEmpty());
+    }
+    QCOMPARE(testsupport::snapshot(temp()), before);
+  }
+
+  // A package on the disk has the bound of a downloaded one: a larger one is refused without
+  // being read whole, and nothing of it is left in TEMP.
+  void aPackageLargerThanADownloadMayBeIsRefused() {
+    Game game;
+    QVERIFY(game.loaded);
+    const fs::path big = downloads() / "big.zip";
+    testsupport::writeFile(big, "PK");
+    fs::resize_file(big, (std::uintmax_t{256} << 20) + 1);  // sparse: nothing of it is on the disk
+    const auto before = testsupport::snapshot(temp());
+    testsupport::resetPeakMemory();
+    const double resident = testsupport::residentMegabytes();
+
+    const auto error = uitest::expectError();
+    QVERIFY(drop(game.program, {fileUrl(big)}));
+    QTRY_VERIFY_WITH_TIMEOUT(!error->isEmpty(), 60000);
+
+    QCOMPARE(*error, QString(ui::messages::kPackageNotSaved).arg(shown(big), "the package is larger than 256 MB"));
+    QVERIFY2(testsupport::peakMegabytes() - resident < 64, qPrintable(QString::number(testsupport::peakMegabytes() - resident)));
+    QCOMPARE(testsupport::snapshot(temp()), before);
   }
 
   void theCarLimitComesBeforeAnyUnpacking() {

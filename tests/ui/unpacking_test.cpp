@@ -1,5 +1,5 @@
 // The unpacking a window starts: the real archiver from the test program's folder, real packages
-// in a real TEMP, and the answer coming back through the event loop.
+// in an installation's folder in a real TEMP, and the answer coming back through the event loop.
 #include <QSignalSpy>
 #include <QtTest>
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "net/package.h"
+#include "platform/filesystem.h"
 #include "support/tempdir.h"
 #include "support/zip.h"
 #include "testmain.h"
@@ -39,15 +40,18 @@ class UnpackingTest : public QObject {
 
   testsupport::TempDir scratch;
   fs::path temp() const { return scratch.path() / "temp"; }
-  std::string tempText() const { return temp().string(); }
+  // The installation's folder, with `bytes` as its package.
+  std::shared_ptr<const net::InstallFolder> folder;
+  fs::path here() const { return platform::fs::nativePath(folder->path()); }
 
   void savePackage(const std::string& bytes) const {
-    std::string reason;
-    QVERIFY2(net::savePackage(tempText(), bytes, reason), reason.c_str());
+    net::PackageFile file(*folder);
+    QVERIFY2(file.create(), qPrintable(file.errorString()));
+    QCOMPARE(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
   }
   // The unpacked files and the archiver's part files; the installation's own are left out.
   std::vector<std::string> unpacked() const {
-    auto names = testsupport::entryNames(temp());
+    auto names = testsupport::entryNames(here());
     std::erase_if(names, [](const std::string& name) {
       return name == net::kPackageFile || name == net::kScript || name == net::kArchiver;
     });
@@ -58,7 +62,11 @@ class UnpackingTest : public QObject {
   void init() {
     fs::remove_all(scratch.path());
     fs::create_directories(temp());
+    std::string reason;
+    folder = net::InstallFolder::make(temp().string(), reason);
+    QVERIFY2(folder, reason.c_str());
   }
+  void cleanup() { folder.reset(); }
 
   void answerComesFromTheEventLoop_data() {
     QTest::addColumn<QByteArray>("package");
@@ -83,7 +91,7 @@ class UnpackingTest : public QObject {
     ui::Unpacking unpacking;
     QSignalSpy finished(&unpacking, &ui::Unpacking::finished);
 
-    unpacking.start(tempText());
+    unpacking.start(folder);
     QCOMPARE(finished.count(), 0);
     QVERIFY(finished.wait(30000));
 
@@ -96,66 +104,68 @@ class UnpackingTest : public QObject {
     QCOMPARE(names, left);
   }
 
-  // A file that would run in the archiver's place, or an old car that would be installed, stops
-  // the unpacking before it starts; the answer still comes later.
-  void unremovableLeftoverIsNamed() {
+  // A start that fails (here the script cannot be written) answers later all the same, with
+  // why; nothing runs.
+  void aFailedStartAnswersLater() {
     savePackage(testsupport::makeZip({{"car.viv", "new"}}));
-    testsupport::writeFile(temp() / "PKZIP25.COM", "#!/bin/sh\ntouch ran\n");
-    fs::permissions(temp() / "PKZIP25.COM", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directory(here() / "EXEC.BAT");
     ui::Unpacking unpacking;
     QSignalSpy finished(&unpacking, &ui::Unpacking::finished);
 
-    unpacking.start(tempText());
+    unpacking.start(folder);
     QCOMPARE(finished.count(), 0);
     QVERIFY(finished.wait(10000));
 
     QCOMPARE(finished.at(0).at(0).toBool(), false);
-    QVERIFY2(finished.at(0).at(1).toString().contains("PKZIP25.COM cannot be removed"),
+    QVERIFY2(finished.at(0).at(1).toString().contains("the extraction script cannot be written"),
              qPrintable(finished.at(0).at(1).toString()));
-    QVERIFY(!fs::exists(temp() / "car.viv"));
-    QVERIFY(!fs::exists(temp() / "ran"));
+    QVERIFY(!fs::exists(here() / "car.viv"));
   }
 
-  // An archiver still at work when the time is up is ended with what it started, what it wrote
-  // is removed, and the answer says so; no car is left to install.
-  void timeOutEndsTheArchiverAndRemovesItsFiles() {
-    testsupport::writeZerosZip(temp() / net::kPackageFile, "car.viv", 240 << 20);
+  // An archiver still at work when the time is up is ended with what it started, and the answer
+  // says so; no car is left to install.
+  void timeOutEndsTheArchiver() {
+    testsupport::writeZerosZip(here() / net::kPackageFile, "car.viv", 240 << 20);
     ui::Unpacking unpacking;
     unpacking.setTimeLimit(std::chrono::milliseconds(1));
     QSignalSpy finished(&unpacking, &ui::Unpacking::finished);
 
-    unpacking.start(tempText());
+    unpacking.start(folder);
     QVERIFY(finished.wait(30000));
 
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QCOMPARE(finished.at(0).at(1).toString(), QString(ui::messages::kUnpackingTimedOut));
-    QCOMPARE(workingIn(temp()), std::vector<pid_t>{});
-    QCOMPARE(unpacked(), std::vector<std::string>{});
+    QCOMPARE(workingIn(here()), std::vector<pid_t>{});
+    QVERIFY(!fs::exists(here() / "car.viv"));
   }
 
-  // The window going away (the program closing) ends the archiver there and then.
-  void destructionEndsTheArchiver() {
-    testsupport::writeZerosZip(temp() / net::kPackageFile, "car.viv", 240 << 20);
+  // The unpacking holds its folder while the archiver works there: let go by everyone else, the
+  // folder goes only once the window going away (the program closing) has ended the archiver.
+  void theFolderGoesOnceTheArchiverHasEnded() {
+    testsupport::writeZerosZip(here() / net::kPackageFile, "car.viv", 240 << 20);
+    const fs::path place = here();
     {
       ui::Unpacking unpacking;
-      QSignalSpy finished(&unpacking, &ui::Unpacking::finished);
-      unpacking.start(tempText());
-      QTRY_VERIFY_WITH_TIMEOUT(!workingIn(temp()).empty(), 10000);
+      unpacking.start(folder);
+      folder.reset();
+      QTRY_VERIFY_WITH_TIMEOUT(!workingIn(place).empty(), 10000);
+      QVERIFY(fs::is_directory(place));
     }
-    QCOMPARE(workingIn(temp()), std::vector<pid_t>{});
-    QCOMPARE(unpacked(), std::vector<std::string>{});
+    QCOMPARE(workingIn(place), std::vector<pid_t>{});
+    QVERIFY(!fs::exists(fs::symlink_status(place)));
+    QCOMPARE(testsupport::entryNames(temp()), std::vector<std::string>{});
   }
 
   void stopAnswersNothing() {
     savePackage(testsupport::makeZip({{"car.viv", "VIV"}}));
     ui::Unpacking unpacking;
     QSignalSpy finished(&unpacking, &ui::Unpacking::finished);
-    unpacking.start(tempText());
+    unpacking.start(folder);
     unpacking.stop();
     QTest::qWait(300);
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(workingIn(temp()), std::vector<pid_t>{});
+    QCOMPARE(workingIn(here()), std::vector<pid_t>{});
   }
 
  private:

@@ -696,15 +696,4 @@ Listing listMemory(const void* data, std::size_t size) {
   return listFrom(reader.get());
 }
 
-Status viewFile(const std::filesystem::path& archive, std::ostream& out, std::ostream& err) {
-  const Reader reader = zipReader(true);
-  if (!openFile(reader.get(), archive, err)) return Failed;
-  const Listing listing = listFrom(reader.get());
-  for (const auto& name : listing.names) out << name << '\n';
-  out.flush();
-  if (listing.readable) return Done;
-  reportUnreadable(reader.get(), archive.filename().string(), err);
-  return Failed;
-}
-
 }  // namespace pkzip25

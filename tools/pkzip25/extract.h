@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "partname.h"
-
 namespace pkzip25 {
 
 // Exit statuses of the archiver.
@@ -19,6 +17,10 @@ enum Status : int {
   BadCommand = 2,  // the command line was not understood
   TooLarge = 3,    // past kMostEntries or kMostUnpackedBytes: nothing is left unpacked
 };
+
+// A file is written under a name beginning with this, in the same folder, and takes its own name
+// only once complete: a half-written car.viv never has its final name.
+inline constexpr char kPartPrefix[] = "PKZIP25-PART-";
 
 // No car package comes near these; a zip past them is a bomb, and filling the temporary folder
 // with it would help nobody.
@@ -52,12 +54,6 @@ struct Listing {
 };
 Listing listFile(const std::filesystem::path& archive);
 Listing listMemory(const void* data, std::size_t size);
-
-// The archiver's -view: writes the names of listFile to `out`, each ended by '\n' (no name in
-// the listing holds a control character, so none can be misread), and gives Done. An archive
-// that cannot be read is reported to `err` as extractFile reports it, after the names read
-// before the fault, and gives Failed.
-Status viewFile(const std::filesystem::path& archive, std::ostream& out, std::ostream& err);
 
 // `name` as it may be printed: control characters as \xNN.
 std::string shown(const std::string& name);

@@ -1,8 +1,6 @@
-// PKZIP25.EXE: the command-line archiver the extraction script runs, "PKZIP25 -extract ARCHIVE",
-// and the program runs, "PKZIP25 -view ARCHIVE", to learn what an unpacking wrote.
+// PKZIP25.EXE: the command-line archiver the extraction script runs, "PKZIP25 -extract ARCHIVE".
 // It unpacks into the current folder; see extract.h for how.
 #include <clocale>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -32,18 +30,13 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   const std::vector<std::string> arguments(argv, argv + argc);
 #endif
   const std::string_view option = arguments.size() == 3 ? arguments[1] : "";
-  const bool extract = platform::ascii::equalIgnoringCase(option, "-extract");
-  const bool view = platform::ascii::equalIgnoringCase(option, "-view");
-  if (!extract && !view) {
+  if (!platform::ascii::equalIgnoringCase(option, "-extract")) {
     std::cerr << "Usage: PKZIP25 -extract ARCHIVE\n"
-                 "       PKZIP25 -view ARCHIVE\n"
-                 "-extract unpacks every file of the zip ARCHIVE into the current folder, without the folders\n"
-                 "stored in it; a file that exists there already is kept.\n"
-                 "-view prints the names -extract would write those files under, one a line.\n";
+                 "Unpacks every file of the zip ARCHIVE into the current folder, without the folders stored\n"
+                 "in it; a file that exists there already is kept.\n";
     return pkzip25::BadCommand;
   }
   // As on Windows, the archive's name is found without regard to case.
   const std::filesystem::path archive = platform::fs::nativePath(arguments[2]);
-  if (extract) return pkzip25::extractFile(archive, std::filesystem::current_path(), std::cout, std::cerr);
-  return pkzip25::viewFile(archive, std::cout, std::cerr);
+  return pkzip25::extractFile(archive, std::filesystem::current_path(), std::cout, std::cerr);
 }
