@@ -2,6 +2,7 @@
 // detached, under a watcher that reports how they ended: the program never waits for them and
 // leaves no zombie behind.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
