@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "platform/ansi.h"
 #include "platform/filesystem.h"
+#include "platform/winname.h"
 
 namespace core {
 
@@ -36,12 +37,7 @@ std::optional<std::string> readCarName(const std::string& idFile) {
 }
 
 bool isUsableCodeName(const std::string& codeName) {
-  if (textLength(codeName) != kCodeNameLength) return false;
-  constexpr std::string_view kRefused = "\\/:*?\"<>|";
-  for (unsigned char c : codeName) {
-    if (c < 0x20 || kRefused.find(static_cast<char>(c)) != std::string_view::npos) return false;
-  }
-  return codeName.back() != '.' && codeName.back() != ' ';
+  return textLength(codeName) == kCodeNameLength && platform::keepsAsName(codeName);
 }
 
 std::string pictureName(const std::string& picturePath) {

@@ -116,7 +116,7 @@ std::vector<std::string> gameFolders(const std::string& gameDir) {
 }
 
 AddGroupOutcome addGroup(const std::string& gameDir, const std::string& displayName, const CopyProgress& progress) {
-  const auto before = fs::readLines(groupsFilePath(gameDir));
+  const auto before = fs::readLines(groupsFilePath(gameDir), kMostGroupsBytes);
   const auto folderName = appendGroup(gameDir, displayName);
   if (!before || !folderName) return AddGroupOutcome::NotRecorded;
   const std::string group = dataFolder(gameDir) + *folderName;
@@ -138,6 +138,7 @@ bool switchGroup(const std::string& gameDir, const std::string& oldFolder, const
   const std::string cars = data + "Cars";
   const std::string oldGroup = data + oldFolder;
   const std::string newGroup = data + newFolder;
+  if (!isGroupFolderName(oldFolder) || !isGroupFolderName(newFolder)) return false;
   if (!fs::renameFolder(cars, oldGroup)) return false;
   // A plain file of the group's name would be renamed as well and leave "Data\Cars" a file.
   if (!fs::isFolder(newGroup) || !fs::renameFolder(newGroup, cars)) {

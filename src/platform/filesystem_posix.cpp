@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -369,6 +370,49 @@ bool removeLink(const std::string& path) {
   const auto native = nativePath(path);
   struct stat info;
   return ::lstat(native.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::unlink(native.c_str()) == 0;
+}
+
+FileRead readFile(const std::filesystem::path& file, std::size_t most, Beyond beyond) {
+  auto failed = [](ReadFailure failure) { return FileRead{{}, failure}; };
+  auto failure = [] { return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable; };
+  // A FIFO or a device is not even opened: opening some devices acts on them.
+  struct stat info;
+  if (::stat(file.c_str(), &info) != 0) return failed(failure());
+  if (!S_ISREG(info.st_mode)) return failed(ReadFailure::NotAFile);
+  // Non-blocking, should the name have become a FIFO meanwhile; the check below then refuses it.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return failed(failure());
+  FileRead read;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    read.failure = S_ISREG(info.st_mode) ? ReadFailure::Unreadable : ReadFailure::NotAFile;
+  } else if (beyond == Beyond::Refuse && static_cast<std::uintmax_t>(info.st_size) > most) {
+    read.failure = ReadFailure::TooLarge;
+  } else {
+    // One byte past the bound tells a file that grew since fstat.
+    const std::size_t wanted = beyond == Beyond::Refuse && most < SIZE_MAX ? most + 1 : most;
+    // The size fstat gave is read in place; what a growing file (or one that gives no size)
+    // holds beyond it comes in chunks.
+    read.bytes.resize(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), wanted));
+    std::size_t got = 0;
+    char chunk[1 << 16];
+    for (;;) {
+      const bool inPlace = got < read.bytes.size();
+      char* into = inPlace ? read.bytes.data() + got : chunk;
+      const std::size_t room = inPlace ? read.bytes.size() - got : std::min(sizeof chunk, wanted - got);
+      if (room == 0) break;
+      const ssize_t count = ::read(fd, into, room);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) read.failure = ReadFailure::Unreadable;
+      if (count <= 0) break;
+      if (!inPlace) read.bytes.append(chunk, static_cast<std::size_t>(count));
+      got += static_cast<std::size_t>(count);
+    }
+    read.bytes.resize(got);
+    if (read.failure == ReadFailure::None && got > most) read.failure = ReadFailure::TooLarge;
+  }
+  ::close(fd);
+  if (read.failure != ReadFailure::None) read.bytes.clear();
+  return read;
 }
 
 namespace {

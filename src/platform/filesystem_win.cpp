@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/filesystem.h"
@@ -147,6 +148,57 @@ bool removeLink(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(link.c_str());
   if (!isReparsePoint(attributes)) return false;
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(link.c_str()) : DeleteFileW(link.c_str());
+}
+
+FileRead readFile(const std::filesystem::path& file, std::size_t most, Beyond beyond) {
+  auto failed = [](ReadFailure failure) { return FileRead{{}, failure}; };
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return failed(ReadFailure::Missing);
+    // A folder cannot be opened as a file.
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return failed(ReadFailure::NotAFile);
+    }
+    return failed(ReadFailure::Unreadable);
+  }
+  FileRead read;
+  LARGE_INTEGER size{};
+  // A pipe, a console or a device (NUL, COM1) is no file on a disk.
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    read.failure = ReadFailure::NotAFile;
+  } else if (!GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
+    read.failure = ReadFailure::Unreadable;
+  } else if (beyond == Beyond::Refuse && static_cast<unsigned long long>(size.QuadPart) > most) {
+    read.failure = ReadFailure::TooLarge;
+  } else {
+    // One byte past the bound tells a file that grew since its size was taken.
+    const std::size_t wanted = beyond == Beyond::Refuse && most < SIZE_MAX ? most + 1 : most;
+    read.bytes.resize(static_cast<std::size_t>(std::min<unsigned long long>(size.QuadPart, wanted)));
+    std::size_t got = 0;
+    char chunk[1 << 16];
+    for (;;) {
+      const bool inPlace = got < read.bytes.size();
+      char* into = inPlace ? read.bytes.data() + got : chunk;
+      const std::size_t room = inPlace ? read.bytes.size() - got : std::min(sizeof chunk, wanted - got);
+      if (room == 0) break;
+      DWORD count = 0;
+      if (!ReadFile(handle, into, static_cast<DWORD>(std::min<std::size_t>(room, 1 << 24)), &count, nullptr)) {
+        read.failure = ReadFailure::Unreadable;
+        break;
+      }
+      if (count == 0) break;
+      if (!inPlace) read.bytes.append(chunk, count);
+      got += count;
+    }
+    read.bytes.resize(got);
+    if (read.failure == ReadFailure::None && got > most) read.failure = ReadFailure::TooLarge;
+  }
+  CloseHandle(handle);
+  if (read.failure != ReadFailure::None) read.bytes.clear();
+  return read;
 }
 
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {

@@ -24,6 +24,7 @@
 
 #include "core/cars.h"
 #include "core/groups.h"
+#include "net/bounds.h"
 #include "net/httptransfer.h"
 #include "net/package.h"
 #include "platform/environment.h"
@@ -298,6 +299,10 @@ void main::connectEvents() {
 }
 
 bool main::load() {
+  // Before the settings would be used: the player learns why theirs are not.
+  for (const auto& file : platform::config().unread) {
+    showError(QString(messages::kSettingsNotRead).arg(qs(file.file), qs(file.why)));
+  }
   // The player picks the prefix before anything of the program shows: a cancelled choice then
   // ends it at once, with no banner fetch to wind down.
   if (!findGamePrefix()) return false;
@@ -397,7 +402,8 @@ void main::removeCar() {
 void main::chooseActiveGroup() {
   activegrps dialog(NFSHSDir, this);
   if (!dialog.fill()) {
-    showError(messages::kGroupListFailed);
+    showError(dialog.fault().isEmpty() ? QString(messages::kGroupListFailed)
+                                       : messages::kGroupListFailed + QString("\n") + dialog.fault());
     return;
   }
   if (dialog.exec() == QDialog::Accepted) reloadCars();
@@ -478,7 +484,7 @@ void main::openCarFile(const QString& path) {
 
 void main::unpackDropped(const QString& shownPath, const std::string& package) {
   const std::string temp = platform::tempFolder();
-  const auto bytes = platform::fs::readBytes(package);
+  const auto bytes = platform::fs::readBytes(package, static_cast<std::size_t>(net::bounds::kPackageBytes));
   if (!bytes) return showError(QString(messages::kPackageUnreadable).arg(shownPath));
   std::string reason;
   if (!net::savePackage(temp, *bytes, reason)) {

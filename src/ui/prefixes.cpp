@@ -96,6 +96,10 @@ namespace {
 
 bool holdsTheGame(const std::filesystem::path& prefix) { return !platform::gameInstallPath(prefix).empty(); }
 
+QString hiveNotRead(const char* message, const platform::fs::UnreadFile& hive) {
+  return QString(message).arg(shownFromHome(hive.file), QString::fromStdString(hive.why));
+}
+
 // A player started from the desktop's menu cannot give --prefix: the folder is asked for instead,
 // until it holds the game or the player gives up. The choice is kept for the next start.
 bool askForPrefixFolder() {
@@ -109,8 +113,9 @@ bool askForPrefixFolder() {
     const std::optional<QString> folder = choosePrefixFolder(nullptr, "Choose the Wine Prefix of NFS:HS");
     if (!folder) return false;
     const std::filesystem::path prefix = std::filesystem::absolute(folder->toStdString());
-    if (!holdsTheGame(prefix)) {
-      text = QString(messages::kNotAGamePrefix).arg(shownFromHome(prefix));
+    if (const platform::GameLookup game = platform::lookUpGame(prefix); game.installPath.empty()) {
+      text = game.unread ? hiveNotRead(messages::kChosenHiveNotRead, *game.unread)
+                         : QString(messages::kNotAGamePrefix).arg(shownFromHome(prefix));
       continue;
     }
     platform::setWinePrefix(prefix);
@@ -148,6 +153,8 @@ bool findGamePrefix() {
 QString notInstalledMessage() {
   QString text = messages::kNotInstalled;
 #ifndef _WIN32
+  // A registry file that is there but was not read is what the player must see to.
+  if (const auto hive = platform::lookUpGame(platform::winePrefix()).unread) return hiveNotRead(messages::kHiveNotRead, *hive);
   if (!platform::winePrefixGiven())
     text += "\n" + QString(messages::kNotInstalledSearched).arg(QString::fromStdString(platform::searchedPlaces()));
 #endif

@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "platform/config.h"
+#include "platform/winehive.h"
 #include "platform/wineprefix.h"
 #include "support/fakehome.h"
 #include "testmain.h"
@@ -285,6 +288,33 @@ class PrefixesTest : public QObject {
     QVERIFY(!window.load());
     QCOMPARE(*message, QString(ui::messages::kNotInstalled));
     QCOMPARE(platform::winePrefix(), named);
+  }
+
+  // A registry file that is there but cannot be read whole is named, with why, instead of the
+  // game being called missing; a FIFO keeps nothing waiting.
+  void anUnreadHiveIsNamed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("fifo") << "fifo" << "it is not a regular file";
+    QTest::newRow("larger than 256 MB") << "large" << "it is larger than 256 MB";
+  }
+  void anUnreadHiveIsNamed() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    FakeHome home;
+    const fs::path named = home.gamePrefix("named");
+    const fs::path hive = named / "system.reg";
+    if (kind == "fifo") {
+      fs::remove(hive);
+      QCOMPARE(::mkfifo(hive.c_str(), 0600), 0);
+    } else {
+      fs::resize_file(hive, platform::winehive::kMostHiveBytes + 1);  // sparse
+    }
+    platform::setWinePrefix(named);
+    auto message = uitest::expectError();
+    ui::main window;
+    QVERIFY(!window.load());
+    QCOMPARE(*message, QString(ui::messages::kHiveNotRead).arg("~/named/system.reg", why));
   }
 };
 
