@@ -1,6 +1,7 @@
 // The parts of the file-system unit that do not depend on the system: text files are bytes
 // split into lines.
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <random>
 
@@ -105,6 +106,37 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& file) {
   auto bits = random();
   for (int digit = 0; digit < 12; ++digit, bits >>= 4) name += digits[bits & 15];
   return name;
+}
+
+FileRead readOpenFile(std::uintmax_t size, std::size_t most, Beyond beyond,
+                      const std::function<std::ptrdiff_t(char* into, std::size_t room)>& readSome) {
+  FileRead read;
+  if (beyond == Beyond::Refuse && size > most) {
+    read.failure = ReadFailure::TooLarge;
+    return read;
+  }
+  // One byte past the bound tells a file that grew since its size was taken.
+  const std::size_t wanted = beyond == Beyond::Refuse && most < SIZE_MAX ? most + 1 : most;
+  // The size given is read in place; what a growing file (or one that gives no size) holds
+  // beyond it comes in chunks.
+  read.bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted)));
+  std::size_t got = 0;
+  char chunk[1 << 16];
+  for (;;) {
+    const bool inPlace = got < read.bytes.size();
+    char* into = inPlace ? read.bytes.data() + got : chunk;
+    const std::size_t room = inPlace ? read.bytes.size() - got : std::min(sizeof chunk, wanted - got);
+    if (room == 0) break;
+    const std::ptrdiff_t count = readSome(into, room);
+    if (count < 0) read.failure = ReadFailure::Unreadable;
+    if (count <= 0) break;
+    if (!inPlace) read.bytes.append(chunk, static_cast<std::size_t>(count));
+    got += static_cast<std::size_t>(count);
+  }
+  read.bytes.resize(got);
+  if (read.failure == ReadFailure::None && got > most) read.failure = ReadFailure::TooLarge;
+  if (read.failure != ReadFailure::None) read.bytes.clear();
+  return read;
 }
 
 }  // namespace detail

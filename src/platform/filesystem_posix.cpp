@@ -385,33 +385,16 @@ FileRead readFile(const std::filesystem::path& file, std::size_t most, Beyond be
   FileRead read;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     read.failure = S_ISREG(info.st_mode) ? ReadFailure::Unreadable : ReadFailure::NotAFile;
-  } else if (beyond == Beyond::Refuse && static_cast<std::uintmax_t>(info.st_size) > most) {
-    read.failure = ReadFailure::TooLarge;
   } else {
-    // One byte past the bound tells a file that grew since fstat.
-    const std::size_t wanted = beyond == Beyond::Refuse && most < SIZE_MAX ? most + 1 : most;
-    // The size fstat gave is read in place; what a growing file (or one that gives no size)
-    // holds beyond it comes in chunks.
-    read.bytes.resize(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), wanted));
-    std::size_t got = 0;
-    char chunk[1 << 16];
-    for (;;) {
-      const bool inPlace = got < read.bytes.size();
-      char* into = inPlace ? read.bytes.data() + got : chunk;
-      const std::size_t room = inPlace ? read.bytes.size() - got : std::min(sizeof chunk, wanted - got);
-      if (room == 0) break;
-      const ssize_t count = ::read(fd, into, room);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) read.failure = ReadFailure::Unreadable;
-      if (count <= 0) break;
-      if (!inPlace) read.bytes.append(chunk, static_cast<std::size_t>(count));
-      got += static_cast<std::size_t>(count);
-    }
-    read.bytes.resize(got);
-    if (read.failure == ReadFailure::None && got > most) read.failure = ReadFailure::TooLarge;
+    read = detail::readOpenFile(static_cast<std::uintmax_t>(info.st_size), most, beyond,
+                                [fd](char* into, std::size_t room) -> std::ptrdiff_t {
+                                  for (;;) {
+                                    const ssize_t count = ::read(fd, into, room);
+                                    if (count >= 0 || errno != EINTR) return count;
+                                  }
+                                });
   }
   ::close(fd);
-  if (read.failure != ReadFailure::None) read.bytes.clear();
   return read;
 }
 

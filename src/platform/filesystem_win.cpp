@@ -171,33 +171,16 @@ FileRead readFile(const std::filesystem::path& file, std::size_t most, Beyond be
     read.failure = ReadFailure::NotAFile;
   } else if (!GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
     read.failure = ReadFailure::Unreadable;
-  } else if (beyond == Beyond::Refuse && static_cast<unsigned long long>(size.QuadPart) > most) {
-    read.failure = ReadFailure::TooLarge;
   } else {
-    // One byte past the bound tells a file that grew since its size was taken.
-    const std::size_t wanted = beyond == Beyond::Refuse && most < SIZE_MAX ? most + 1 : most;
-    read.bytes.resize(static_cast<std::size_t>(std::min<unsigned long long>(size.QuadPart, wanted)));
-    std::size_t got = 0;
-    char chunk[1 << 16];
-    for (;;) {
-      const bool inPlace = got < read.bytes.size();
-      char* into = inPlace ? read.bytes.data() + got : chunk;
-      const std::size_t room = inPlace ? read.bytes.size() - got : std::min(sizeof chunk, wanted - got);
-      if (room == 0) break;
-      DWORD count = 0;
-      if (!ReadFile(handle, into, static_cast<DWORD>(std::min<std::size_t>(room, 1 << 24)), &count, nullptr)) {
-        read.failure = ReadFailure::Unreadable;
-        break;
-      }
-      if (count == 0) break;
-      if (!inPlace) read.bytes.append(chunk, count);
-      got += count;
-    }
-    read.bytes.resize(got);
-    if (read.failure == ReadFailure::None && got > most) read.failure = ReadFailure::TooLarge;
+    read = detail::readOpenFile(static_cast<std::uintmax_t>(size.QuadPart), most, beyond,
+                                [handle](char* into, std::size_t room) -> std::ptrdiff_t {
+                                  DWORD count = 0;
+                                  const auto asked = static_cast<DWORD>(std::min<std::size_t>(room, 1 << 24));
+                                  if (!ReadFile(handle, into, asked, &count, nullptr)) return -1;
+                                  return static_cast<std::ptrdiff_t>(count);
+                                });
   }
   CloseHandle(handle);
-  if (read.failure != ReadFailure::None) read.bytes.clear();
   return read;
 }
 
