@@ -17,8 +17,8 @@ inline constexpr const char* kNotAGamePrefix =
 // A prefix's registry file that is there but was not read (%1: the file, %2: why, such as "it is
 // not a regular file" or "it is larger than 256 MB").
 inline constexpr const char* kHiveNotRead =
-    "Unable to read %1: %2.\nPitwright reads a Wine prefix's registry only from a regular file of at most 256 MB; "
-    "replace it with the prefix's own registry file, or name another prefix with --prefix.";
+    "Unable to read %1: %2.\nA Wine prefix's registry is read only from a regular file of at most 256 MB; "
+    "name the game's prefix with --prefix.";
 // The same for a folder the player chose, asking again.
 inline constexpr const char* kChosenHiveNotRead =
     "Unable to read %1: %2.\n\n"
