@@ -23,6 +23,9 @@ inline constexpr const char* kHiveNotRead =
 inline constexpr const char* kChosenHiveNotRead =
     "Unable to read %1: %2.\n\n"
     "Choose the folder of the Wine prefix the game is installed in, the one holding system.reg and drive_c.";
+// Before kNoPrefixFound, when the prefix remembered in the settings has a registry file that
+// was not read (%1: the file, %2: why).
+inline constexpr const char* kRememberedHiveNotRead = "The remembered Wine prefix was passed over: unable to read %1: %2.";
 // A settings file that is there but was not read (%1: the file, %2: why).
 inline constexpr const char* kSettingsNotRead =
     "Unable to read the settings file %1: %2.\nPitwright goes on without the settings it holds; "

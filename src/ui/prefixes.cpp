@@ -94,16 +94,16 @@ std::optional<QString> openFolderDialog(QWidget* parent, const QString& caption)
 #ifndef _WIN32
 namespace {
 
-bool holdsTheGame(const std::filesystem::path& prefix) { return !platform::gameInstallPath(prefix).empty(); }
-
 QString hiveNotRead(const char* message, const platform::fs::UnreadFile& hive) {
   return QString(message).arg(shownFromHome(hive.file), QString::fromStdString(hive.why));
 }
 
 // A player started from the desktop's menu cannot give --prefix: the folder is asked for instead,
-// until it holds the game or the player gives up. The choice is kept for the next start.
-bool askForPrefixFolder() {
+// until it holds the game or the player gives up. The choice is kept for the next start. A
+// remembered prefix whose registry could not be read is named first.
+bool askForPrefixFolder(const std::optional<platform::fs::UnreadFile>& remembered) {
   QString text = QString(messages::kNoPrefixFound).arg(QString::fromStdString(platform::searchedPlaces()));
+  if (remembered) text = hiveNotRead(messages::kRememberedHiveNotRead, *remembered) + "\n\n" + text;
   for (;;) {
     QMessageBox box(QMessageBox::Question, "Pitwright", text, QMessageBox::Cancel);
     QPushButton* choose = box.addButton("Choose Folder...", QMessageBox::AcceptRole);
@@ -133,12 +133,17 @@ bool findGamePrefix() {
   return true;
 #else
   if (platform::winePrefixGiven()) return true;
-  if (const std::string remembered = platform::config().prefix; !remembered.empty() && holdsTheGame(remembered)) {
-    platform::setWinePrefix(remembered);
-    return true;
+  std::optional<platform::fs::UnreadFile> unread;
+  if (const std::string remembered = platform::config().prefix; !remembered.empty()) {
+    const platform::GameLookup game = platform::lookUpGame(remembered);
+    if (!game.installPath.empty()) {
+      platform::setWinePrefix(remembered);
+      return true;
+    }
+    unread = game.unread;
   }
   const std::vector<platform::FoundPrefix> found = platform::findGamePrefixes();
-  if (found.empty()) return askForPrefixFolder();
+  if (found.empty()) return askForPrefixFolder(unread);
   if (found.size() == 1) {
     platform::setWinePrefix(found.front().prefix);
     return true;

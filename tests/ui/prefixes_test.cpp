@@ -316,6 +316,29 @@ class PrefixesTest : public QObject {
     QVERIFY(!window.load());
     QCOMPARE(*message, QString(ui::messages::kHiveNotRead).arg("~/named/system.reg", why));
   }
+
+  // The prefix remembered in the settings is read within the same bound; one whose registry was
+  // not read is named before the search's question.
+  void anUnreadRememberedHiveIsNamed() {
+    FakeHome home;
+    ForgetPrefix forget;
+    const fs::path remembered = home.gamePrefix("mine");
+    fs::remove(remembered / "system.reg");
+    fs::create_symlink("/dev/zero", remembered / "system.reg");
+    QVERIFY(platform::writeUserSetting("prefix", remembered.string()));
+    QStringList asked;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) asked << box->text();
+      modal->close();
+    });
+    ui::main window;
+    QVERIFY(!window.load());
+    QCOMPARE(*answered, 1);
+    QCOMPARE(asked.size(), 1);
+    const QString named =
+        QString(ui::messages::kRememberedHiveNotRead).arg("~/mine/system.reg", "it is not a regular file");
+    QVERIFY2(asked[0].startsWith(named + "\n\nNFS:HS was not found in a Wine prefix."), qPrintable(asked[0]));
+  }
 };
 
 PITWRIGHT_WINDOW_TEST(PrefixesTest)
