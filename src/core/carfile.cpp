@@ -69,12 +69,12 @@ struct FileStart {
 std::optional<FileStart> readStart(const std::string& path, std::uint64_t limit) {
   const auto native = platform::fs::nativePath(path);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(native, error)) return std::nullopt;
+  // Only a regular file has a size; the read below refuses anything else as well.
   const std::uint64_t size = std::filesystem::file_size(native, error);
   if (error) return std::nullopt;
-  auto bytes = platform::fs::readFile(native, static_cast<std::size_t>(std::min(size, limit)));
-  if (!bytes) return std::nullopt;
-  return FileStart{size, std::move(*bytes)};
+  auto read = platform::fs::readFile(native, static_cast<std::size_t>(std::min(size, limit)), platform::fs::Beyond::Cut);
+  if (!read) return std::nullopt;
+  return FileStart{size, std::move(read.bytes)};
 }
 
 std::optional<std::string> checkArchive(const Parsed<Archive>& archive) {

@@ -10,6 +10,7 @@
 #include "platform/ascii.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
+#include "platform/winname.h"
 
 namespace core {
 
@@ -94,12 +95,7 @@ std::optional<std::string> readCarName(const std::string& idFile) {
 }
 
 bool isUsableCodeName(const std::string& codeName) {
-  if (textLength(codeName) != kCodeNameLength) return false;
-  constexpr std::string_view kRefused = "\\/:*?\"<>|";
-  for (unsigned char c : codeName) {
-    if (c < 0x20 || kRefused.find(static_cast<char>(c)) != std::string_view::npos) return false;
-  }
-  return codeName.back() != '.' && codeName.back() != ' ';
+  return textLength(codeName) == kCodeNameLength && platform::keepsAsName(codeName);
 }
 
 std::string pictureName(const std::string& picturePath) {

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "platform/ansi.h"
 #include "platform/filesystem.h"
+#include "platform/winname.h"
 
 namespace core {
 
@@ -22,17 +23,33 @@ void createGroups(const std::string& gameDir) {
   fs::replaceLines(path, {"1", "1", "Default", "DEFAULT"});
 }
 
-std::optional<GroupList> readGroups(const std::string& gameDir) {
-  const auto lines = fs::readLines(groupsFilePath(gameDir));
-  if (!lines || lines->size() < 2) return std::nullopt;
+bool isGroupFolderName(const std::string& name) {
+  return platform::keepsAsName(name) && !platform::namesDevice(name);
+}
+
+std::optional<GroupList> readGroups(const std::string& gameDir, std::string& fault) {
+  const std::string path = groupsFilePath(gameDir);
+  const fs::FileRead read = fs::readFile(fs::nativePath(path), kMostGroupsBytes);
+  if (!read) {
+    if (read.failure != fs::ReadFailure::Missing) fault = path + ": " + fs::whyNotRead(read.failure, kMostGroupsBytes) + ".";
+    return std::nullopt;
+  }
+  const std::vector<std::string> lines = fs::splitLines(read.bytes);
+  if (lines.size() < 2) return std::nullopt;
   GroupList list;
-  list.activeNumber = readNumber((*lines)[0]);
-  list.groupCount = readNumber((*lines)[1]);
+  list.activeNumber = readNumber(lines[0]);
+  list.groupCount = readNumber(lines[1]);
   for (double i = 1; i <= list.groupCount; ++i) {
     const std::size_t next = 2 + 2 * list.records.size();
-    if (next + 1 >= lines->size()) return std::nullopt;
+    if (next + 1 >= lines.size()) return std::nullopt;
+    if (!isGroupFolderName(lines[next + 1])) {
+      fault = "Line " + std::to_string(next + 2) + " of " + path +
+              " is not the name of a folder in Data: a group's folder is one name, without \\ / : * ? \" < > |, "
+              "control characters or a dot or space at its end, and no device name such as CON. Correct that line.";
+      return std::nullopt;
+    }
     // Display names are text; folder names are names as the file system holds them.
-    list.records.push_back({platform::ansiToUtf8((*lines)[next]), (*lines)[next + 1]});
+    list.records.push_back({platform::ansiToUtf8(lines[next]), lines[next + 1]});
   }
   const double position = std::nearbyint(list.activeNumber - 1);  // the default mode rounds half to even
   list.activePosition = position > LLONG_MAX / 2 ? LLONG_MAX / 2
@@ -41,9 +58,14 @@ std::optional<GroupList> readGroups(const std::string& gameDir) {
   return list;
 }
 
+std::optional<GroupList> readGroups(const std::string& gameDir) {
+  std::string fault;
+  return readGroups(gameDir, fault);
+}
+
 bool setActiveGroup(const std::string& gameDir, long long activeNumber) {
   const std::string path = groupsFilePath(gameDir);
-  auto lines = fs::readLines(path);
+  auto lines = fs::readLines(path, kMostGroupsBytes);
   if (!lines) return false;
   const std::string first = numberText(static_cast<double>(activeNumber));
   if (lines->empty()) {
@@ -56,7 +78,7 @@ bool setActiveGroup(const std::string& gameDir, long long activeNumber) {
 
 std::optional<std::string> appendGroup(const std::string& gameDir, const std::string& displayName) {
   const std::string path = groupsFilePath(gameDir);
-  auto lines = fs::readLines(path);
+  auto lines = fs::readLines(path, kMostGroupsBytes);
   if (!lines || lines->size() < 2) return std::nullopt;
   const double oldCount = readNumber((*lines)[1]);
   (*lines)[1] = numberText(oldCount + 1);

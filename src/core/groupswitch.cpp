@@ -128,7 +128,7 @@ std::vector<std::string> gameFolders(const std::string& gameDir) {
 
 AddGroupResult addGroup(const std::string& gameDir, const std::string& displayName, const CopyProgress& progress) {
   const std::string data = dataFolder(gameDir);
-  const auto before = fs::readLines(groupsFilePath(gameDir));
+  const auto before = fs::readLines(groupsFilePath(gameDir), kMostGroupsBytes);
   const auto folderName = appendGroup(gameDir, displayName);
   if (!before || !folderName) return {AddGroupOutcome::NotRecorded, refusedPlace({data, groupsFilePath(gameDir)})};
   const std::string group = data + *folderName;
@@ -154,6 +154,7 @@ Change switchGroup(const std::string& gameDir, const std::string& oldFolder, con
   const std::string cars = data + "Cars";
   const std::string oldGroup = data + oldFolder;
   const std::string newGroup = data + newFolder;
+  if (!isGroupFolderName(oldFolder) || !isGroupFolderName(newFolder)) return {false, {}};
   if (!fs::renameFolder(cars, oldGroup)) return {false, refusedPlace({data, cars})};
   // A plain file of the group's name would be renamed as well and leave "Data\Cars" a file.
   if (!fs::isFolder(newGroup) || !fs::renameFolder(newGroup, cars)) {

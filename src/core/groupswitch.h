@@ -46,7 +46,8 @@ AddGroupResult addGroup(const std::string& gameDir, const std::string& displayNa
 bool groupLacksTraffic(const std::string& gameDir, const std::string& folderName);
 
 // Renames "Data\Cars" to `oldFolder` (the group active so far), then `newFolder` to
-// "Data\Cars", then writes `newActiveNumber` as the active group. Not done when a step fails:
+// "Data\Cars", then writes `newActiveNumber` as the active group. False, with nothing renamed,
+// when either folder is no group folder name (isGroupFolderName). False when a step fails:
 // the renames done are then undone, so that the game keeps a "Data\Cars" and the groups file
 // names the group whose cars are in it. An undo that fails ends the undoing.
 Change switchGroup(const std::string& gameDir, const std::string& oldFolder, const std::string& newFolder,

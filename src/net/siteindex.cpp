@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "net/bounds.h"
+
 namespace net {
 
 bool parseSiteIndex(std::string_view bytes, const std::function<void(SiteLine, std::string_view)>& line) {
@@ -16,7 +18,8 @@ bool parseSiteIndex(std::string_view bytes, const std::function<void(SiteLine, s
     const void* found = std::memchr(data + next, '\r', size - next);
     if (!found) return false;
     const std::size_t cr = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-    line(static_cast<SiteLine>(role), bytes.substr(next, cr - next));
+    const std::string_view text = bytes.substr(next, cr - next);
+    line(static_cast<SiteLine>(role), role == 1 ? text.substr(0, bounds::kSiteNameBytes) : text);
     // The byte after the carriage return is skipped, whatever it is.
     next = cr + 2;
   }

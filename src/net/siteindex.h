@@ -14,7 +14,8 @@ inline constexpr const char* kSiteIndexPath = "/pitwright/i.d";
 
 enum class SiteLine { Name = 1, Screenshot = 2, Package = 3 };
 
-// Hands each line to `line` the moment it is complete, with the role its turn gives it.
+// Hands each line to `line` the moment it is complete, with the role its turn gives it; a car's
+// name goes cut to its first bounds::kSiteNameBytes.
 // False when the data ends inside a line; the lines before it have been handed out.
 bool parseSiteIndex(std::string_view bytes, const std::function<void(SiteLine, std::string_view)>& line);
 

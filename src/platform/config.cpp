@@ -1,9 +1,9 @@
 #include "platform/config.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "platform/ascii.h"
@@ -40,11 +40,18 @@ std::string keyOf(const std::string& rawLine) {
   return equals == std::string::npos ? std::string() : std::string(ascii::trimmed(line.substr(0, equals), kBlanks));
 }
 
-// The file's lines as they stand, a CR before the LF kept; none when it cannot be read.
-std::vector<std::string> linesOf(const std::filesystem::path& file) {
-  std::istringstream in(fs::readFile(file).value_or(""));
+// The file's lines as they stand, a CR before the LF kept; none when it cannot be read, and
+// `failure` says why.
+std::vector<std::string> linesOf(const std::filesystem::path& file, fs::ReadFailure& failure) {
+  const fs::FileRead read = fs::readFile(file, kMostSettingsBytes);
+  failure = read.failure;
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::size_t start = 0;
+  while (start < read.bytes.size()) {
+    const std::size_t end = std::min(read.bytes.find('\n', start), read.bytes.size());
+    lines.push_back(read.bytes.substr(start, end - start));
+    start = end + 1;
+  }
   return lines;
 }
 
@@ -61,9 +68,16 @@ Config& inForce() {
 }  // namespace
 
 Config loadConfig(const std::string& path, Config config) {
-  for (const std::string& line : linesOf(std::filesystem::path(path))) {
+  fs::ReadFailure failure;
+  for (const std::string& line : linesOf(std::filesystem::path(path), failure)) {
+    // A value no setting needs, such as a caption of megabytes, is passed over whole.
+    if (line.size() > kMostSettingLine) continue;
     const auto key = keys().find(keyOf(line));
     if (key != keys().end()) config.*(key->second) = ascii::trimmed(line.substr(line.find('=') + 1), kBlanks);
+  }
+  // A file that is not there is no fault: every setting has its default.
+  if (failure != fs::ReadFailure::None && failure != fs::ReadFailure::Missing) {
+    config.unread.push_back({path, fs::whyNotRead(failure, kMostSettingsBytes)});
   }
   return config;
 }
@@ -95,7 +109,10 @@ bool writeUserSetting(const std::string& key, const std::string& value) {
   const std::string path = userConfigPath();
   if (member == keys().end() || path.empty() || value.find_first_of("\r\n") != std::string::npos) return false;
   const std::filesystem::path file(path);
-  const std::vector<std::string> lines = linesOf(file);
+  fs::ReadFailure failure;
+  const std::vector<std::string> lines = linesOf(file, failure);
+  // The player's other settings must not go with a file that could not be read.
+  if (failure != fs::ReadFailure::None && failure != fs::ReadFailure::Missing) return false;
   // The first line of the key takes the value; later ones would override it, so they go.
   bool set = false;
   std::string text;

@@ -3,7 +3,11 @@
 // program (or the file named by PITWRIGHT_CONFIG) overrides any of them with lines `key=value`,
 // and the player's own file (userConfigPath) overrides that one.
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
+
+#include "platform/filesystem.h"
 
 namespace platform {
 
@@ -35,6 +39,10 @@ struct Config {
   // Whether the player wants the advertisement banner: "0" hides it (View > Advertisements).
   std::string ads = "1";
 
+  // Settings files that are there but were not read, each with why: their settings keep the
+  // values before them.
+  std::vector<fs::UnreadFile> unread;
+
   // The tool store is a page of car site 3.
   std::string toolstore() const { return carsite3 + "/toolstore"; }
 
@@ -48,7 +56,13 @@ struct Config {
 // The configuration in force, read once on first use: the program's file, then the player's.
 const Config& config();
 
-// Reads `path` over `base`; unknown keys and malformed lines are passed over.
+// A settings file is read when it holds at most this many bytes, each line when it holds at
+// most this many; a longer line is passed over. No setting needs more.
+inline constexpr std::size_t kMostSettingsBytes = 64 * 1024;
+inline constexpr std::size_t kMostSettingLine = 4096;
+
+// Reads `path` over `base`; unknown keys, malformed lines and lines past kMostSettingLine are
+// passed over. A file that cannot be read is added to `unread`.
 Config loadConfig(const std::string& path, Config base = {});
 
 // The player's own settings file: $XDG_CONFIG_HOME/pitwright/pitwright.ini (~/.config when

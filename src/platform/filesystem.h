@@ -74,10 +74,52 @@ bool isLink(const std::string& path);
 // Removes a link itself; what it points to stays untouched. False for anything but a link.
 bool removeLink(const std::string& path);
 
+// The largest file the program reads whole: a package, a hive.
+inline constexpr std::size_t kMostFileBytes = std::size_t{256} << 20;
+
+// Why a file was not read.
+enum class ReadFailure {
+  None,
+  Missing,     // nothing of that name
+  NotAFile,    // a folder, a FIFO, a device: only regular files are read
+  TooLarge,    // more bytes than the reader's bound
+  Unreadable,  // no right to read it, or the read failed
+};
+
+// What a reader does with a file longer than its bound.
+enum class Beyond {
+  Refuse,  // the file is not read: TooLarge
+  Cut,     // only its first bytes, up to the bound, are read; the rest is never touched
+};
+
+struct FileRead {
+  std::string bytes;
+  ReadFailure failure = ReadFailure::None;
+  explicit operator bool() const { return failure == ReadFailure::None; }
+};
+
+// The bytes of the file at the native path `file`, at most `most` of them. Only a regular file
+// (or a link to one) is read; anything else is refused without waiting on it, since opening a
+// FIFO blocks until someone writes and a device never ends. Every reader of files goes through
+// this one, each with the bound it states.
+FileRead readFile(const std::filesystem::path& file, std::size_t most, Beyond beyond = Beyond::Refuse);
+
+// Why a read failed, in words that follow a file's name: "it is larger than 256 MB".
+std::string whyNotRead(ReadFailure failure, std::size_t most);
+
+// A file that was not read and why, for a message that names it.
+struct UnreadFile {
+  std::string file;
+  std::string why;
+};
+
 // Lines with their CR LF (or lone LF) stripped; the last line counts whether or not it ends
-// with a line break. Empty optional when the file cannot be read.
-std::optional<std::vector<std::string>> readLines(const std::string& path);
-// The first line, or empty optional when the file cannot be read or holds nothing.
+// with a line break.
+std::vector<std::string> splitLines(std::string_view bytes);
+// The lines of a file of at most `most` bytes. Empty optional when the file cannot be read.
+std::optional<std::vector<std::string>> readLines(const std::string& path, std::size_t most);
+// The first line, or empty optional when the file cannot be read or holds nothing. Only the
+// file's first 4 KB are read, where a longer line is cut.
 std::optional<std::string> readFirstLine(const std::string& path);
 
 // Writes each line followed by CR LF, replacing the file.
@@ -96,11 +138,8 @@ bool createFile(const std::string& path, std::string_view bytes, std::error_code
 // A new file `to` with the content and permissions of `from`; fails as createFile does.
 bool copyToNewFile(const std::string& from, const std::string& to);
 
-std::optional<std::string> readBytes(const std::string& path);
-// The bytes of the file at the native path `file`, at most `most` of them from its start;
-// nothing when it cannot be read, a folder included. Every reader of whole files uses this one.
-std::optional<std::string> readFile(const std::filesystem::path& file,
-                                    std::size_t most = std::numeric_limits<std::size_t>::max());
+// The bytes of a file of at most `most` bytes; nothing when it cannot be read.
+std::optional<std::string> readBytes(const std::string& path, std::size_t most = kMostFileBytes);
 // Replaces the file's content with `bytes`.
 bool writeBytes(const std::string& path, const std::string& bytes);
 

@@ -1,7 +1,8 @@
 // The parts of the file-system unit that do not depend on the system: text files are bytes
 // split into lines.
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <random>
 
 #include "platform/filesystem.h"
@@ -9,21 +10,21 @@
 
 namespace platform::fs {
 
-namespace {
-
-std::vector<std::string> splitLines(const std::string& bytes) {
+std::vector<std::string> splitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-    if (end == std::string::npos) end = bytes.size();
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) end = bytes.size();
     if (end > start && bytes[end - 1] == '\r') --end;
-    lines.emplace_back(bytes, start, end - start);
+    lines.emplace_back(bytes.substr(start, end - start));
     start = next;
   }
   return lines;
 }
+
+namespace {
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string bytes;
@@ -34,27 +35,31 @@ std::string joinLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-}  // namespace
-
-std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t most) {
-  std::error_code error;
-  // Opening a folder for reading succeeds on POSIX systems; reading it does not.
-  if (std::filesystem::is_directory(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  if (most == std::numeric_limits<std::size_t>::max()) {
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-  }
-  std::string bytes(most, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+// "256 MB", "64 KB": a bound as a message names it.
+std::string sizeText(std::size_t bytes) {
+  if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KB";
+  return std::to_string(bytes) + " bytes";
 }
 
-std::optional<std::string> readBytes(const std::string& path) { return readFile(nativePath(path)); }
+}  // namespace
+
+std::string whyNotRead(ReadFailure failure, std::size_t most) {
+  switch (failure) {
+    case ReadFailure::None: return {};
+    case ReadFailure::Missing: return "it is not there";
+    case ReadFailure::NotAFile: return "it is not a regular file";
+    case ReadFailure::TooLarge: return "it is larger than " + sizeText(most);
+    case ReadFailure::Unreadable: break;
+  }
+  return "it cannot be read";
+}
+
+std::optional<std::string> readBytes(const std::string& path, std::size_t most) {
+  FileRead read = readFile(nativePath(path), most);
+  if (!read) return std::nullopt;
+  return std::move(read.bytes);
+}
 
 bool writeBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(nativePath(path), std::ios::binary | std::ios::trunc);
@@ -64,21 +69,23 @@ bool writeBytes(const std::string& path, const std::string& bytes) {
   return !out.fail();
 }
 
-std::optional<std::vector<std::string>> readLines(const std::string& path) {
-  const auto bytes = readBytes(path);
-  if (!bytes) return std::nullopt;
-  return splitLines(*bytes);
+std::optional<std::vector<std::string>> readLines(const std::string& path, std::size_t most) {
+  const FileRead read = readFile(nativePath(path), most);
+  if (!read) return std::nullopt;
+  return splitLines(read.bytes);
 }
 
 std::optional<std::string> readFirstLine(const std::string& path) {
   // Only the first line is used: a huge file (a package's id.txt) is not read past its first
   // 4 KB, where a longer line is cut.
   constexpr std::size_t kMostFirstLine = 4096;
-  const auto bytes = readFile(nativePath(path), kMostFirstLine);
-  if (!bytes) return std::nullopt;
-  const auto lines = splitLines(*bytes);
-  if (lines.empty()) return std::nullopt;
-  return lines.front();
+  const FileRead read = readFile(nativePath(path), kMostFirstLine, Beyond::Cut);
+  if (!read) return std::nullopt;
+  const std::string_view bytes = read.bytes;
+  if (bytes.empty()) return std::nullopt;
+  std::size_t end = std::min(bytes.find('\n'), bytes.size());
+  if (end > 0 && bytes[end - 1] == '\r') --end;
+  return std::string(bytes.substr(0, end));
 }
 
 bool writeLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -99,6 +106,37 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& file) {
   auto bits = random();
   for (int digit = 0; digit < 12; ++digit, bits >>= 4) name += digits[bits & 15];
   return name;
+}
+
+FileRead readOpenFile(std::uintmax_t size, std::size_t most, Beyond beyond,
+                      const std::function<std::ptrdiff_t(char* into, std::size_t room)>& readSome) {
+  FileRead read;
+  if (beyond == Beyond::Refuse && size > most) {
+    read.failure = ReadFailure::TooLarge;
+    return read;
+  }
+  // One byte past the bound tells a file that grew since its size was taken.
+  const std::size_t wanted = beyond == Beyond::Refuse && most < SIZE_MAX ? most + 1 : most;
+  // The size given is read in place; what a growing file (or one that gives no size) holds
+  // beyond it comes in chunks.
+  read.bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(size, wanted)));
+  std::size_t got = 0;
+  char chunk[1 << 16];
+  for (;;) {
+    const bool inPlace = got < read.bytes.size();
+    char* into = inPlace ? read.bytes.data() + got : chunk;
+    const std::size_t room = inPlace ? read.bytes.size() - got : std::min(sizeof chunk, wanted - got);
+    if (room == 0) break;
+    const std::ptrdiff_t count = readSome(into, room);
+    if (count < 0) read.failure = ReadFailure::Unreadable;
+    if (count <= 0) break;
+    if (!inPlace) read.bytes.append(chunk, static_cast<std::size_t>(count));
+    got += static_cast<std::size_t>(count);
+  }
+  read.bytes.resize(got);
+  if (read.failure == ReadFailure::None && got > most) read.failure = ReadFailure::TooLarge;
+  if (read.failure != ReadFailure::None) read.bytes.clear();
+  return read;
 }
 
 }  // namespace detail

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -389,6 +390,32 @@ bool removeLink(const std::string& path) {
   const auto native = nativePath(path);
   struct stat info;
   return ::lstat(native.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::unlink(native.c_str()) == 0;
+}
+
+FileRead readFile(const std::filesystem::path& file, std::size_t most, Beyond beyond) {
+  auto failed = [](ReadFailure failure) { return FileRead{{}, failure}; };
+  auto failure = [] { return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable; };
+  // A FIFO or a device is not even opened: opening some devices acts on them.
+  struct stat info;
+  if (::stat(file.c_str(), &info) != 0) return failed(failure());
+  if (!S_ISREG(info.st_mode)) return failed(ReadFailure::NotAFile);
+  // Non-blocking, should the name have become a FIFO meanwhile; the check below then refuses it.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return failed(failure());
+  FileRead read;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    read.failure = S_ISREG(info.st_mode) ? ReadFailure::Unreadable : ReadFailure::NotAFile;
+  } else {
+    read = detail::readOpenFile(static_cast<std::uintmax_t>(info.st_size), most, beyond,
+                                [fd](char* into, std::size_t room) -> std::ptrdiff_t {
+                                  for (;;) {
+                                    const ssize_t count = ::read(fd, into, room);
+                                    if (count >= 0 || errno != EINTR) return count;
+                                  }
+                                });
+  }
+  ::close(fd);
+  return read;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/filesystem.h"
@@ -211,6 +212,40 @@ bool removeTree(const std::string& path) {
   const std::wstring folder = widen(path);
   const DWORD attributes = GetFileAttributesW(folder.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && removeEntry(folder, attributes, 0);
+}
+
+FileRead readFile(const std::filesystem::path& file, std::size_t most, Beyond beyond) {
+  auto failed = [](ReadFailure failure) { return FileRead{{}, failure}; };
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return failed(ReadFailure::Missing);
+    // A folder cannot be opened as a file.
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return failed(ReadFailure::NotAFile);
+    }
+    return failed(ReadFailure::Unreadable);
+  }
+  FileRead read;
+  LARGE_INTEGER size{};
+  // A pipe, a console or a device (NUL, COM1) is no file on a disk.
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    read.failure = ReadFailure::NotAFile;
+  } else if (!GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
+    read.failure = ReadFailure::Unreadable;
+  } else {
+    read = detail::readOpenFile(static_cast<std::uintmax_t>(size.QuadPart), most, beyond,
+                                [handle](char* into, std::size_t room) -> std::ptrdiff_t {
+                                  DWORD count = 0;
+                                  const auto asked = static_cast<DWORD>(std::min<std::size_t>(room, 1 << 24));
+                                  if (!ReadFile(handle, into, asked, &count, nullptr)) return -1;
+                                  return static_cast<std::ptrdiff_t>(count);
+                                });
+  }
+  CloseHandle(handle);
+  return read;
 }
 
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {

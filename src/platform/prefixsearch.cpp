@@ -29,7 +29,10 @@ stdfs::path xdgFolder(const char* variable, const stdfs::path& fallback) {
   return fallback;
 }
 
-std::string readText(const stdfs::path& file) { return fs::readFile(file).value_or(""); }
+// Lutris' game files and Steam's library list are a few KB; a larger one is passed over.
+constexpr std::size_t kMostListBytes = std::size_t{1} << 20;
+
+std::string readText(const stdfs::path& file) { return fs::readFile(file, kMostListBytes).bytes; }
 
 // The folders in `folder`, by name, links to folders included.
 Paths subfolders(const stdfs::path& folder) {

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/filesystem.h"
 
 namespace platform {
 
@@ -34,6 +37,14 @@ using HklmReader = std::function<std::string(const std::string& subkey, const st
 std::string gameInstallPath(const HklmReader& read);
 
 #ifndef _WIN32
+// The game's install path in the Wine prefix `prefix`, reading its system.reg once, and the
+// hive named with why when it is there but was not read (a FIFO, a link to a device, a file
+// larger than winehive::kMostHiveBytes).
+struct GameLookup {
+  std::string installPath;
+  std::optional<fs::UnreadFile> unread;
+};
+GameLookup lookUpGame(const std::filesystem::path& prefix);
 // The same in the Wine prefix `prefix` rather than in winePrefix(), reading its hive once.
 std::string gameInstallPath(const std::filesystem::path& prefix);
 #endif

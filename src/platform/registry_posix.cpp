@@ -76,8 +76,9 @@ std::string readRegValue(std::uint32_t root, const std::string& subkey, const st
                          RegView view) {
   try {
     const auto file = hiveFile(winePrefix(), root);
-    const auto hive = file ? fs::readFile(*file) : std::nullopt;
-    return hive ? readValue(*hive, root, subkey, valueName, view) : std::string();
+    if (!file) return {};
+    const auto hive = fs::readFile(*file, winehive::kMostHiveBytes);
+    return hive ? readValue(hive.bytes, root, subkey, valueName, view) : std::string();
   } catch (...) {
     return {};
   }
@@ -85,17 +86,24 @@ std::string readRegValue(std::uint32_t root, const std::string& subkey, const st
 
 std::string gameInstallPath() { return gameInstallPath(winePrefix()); }
 
-std::string gameInstallPath(const stdfs::path& prefix) {
+GameLookup lookUpGame(const stdfs::path& prefix) {
+  const stdfs::path file = *hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT);
   try {
-    const auto hive = fs::readFile(*hiveFile(prefix, HKEY_LOCAL_MACHINE_ROOT));
-    if (!hive) return {};
-    return gameInstallPath([&hive](const std::string& subkey, const std::string& valueName, RegView view) {
-      return readValue(*hive, HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
-    });
+    const auto hive = fs::readFile(file, winehive::kMostHiveBytes);
+    if (!hive) {
+      if (hive.failure == fs::ReadFailure::Missing) return {};
+      return {{}, fs::UnreadFile{file.string(), fs::whyNotRead(hive.failure, winehive::kMostHiveBytes)}};
+    }
+    return {gameInstallPath([&hive](const std::string& subkey, const std::string& valueName, RegView view) {
+              return readValue(hive.bytes, HKEY_LOCAL_MACHINE_ROOT, subkey, valueName, view);
+            }),
+            std::nullopt};
   } catch (...) {
     return {};
   }
 }
+
+std::string gameInstallPath(const stdfs::path& prefix) { return lookUpGame(prefix).installPath; }
 
 bool writeRegValue(std::uint32_t root, const std::string& subkey, const std::string& valueName,
                    const std::string& value) {

@@ -69,6 +69,9 @@ namespace stdfs = std::filesystem;
 // The extensions cmd tries for a program name without one, in its order.
 constexpr std::string_view kExtensions[] = {".COM", ".EXE", ".BAT", ".CMD"};
 
+// The extraction script is a few lines; a batch file larger than this is not run.
+constexpr std::size_t kMostScriptBytes = std::size_t{1} << 20;
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 using ascii::equalIgnoringCase;
@@ -244,7 +247,7 @@ class Runner {
     }
     if (endsWithIgnoringCase(file->string(), ".BAT") || endsWithIgnoringCase(file->string(), ".CMD")) {
       // Without CALL, cmd goes on in the other script and never comes back.
-      auto lines = fs::readLines(file->string());
+      auto lines = fs::readLines(file->string(), kMostScriptBytes);
       if (!lines) return report("The batch file cannot be found.");
       lines_ = std::move(*lines);
       next_ = 0;
@@ -363,7 +366,7 @@ std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::str
   const stdfs::path folder = fs::nativePath(workingFolder);
   std::error_code error;
   if (!stdfs::is_directory(folder, error)) return std::nullopt;
-  auto lines = fs::readLines(scriptPath);
+  auto lines = fs::readLines(scriptPath, kMostScriptBytes);
   if (!lines) return std::nullopt;
   // Taken now: the program may change its environment while the script runs.
   std::vector<std::string> environment;

@@ -573,9 +573,9 @@ bool saveHive(const std::filesystem::path& file, const std::function<std::option
   for (int attempt = 0; attempt < 2; ++attempt) {
     struct stat before {};
     if (::stat(target.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || (before.st_mode & S_IWUSR) == 0) return false;
-    const auto hive = platform::fs::readFile(target);
+    const auto hive = platform::fs::readFile(target, kMostHiveBytes);
     if (!hive) return false;
-    const auto updated = change(*hive);
+    const auto updated = change(hive.bytes);
     if (!updated) return false;
 
     fs::path temporary = target;

@@ -3,6 +3,7 @@
 // every other byte of the file stays as it was. Reading follows Wine's own loader, so a value
 // reads here as the wine server would load it.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,9 @@ constexpr std::uint32_t kRegExpandSz = 2;
 constexpr std::uint32_t kRegBinary = 3;
 constexpr std::uint32_t kRegDword = 4;
 constexpr std::uint32_t kRegMultiSz = 7;
+
+// A real system.reg takes a few MB; a hive larger than this is not read.
+inline constexpr std::size_t kMostHiveBytes = std::size_t{256} << 20;
 
 struct Value {
   std::uint32_t type = 0;
@@ -57,7 +61,8 @@ std::string formatValue(std::u16string_view name, const Value& value);
 // Replaces the hive `file` with change(its text), never seen half written: a new file beside it
 // (beside the target, when `file` is a link, which stays) is renamed over it. Should the hive
 // change meanwhile (its size or time), the save starts over once from the new text. False when
-// change() gives nothing, the hive is read-only or not a file, or it cannot be written.
+// change() gives nothing, the hive is read-only, not a file or larger than kMostHiveBytes, or it
+// cannot be written.
 bool saveHive(const std::filesystem::path& file,
               const std::function<std::optional<std::string>(const std::string&)>& change);
 #endif

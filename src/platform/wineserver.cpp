@@ -11,11 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "platform/ascii.h"
+
+#include "platform/filesystem.h"
 
 namespace platform {
 
@@ -29,9 +30,10 @@ std::vector<std::filesystem::path> wineServerSocketPaths(const std::filesystem::
   const std::string uid = std::to_string(::getuid());
   // Fixed places, whatever TMPDIR says.
   std::vector<fs::path> folders = {fs::path("/tmp") / (".wine-" + uid), fs::path("/run/user") / uid / "wine"};
-  std::ifstream named(prefix / "wineserver");
-  std::string random;
-  if (named && std::getline(named, random) && !random.empty() &&
+  // Wine writes one short name there; more is not read, and a FIFO is not waited on.
+  const std::string named = platform::fs::readFile(prefix / "wineserver", 256, platform::fs::Beyond::Cut).bytes;
+  const std::string random = named.substr(0, named.find('\n'));
+  if (!random.empty() &&
       random.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") == std::string::npos) {
     const char* tmpdir = std::getenv("TMPDIR");
     if (tmpdir && *tmpdir) folders.push_back(fs::path(tmpdir) / random);

@@ -90,7 +90,9 @@ void activegrps::connectEvents() {
 bool activegrps::fill() {
   groupList->clear();
   folderList->clear();
-  const auto groups = core::readGroups(gameFolder);
+  std::string fault;
+  const auto groups = core::readGroups(gameFolder, fault);
+  fileFault = QString::fromStdString(fault);
   if (!groups) return false;
   for (const auto& group : groups->records) {
     groupList->addItem(QString::fromStdString(group.displayName));

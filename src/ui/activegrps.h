@@ -21,8 +21,10 @@ class activegrps : public ButtonDialog {
   activegrps(std::string gameFolder, QWidget* parent);
 
   // Fills both lists from the groups file and selects the active group. False when the file
-  // cannot be read or names no group of its own as active.
+  // cannot be read or names no group of its own as active; fault() then says what is wrong
+  // with the file, when that is known.
   bool fill();
+  const QString& fault() const { return fileFault; }
 
   QLabel* groupsLabel;           // "Label2"
   QListWidget* groupList;        // "lstgrps"
@@ -43,6 +45,7 @@ class activegrps : public ButtonDialog {
   void setActiveGroup();
 
   std::string gameFolder;
+  QString fileFault;
 };
 
 }  // namespace ui

@@ -218,8 +218,9 @@ QByteArray pictureFormat(const QByteArray& bytes) {
 
 void advert::loadPicture(const std::string& path) {
   // Read into memory first: a file a playing movie holds open cannot be rewritten on Windows.
-  const auto bytes = path.empty() ? std::nullopt : platform::fs::readBytes(path);
-  if (!bytes || static_cast<std::int64_t>(bytes->size()) > net::bounds::kAdvertBytes) return;
+  const auto bytes =
+      path.empty() ? std::nullopt : platform::fs::readBytes(path, static_cast<std::size_t>(net::bounds::kAdvertBytes));
+  if (!bytes) return;
   const QByteArray file(bytes->data(), static_cast<qsizetype>(bytes->size()));
   auto* next = new Animation(file, pictureFormat(file), {}, this);
   if (!next->isValid()) {

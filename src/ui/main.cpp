@@ -30,6 +30,7 @@
 
 #include "core/cars.h"
 #include "core/groups.h"
+#include "net/bounds.h"
 #include "net/httptransfer.h"
 #include "net/package.h"
 #include "platform/environment.h"
@@ -354,6 +355,10 @@ void main::connectEvents() {
 }
 
 bool main::load() {
+  // Before the settings would be used: the player learns why theirs are not.
+  for (const auto& file : platform::config().unread) {
+    showError(QString(messages::kSettingsNotRead).arg(qs(file.file), qs(file.why)));
+  }
   // The player picks the prefix before anything of the program shows: a cancelled choice then
   // ends it at once, with no banner fetch to wind down.
   if (!findGamePrefix()) return false;
@@ -484,7 +489,8 @@ void main::chooseActiveGroup() {
   if (refusedWhileGameRuns()) return;
   activegrps dialog(NFSHSDir, this);
   if (!dialog.fill()) {
-    showError(messages::kGroupListFailed);
+    showError(dialog.fault().isEmpty() ? QString(messages::kGroupListFailed)
+                                       : messages::kGroupListFailed + QString("\n") + dialog.fault());
     return;
   }
   if (dialog.exec() == QDialog::Accepted) reloadCars();

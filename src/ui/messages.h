@@ -14,6 +14,22 @@ inline constexpr const char* kNoPrefixFound =
 inline constexpr const char* kNotAGamePrefix =
     "%1 is not a Wine prefix that NFS:HS is installed in: its system.reg holds no key of the game.\n\n"
     "Choose the folder of the Wine prefix the game is installed in, the one holding system.reg and drive_c.";
+// A prefix's registry file that is there but was not read (%1: the file, %2: why, such as "it is
+// not a regular file" or "it is larger than 256 MB").
+inline constexpr const char* kHiveNotRead =
+    "Unable to read %1: %2.\nA Wine prefix's registry is read only from a regular file of at most 256 MB; "
+    "name the game's prefix with --prefix.";
+// The same for a folder the player chose, asking again.
+inline constexpr const char* kChosenHiveNotRead =
+    "Unable to read %1: %2.\n\n"
+    "Choose the folder of the Wine prefix the game is installed in, the one holding system.reg and drive_c.";
+// Before kNoPrefixFound, when the prefix remembered in the settings has a registry file that
+// was not read (%1: the file, %2: why).
+inline constexpr const char* kRememberedHiveNotRead = "The remembered Wine prefix was passed over: unable to read %1: %2.";
+// A settings file that is there but was not read (%1: the file, %2: why).
+inline constexpr const char* kSettingsNotRead =
+    "Unable to read the settings file %1: %2.\nPitwright goes on without the settings it holds; "
+    "make it a text file of a few lines key=value.";
 inline constexpr const char* kGameNotStarted = "Unable to load NFS:HS.";
 // The second line under kGameNotStarted, by what went wrong; %1 is the program concerned.
 inline constexpr const char* kGameMissing = "The game's program %1 was not found.";

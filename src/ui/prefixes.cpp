@@ -100,12 +100,16 @@ std::optional<QString> openFolderDialog(QWidget* parent, const QString& caption)
 #ifndef _WIN32
 namespace {
 
-bool holdsTheGame(const std::filesystem::path& prefix) { return !platform::gameInstallPath(prefix).empty(); }
+QString hiveNotRead(const char* message, const platform::fs::UnreadFile& hive) {
+  return QString(message).arg(shownFromHome(hive.file), QString::fromStdString(hive.why));
+}
 
 // A player started from the desktop's menu cannot give --prefix: the folder is asked for instead,
-// until it holds the game or the player gives up. The choice is kept for the next start.
-bool askForPrefixFolder() {
+// until it holds the game or the player gives up. The choice is kept for the next start. A
+// remembered prefix whose registry could not be read is named first.
+bool askForPrefixFolder(const std::optional<platform::fs::UnreadFile>& remembered) {
   QString text = QString(messages::kNoPrefixFound).arg(QString::fromStdString(platform::searchedPlaces()));
+  if (remembered) text = hiveNotRead(messages::kRememberedHiveNotRead, *remembered) + "\n\n" + text;
   for (;;) {
     QMessageBox box(QMessageBox::Question, "Pitwright", text, QMessageBox::Cancel);
     QPushButton* choose = box.addButton("Choose Folder...", QMessageBox::AcceptRole);
@@ -115,8 +119,9 @@ bool askForPrefixFolder() {
     const std::optional<QString> folder = choosePrefixFolder(nullptr, "Choose the Wine Prefix of NFS:HS");
     if (!folder) return false;
     const std::filesystem::path prefix = std::filesystem::absolute(folder->toStdString());
-    if (!holdsTheGame(prefix)) {
-      text = QString(messages::kNotAGamePrefix).arg(shownFromHome(prefix));
+    if (const platform::GameLookup game = platform::lookUpGame(prefix); game.installPath.empty()) {
+      text = game.unread ? hiveNotRead(messages::kChosenHiveNotRead, *game.unread)
+                         : QString(messages::kNotAGamePrefix).arg(shownFromHome(prefix));
       continue;
     }
     platform::setWinePrefix(prefix);
@@ -134,12 +139,17 @@ bool findGamePrefix() {
   return true;
 #else
   if (platform::winePrefixGiven()) return true;
-  if (const std::string remembered = platform::config().prefix; !remembered.empty() && holdsTheGame(remembered)) {
-    platform::setWinePrefix(remembered);
-    return true;
+  std::optional<platform::fs::UnreadFile> unread;
+  if (const std::string remembered = platform::config().prefix; !remembered.empty()) {
+    const platform::GameLookup game = platform::lookUpGame(remembered);
+    if (!game.installPath.empty()) {
+      platform::setWinePrefix(remembered);
+      return true;
+    }
+    unread = game.unread;
   }
   const std::vector<platform::FoundPrefix> found = platform::findGamePrefixes();
-  if (found.empty()) return askForPrefixFolder();
+  if (found.empty()) return askForPrefixFolder(unread);
   if (found.size() == 1) {
     platform::setWinePrefix(found.front().prefix);
     return true;
@@ -154,6 +164,8 @@ bool findGamePrefix() {
 QString notInstalledMessage() {
   QString text = messages::kNotInstalled;
 #ifndef _WIN32
+  // A registry file that is there but was not read is what the player must see to.
+  if (const auto hive = platform::lookUpGame(platform::winePrefix()).unread) return hiveNotRead(messages::kHiveNotRead, *hive);
   if (!platform::winePrefixGiven())
     text += "\n" + QString(messages::kNotInstalledSearched).arg(QString::fromStdString(platform::searchedPlaces()));
 #endif

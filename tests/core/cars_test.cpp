@@ -9,6 +9,8 @@
 #include "support/snapshot.h"
 
 #ifndef _WIN32
+#include <sys/stat.h>
+
 #include "platform/scopedenv.h"
 #endif
 
@@ -70,6 +72,17 @@ TEST(CarsTest, FindsCarsWhateverTheCaseOnDisk) {
 }
 
 #ifndef _WIN32
+// An id.txt that is no regular file is no name: the list shows the code, and never waits on it.
+TEST(CarsTest, AnIdFileThatIsNoFileGivesTheCodeName) {
+  testsupport::TempDir dir;
+  makeTree(dir.path(), {{"Data/Cars/FIFO/car.viv", "x"}, {"Data/Cars/ZERO/car.viv", "x"}});
+  ASSERT_EQ(::mkfifo((dir.path() / "Data/Cars/FIFO/id.txt").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "Data/Cars/ZERO/id.txt");
+  const std::string game = testsupport::gameDirText(dir.path());
+  EXPECT_EQ(core::carFullName(game, "FIFO"), "FIFO");
+  EXPECT_EQ(core::carFullName(game, "ZERO"), "ZERO");
+}
+
 // id.txt is written and read by the game's Windows tools in the ANSI code page of the prefix.
 TEST(CarsTest, FullNamesAreInThePrefixCodePage) {
   testsupport::TempDir dir;

@@ -5,6 +5,8 @@
 #include "support/gamefolder.h"
 
 #ifndef _WIN32
+#include <sys/stat.h>
+
 #include "platform/scopedenv.h"
 #endif
 
@@ -104,6 +106,75 @@ TEST_F(GroupsTest, ReadFailsWhenTheFileEndsEarly) {
   std::filesystem::remove(file());
   EXPECT_FALSE(core::readGroups(gameDir()));
 }
+
+// A group's folder is one name in Data: anything else would let a switch move Data\Cars out of
+// the game, or bring a folder from elsewhere in as it. The file is refused, naming the line.
+struct FolderLineCase {
+  const char* name;
+  std::string folder;
+};
+
+class GroupsFolderLine : public GroupsTest, public testing::WithParamInterface<FolderLineCase> {};
+
+TEST_P(GroupsFolderLine, RefusesTheFileNamingTheLine) {
+  writeGroups(" 2\r\n 2\r\nDefault\r\nDEFAULT\r\nElsewhere\r\n" + GetParam().folder + "\r\n");
+  std::string fault;
+  EXPECT_FALSE(core::readGroups(gameDir(), fault));
+  EXPECT_TRUE(fault.starts_with("Line 6 of " + core::groupsFilePath(gameDir()) + " is not the name of a folder in Data"))
+      << fault;
+  EXPECT_FALSE(core::isGroupFolderName(GetParam().folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, GroupsFolderLine,
+    testing::Values(FolderLineCase{"UpAndOut", "..\\..\\..\\..\\outside"}, FolderLineCase{"Parent", ".."},
+                    FolderLineCase{"Itself", "."}, FolderLineCase{"Slash", "CAR1/../../x"},
+                    FolderLineCase{"Backslash", "Cars\\NSX1"}, FolderLineCase{"Drive", "C:"},
+                    FolderLineCase{"Absolute", "/tmp"}, FolderLineCase{"Empty", ""},
+                    FolderLineCase{"Device", "NUL"}, FolderLineCase{"DeviceWithExtension", "com1.txt"},
+                    FolderLineCase{"ControlCharacter", "CAR\x01"}, FolderLineCase{"Delete", "CAR\x7f"},
+                    FolderLineCase{"TrailingDot", "CAR1."}, FolderLineCase{"TrailingSpace", "CAR1 "},
+                    FolderLineCase{"Wildcard", "CAR*"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GroupFolderName, NamesAFolderInData) {
+  for (const char* name : {"DEFAULT", "CAR1", "CAR12", "My Cars", "Caf\xc3\xa9", "a.b", "CONSOLE", "COM10"}) {
+    EXPECT_TRUE(core::isGroupFolderName(name)) << name;
+  }
+}
+
+TEST_F(GroupsTest, TheFaultIsEmptyWhenTheFileOnlyEndsEarly) {
+  writeGroups("1\r\n3\r\nA\r\nDEFAULT\r\n");
+  std::string fault;
+  EXPECT_FALSE(core::readGroups(gameDir(), fault));
+  EXPECT_EQ(fault, "");
+}
+
+// 30 MB of line feeds took 2 GB as lines; a groups file is a few hundred bytes.
+TEST_F(GroupsTest, ALargerFileIsNotRead) {
+  writeGroups(kDefault + std::string(core::kMostGroupsBytes, '\n'));
+  const std::string before = groups();
+  std::string fault;
+  EXPECT_FALSE(core::readGroups(gameDir(), fault));
+  EXPECT_EQ(fault, core::groupsFilePath(gameDir()) + ": it is larger than 256 KB.");
+  EXPECT_FALSE(core::setActiveGroup(gameDir(), 1));
+  EXPECT_FALSE(core::appendGroup(gameDir(), "More"));
+  // Its first line is there: start-up leaves it as it is.
+  core::createGroups(gameDir());
+  EXPECT_EQ(groups(), before);
+}
+
+#ifndef _WIN32
+TEST_F(GroupsTest, AFifoIsNotWaitedOn) {
+  ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+  std::string fault;
+  EXPECT_FALSE(core::readGroups(gameDir(), fault));
+  EXPECT_EQ(fault, core::groupsFilePath(gameDir()) + ": it is not a regular file.");
+  EXPECT_FALSE(core::setActiveGroup(gameDir(), 1));
+  core::createGroups(gameDir());
+  EXPECT_TRUE(std::filesystem::is_fifo(file()));
+}
+#endif
 
 TEST_F(GroupsTest, AppendAddsRecordsWithNumberedFolders) {
   writeGroups(kDefault);

@@ -56,6 +56,17 @@ TEST_F(GroupSwitchTest, SameGroupEndsWhereItWas) {
   EXPECT_EQ(snapshot(data()), expected);
 }
 
+// A folder name that leads out of Data moves nothing, in either role: Data\Cars neither leaves the
+// game nor is replaced by a folder from outside it.
+TEST_F(GroupSwitchTest, AFolderOutsideDataMovesNothing) {
+  makeTree(dir_.path(), {{"outside/FAKE/car.viv", "fake"}});
+  const auto before = snapshot(dir_.path());
+  EXPECT_FALSE(core::switchGroup(gameDir(), "..\\outside-cars", "CAR1", 2));
+  EXPECT_FALSE(core::switchGroup(gameDir(), "DEFAULT", "..\\outside", 2));
+  EXPECT_FALSE(core::switchGroup(gameDir(), "DEFAULT", "../outside", 2));
+  EXPECT_EQ(snapshot(dir_.path()), before);
+}
+
 // Every failed switch leaves folders and groups file as they were.
 struct FailedSwitch {
   const char* why;

@@ -55,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"AnsiBytesStayAsTheyAre", "Citro\xEBn SM\r\n\x80\r\n\xFF\r\n", {"Citro\xEBn SM"}, {"\x80"},
                   {"\xFF"}, true},
         IndexCase{"NulBytesAreCharacters", std::string("A\0B\r\nC\r\nD\r\n", 11), {std::string("A\0B", 3)}, {"C"},
-                  {"D"}, true}),
+                  {"D"}, true},
+        // A name longer than a list line shows is cut there; its addresses are not.
+        IndexCase{"LongNameIsCut", std::string(300, 'n') + "\r\n" + "http://s/" + std::string(300, 's') + "\r\nP\r\n",
+                  {std::string(255, 'n')}, {"http://s/" + std::string(300, 's')}, {"P"}, true},
+        IndexCase{"NameAtItsBound", std::string(255, 'n') + "\r\nS\r\nP\r\n", {std::string(255, 'n')}, {"S"}, {"P"},
+                  true}),
     [](const testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
 
 TEST(SiteIndexLines, ComeInOrderAndStopWhereTheDataEndsInsideALine) {

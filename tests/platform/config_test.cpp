@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/scopedenv.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #include "support/tempdir.h"
 
 namespace {
@@ -63,13 +66,64 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"WineRunner", "wine=/opt/lutris/runners/wine/bin/wine\n",
                 {{"wine", "/opt/lutris/runners/wine/bin/wine"}}},
         IniCase{"RememberedPrefix", "prefix=/home/player/Games/nfs\n", {{"prefix", "/home/player/Games/nfs"}}},
-        IniCase{"EmptyFile", "", {}}),
+        IniCase{"EmptyFile", "", {}},
+        // A caption of megabytes would cost seconds when the menu opens: its line is passed over.
+        IniCase{"OverlongLinePassedOver",
+                "carsite1name=" + std::string(platform::kMostSettingLine, 'x') + "\ncarsite3name=Mine\n",
+                {{"carsite3name", "Mine"}}},
+        IniCase{"LineAtItsBound", "gamesitename=" + std::string(platform::kMostSettingLine - 13, 'y') + "\n",
+                {{"gamesitename", std::string(platform::kMostSettingLine - 13, 'y')}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConfigLoadMissing, GivesTheBuiltInValues) {
   testsupport::TempDir temp;
-  EXPECT_EQ(fields(platform::loadConfig((temp.path() / "missing.ini").string())), defaultsWith({}));
+  const platform::Config loaded = platform::loadConfig((temp.path() / "missing.ini").string());
+  EXPECT_EQ(fields(loaded), defaultsWith({}));
+  EXPECT_TRUE(loaded.unread.empty());
 }
+
+// A settings file that is there but is no regular file, or larger than any settings file needs,
+// is not read: its settings keep the values before it, and the file is named with why.
+struct UnreadCase {
+  const char* name;
+  void (*make)(const std::filesystem::path&);
+  std::string why;
+};
+
+class ConfigUnread : public ::testing::TestWithParam<UnreadCase> {};
+
+TEST_P(ConfigUnread, KeepsTheValuesBeforeItAndNamesIt) {
+  testsupport::TempDir temp;
+  const auto file = temp.path() / "pitwright.ini";
+  GetParam().make(file);
+  platform::Config before;
+  before.carsite1 = "http://127.0.0.1:8001";
+  const platform::Config loaded = platform::loadConfig(file.string(), before);
+  EXPECT_EQ(fields(loaded), defaultsWith({{"carsite1", "http://127.0.0.1:8001"}}));
+  ASSERT_EQ(loaded.unread.size(), 1u);
+  EXPECT_EQ(loaded.unread[0].file, file.string());
+  EXPECT_EQ(loaded.unread[0].why, GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConfigFiles, ConfigUnread,
+    ::testing::Values(
+        UnreadCase{"TooLarge",
+                   [](const std::filesystem::path& at) {
+                     testsupport::writeFile(at, "carsite1=http://far\n" + std::string(platform::kMostSettingsBytes, '\n'));
+                   },
+                   "it is larger than 64 KB"},
+        UnreadCase{"Folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+                   "it is not a regular file"}
+#ifndef _WIN32
+        ,
+        UnreadCase{"Fifo", [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0600); }, "it is not a regular file"},
+        UnreadCase{"LinkToDevZero",
+                   [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); },
+                   "it is not a regular file"}
+#endif
+        ),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The menus build their four car-site entries from this table; the file's keys feed it.
 TEST(CarSites, TakeTheFilesAddressesAndNamesInMenuOrder) {
@@ -145,6 +199,17 @@ TEST(ConfigInForce, TheUsersFileWinsOverTheProgramsAndTakesWrites) {
   EXPECT_FALSE(platform::writeUserSetting("nosuchkey", "x"));
   EXPECT_FALSE(platform::writeUserSetting("prefix", "two\nlines"));
   EXPECT_EQ(platform::loadConfig(user.string()).prefix, "/home/player/nfs prefix");
+}
+
+// Rewriting a file that could not be read would lose every other setting in it.
+TEST(UserSetting, AFileThatCannotBeReadIsLeftAlone) {
+  testsupport::TempDir temp;
+  platformtest::ScopedEnv xdg{"XDG_CONFIG_HOME", (temp.path() / "config").string()};
+  const auto user = temp.path() / "config" / "pitwright" / "pitwright.ini";
+  const std::string large = "wine=/opt/wine\n; " + std::string(platform::kMostSettingsBytes, 'x') + "\n";
+  testsupport::writeFile(user, large);
+  EXPECT_FALSE(platform::writeUserSetting("prefix", "/p"));
+  EXPECT_EQ(testsupport::readFile(user), large);
 }
 
 TEST(UserSetting, CreatesTheFileAndItsFolder) {

@@ -16,8 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <thread>
+#include <cstdint>
+#include <sstream>
 #endif
 
 namespace {
@@ -374,7 +374,7 @@ TEST_P(FileSystemReadLines, SplitsAtLineBreaks) {
   TempDir temp;
   writeFile(temp.path() / "id.txt", param.content);
   const std::string text = gameDirText(temp.path()) + "id.txt";
-  EXPECT_EQ(fs::readLines(text), param.lines);
+  EXPECT_EQ(fs::readLines(text, 1 << 20), param.lines);
   EXPECT_EQ(fs::readFirstLine(text), param.firstLine);
 }
 
@@ -396,7 +396,7 @@ TEST(FileSystemReadLinesMissing, UnreadableGivesNothing) {
   const std::string dir = gameDirText(temp.path());
   for (const std::string name : {"missing.txt", "Cars"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(fs::readLines(dir + name), std::nullopt);
+    EXPECT_EQ(fs::readLines(dir + name, 1 << 20), std::nullopt);
     EXPECT_EQ(fs::readFirstLine(dir + name), std::nullopt);
     EXPECT_EQ(fs::readBytes(dir + name), std::nullopt);
   }
@@ -547,35 +547,38 @@ TEST(FileSystemBytes, RoundTripReplacingTheContent) {
 }
 
 #ifndef _WIN32
+// Bytes this process has read through read() so far, as the kernel counts them.
+std::uint64_t bytesReadSoFar() {
+  std::istringstream io(readFile("/proc/self/io"));
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
 // The first line is all a caller uses: a huge file (a package's id.txt of gigabytes) is read no
-// further than its first 4 KB. A pipe shows how much was taken: its writer can put in only what
-// is read out, plus the pipe's own buffer, before the reader closes it.
+// further than its first 4 KB.
 TEST(FileSystemReadFirstLine, ReadsNoFurtherThanTheStartOfAHugeFile) {
+  TempDir temp;
+  const auto id = temp.path() / "id.txt";
+  writeFile(id, "Lotus Elise\r\n");
+  stdfs::resize_file(id, std::uintmax_t{1} << 30);  // sparse: no room taken on the disk
+  const std::uint64_t before = bytesReadSoFar();
+  const auto line = fs::readFirstLine(id.string());
+  const std::uint64_t taken = bytesReadSoFar() - before;
+  EXPECT_EQ(line, "Lotus Elise");
+  EXPECT_LT(taken, std::uint64_t{1} << 20) << "the whole file was read for its first line";
+}
+
+// A FIFO would keep the reader waiting for a writer that never comes.
+TEST(FileSystemReadFirstLine, AFifoIsNotWaitedOn) {
   TempDir temp;
   const auto pipe = temp.path() / "id.txt";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  constexpr std::size_t kOffered = 64 << 20;
-  std::size_t taken = 0;
-  std::thread writer([&] {
-    const int fd = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    const std::string head = "Lotus Elise\r\n";
-    const std::string chunk(4096, 'x');
-    [[maybe_unused]] const auto wrote = ::write(fd, head.data(), head.size());
-    while (taken < kOffered) {
-      const ssize_t written = ::write(fd, chunk.data(), chunk.size());
-      if (written <= 0) break;  // the reader has closed its end
-      taken += static_cast<std::size_t>(written);
-    }
-    ::close(fd);
-  });
-  std::signal(SIGPIPE, SIG_IGN);
-
-  const auto line = fs::readFirstLine(pipe.string());
-  writer.join();
-
-  EXPECT_EQ(line, "Lotus Elise");
-  EXPECT_LT(taken, std::size_t{1} << 20) << "the whole file was read for its first line";
+  EXPECT_EQ(fs::readFirstLine(pipe.string()), std::nullopt);
+  EXPECT_EQ(fs::readLines(pipe.string(), 1 << 20), std::nullopt);
 }
 
 TEST(FileSystemReadFirstLine, LongFirstLineIsCutAtFourKilobytes) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -284,6 +286,59 @@ TEST_F(RegistryPrefix, FindsTheGameInTheRealPrefix) {
   EXPECT_EQ(readRegValue(HKEY_LOCAL_MACHINE_ROOT, "Software\\Electronic Arts\\Need For Speed High Stakes",
                          "InstallPath", RegView::Native),
             "");
+}
+
+// A system.reg that is no regular file, or far larger than any real one, is named, not read:
+// a link to /dev/zero would fill the memory and a FIFO would keep start-up waiting.
+struct UnreadHiveCase {
+  const char* label;
+  std::function<void(const fs::path&)> make;
+  std::string why;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnreadHiveCase& c) { return out << c.label; }
+
+class RegistryUnreadHive : public RegistryPrefix, public testing::WithParamInterface<UnreadHiveCase> {};
+
+TEST_P(RegistryUnreadHive, IsNamedWithWhy) {
+  const fs::path hive = prefix_ / "system.reg";
+  GetParam().make(hive);
+  const platform::GameLookup game = platform::lookUpGame(prefix_);
+  EXPECT_EQ(game.installPath, "");
+  ASSERT_TRUE(game.unread.has_value());
+  EXPECT_EQ(game.unread->file, hive.string());
+  EXPECT_EQ(game.unread->why, GetParam().why);
+  EXPECT_EQ(platform::gameInstallPath(), "");
+  EXPECT_EQ(readRegValue(HKEY_LOCAL_MACHINE_ROOT, "System\\CurrentControlSet\\Control\\Nls\\CodePage", "ACP"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, RegistryUnreadHive,
+    testing::Values(
+        UnreadHiveCase{"fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+                       "it is not a regular file"},
+        UnreadHiveCase{"linkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+                       "it is not a regular file"},
+        UnreadHiveCase{"folder", [](const fs::path& at) { fs::create_directory(at); }, "it is not a regular file"},
+        UnreadHiveCase{"largerThan256MB",
+                       [](const fs::path& at) {
+                         fs::copy_file(fs::path(PITWRIGHT_FIXTURES) / "wine8-prefix/system.reg", at);
+                         fs::resize_file(at, platform::winehive::kMostHiveBytes + 1);  // sparse
+                       },
+                       "it is larger than 256 MB"}),
+    caseName<UnreadHiveCase>);
+
+TEST_F(RegistryPrefix, AMissingHiveIsNoUnreadOne) {
+  const platform::GameLookup game = platform::lookUpGame(prefix_);
+  EXPECT_EQ(game.installPath, "");
+  EXPECT_FALSE(game.unread.has_value());
+}
+
+TEST_F(RegistryPrefix, LookUpGameReadsTheRealHive) {
+  copyFixture("wine8-prefix/system.reg", "system.reg");
+  const platform::GameLookup game = platform::lookUpGame(prefix_);
+  EXPECT_EQ(game.installPath, kGamePath);
+  EXPECT_FALSE(game.unread.has_value());
 }
 
 struct GameKeyCase {

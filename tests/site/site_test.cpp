@@ -188,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "the screenshot address of car 1, \"/s.gif\", is not an http:// or https:// address"},
                     IndexCase{"ftpPackage", "Lotus\r\nhttp://127.0.0.1/s.gif\r\nftp://127.0.0.1/p.zip\r\n",
                               "the package address of car 1"},
-                    IndexCase{"empty", "", "the index lists no car"}),
+                    IndexCase{"empty", "", "the index lists no car"},
+                    IndexCase{"longName", std::string(256, 'L') + kCar.substr(5),
+                              "line 1: the car name of car 1 is longer than 255 characters: the program lists only "
+                              "its first 255"}),
     [](const testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
 
 // The built site served over HTTP on 127.0.0.1, as the program meets it.
@@ -292,6 +295,35 @@ TEST_F(ServedSite, PackageWithAnUnreadableMeshIsAWarning) {
   EXPECT_EQ(result.out.find("ok: car 2"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("ok: car 1"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("The program would list every car and install it."), std::string::npos) << result.out;
+}
+
+// The check reads an index, served or local, with the bound the program reads it with.
+TEST_F(ServedSite, AnIndexPastTheProgramsBoundIsAFault) {
+  const std::string car = "Lotus\r\n" + base + "/shots/NSX1.gif\r\n" + base + "/cars/NSX1.zip\r\n";
+  std::string index;
+  while (index.size() <= (std::size_t{16} << 20)) index += car;
+  testsupport::writeFile(site() / "pitwright" / "i.d", index);
+  const auto served = check(base);
+  EXPECT_EQ(served.status, 1);
+  EXPECT_NE(served.out.find("fault: the site index " + base + "/pitwright/i.d cannot be fetched (the body is larger "
+                            "than 16 MB): the program says it cannot connect"),
+            std::string::npos)
+      << served.out;
+  const auto local = check((site() / "pitwright" / "i.d").string());
+  EXPECT_EQ(local.status, 1);
+  EXPECT_NE(local.out.find("is larger than 16 MB: the program says it cannot connect"), std::string::npos) << local.out;
+}
+
+TEST_F(ServedSite, AScreenshotPastTheProgramsBoundIsAFault) {
+  std::string picture = testsupport::readFile(site() / "shots" / "NSX1.gif");
+  picture.resize((std::size_t{16} << 20) + 1);
+  testsupport::writeFile(site() / "shots" / "NSX1.gif", picture);
+  const auto result = check(base);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("car 1, \"Acura NSX\": its screenshot " + base +
+                            "/shots/NSX1.gif cannot be fetched: the body is larger than 16 MB"),
+            std::string::npos)
+      << result.out;
 }
 
 TEST_F(ServedSite, ASiteWithoutIndexIsNotSetUp) {

@@ -190,13 +190,22 @@ class ActiveGroupTest : public QObject {
   // The main window shows the error and opens no dialog.
   void unreadableList_data() {
     QTest::addColumn<QString>("groups");  // empty: no groups file once the program runs
-    QTest::newRow("active beyond the groups") << " 3\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
-    QTest::newRow("active below -1") << "-1\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n";
-    QTest::newRow("fewer records than counted") << " 1\r\n 2\r\nDefault\r\nDEFAULT\r\n";
-    QTest::newRow("no groups file") << "";
+    QTest::addColumn<QString>("fault");   // the error's second line, after the groups file's path text
+    QTest::newRow("active beyond the groups") << " 3\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n" << "";
+    QTest::newRow("active below -1") << "-1\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\nCAR1\r\n" << "";
+    QTest::newRow("fewer records than counted") << " 1\r\n 2\r\nDefault\r\nDEFAULT\r\n" << "";
+    QTest::newRow("no groups file") << "" << "";
+    // Switching would have renamed Data\Cars to a folder outside the game.
+    QTest::newRow("active folder out of Data") << " 1\r\n 2\r\nDefault\r\n..\\..\\..\\..\\outside\r\nClassics\r\nCAR1\r\n"
+                                               << "Line 4 of %1 is not the name of a folder in Data";
+    QTest::newRow("other folder out of Data") << " 1\r\n 2\r\nDefault\r\nDEFAULT\r\nClassics\r\n../../outside\r\n"
+                                              << "Line 6 of %1 is not the name of a folder in Data";
+    QTest::newRow("larger than 256 KB") << " 1\r\n1\r\nDefault\r\nDEFAULT\r\n" + QString(256 * 1024, '\n')
+                                        << "%1: it is larger than 256 KB.";
   }
   void unreadableList() {
     QFETCH(QString, groups);
+    QFETCH(QString, fault);
     uitest::GamePrefix game;
     ui::main window;
     QVERIFY(window.load());
@@ -208,7 +217,13 @@ class ActiveGroupTest : public QObject {
     const auto before = snapshot(game.game);
     const auto error = uitest::expectError();
     window.activeGroupAction->trigger();  // the menu entry is the same command
-    QCOMPARE(*error, QString("Unable to get list of car groups."));
+    if (fault.isEmpty()) {
+      QCOMPARE(*error, QString("Unable to get list of car groups."));
+    } else {
+      const QString expected = "Unable to get list of car groups.\n" +
+                               fault.arg(QString::fromStdString(window.gameFolder()) + "Data\\groups.txt");
+      QVERIFY2(error->startsWith(expected), qPrintable(*error));
+    }
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(snapshot(game.game) == before);
   }

@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "platform/config.h"
+#include "platform/winehive.h"
 #include "platform/wineprefix.h"
 #include "support/fakehome.h"
 #include "testmain.h"
@@ -312,6 +315,56 @@ class PrefixesTest : public QObject {
     QVERIFY2(listed.contains(".wine-nfs"), qPrintable(listed.join(", ")));
     QVERIFY2(listed.contains("Games"), qPrintable(listed.join(", ")));
     QVERIFY(width >= ui::px(10800));
+  }
+
+  // A registry file that is there but cannot be read whole is named, with why, instead of the
+  // game being called missing; a FIFO keeps nothing waiting.
+  void anUnreadHiveIsNamed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("fifo") << "fifo" << "it is not a regular file";
+    QTest::newRow("larger than 256 MB") << "large" << "it is larger than 256 MB";
+  }
+  void anUnreadHiveIsNamed() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    FakeHome home;
+    const fs::path named = home.gamePrefix("named");
+    const fs::path hive = named / "system.reg";
+    if (kind == "fifo") {
+      fs::remove(hive);
+      QCOMPARE(::mkfifo(hive.c_str(), 0600), 0);
+    } else {
+      fs::resize_file(hive, platform::winehive::kMostHiveBytes + 1);  // sparse
+    }
+    platform::setWinePrefix(named);
+    auto message = uitest::expectError();
+    ui::main window;
+    QVERIFY(!window.load());
+    QCOMPARE(*message, QString(ui::messages::kHiveNotRead).arg("~/named/system.reg", why));
+  }
+
+  // The prefix remembered in the settings is read within the same bound; one whose registry was
+  // not read is named before the search's question.
+  void anUnreadRememberedHiveIsNamed() {
+    FakeHome home;
+    ForgetPrefix forget;
+    const fs::path remembered = home.gamePrefix("mine");
+    fs::remove(remembered / "system.reg");
+    fs::create_symlink("/dev/zero", remembered / "system.reg");
+    QVERIFY(platform::writeUserSetting("prefix", remembered.string()));
+    QStringList asked;
+    auto answered = uitest::answerNextModal([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) asked << box->text();
+      modal->close();
+    });
+    ui::main window;
+    QVERIFY(!window.load());
+    QCOMPARE(*answered, 1);
+    QCOMPARE(asked.size(), 1);
+    const QString named =
+        QString(ui::messages::kRememberedHiveNotRead).arg("~/mine/system.reg", "it is not a regular file");
+    QVERIFY2(asked[0].startsWith(named + "\n\nNFS:HS was not found in a Wine prefix."), qPrintable(asked[0]));
   }
 };
 

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "inflate64.h"
+#include "platform/winname.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -185,25 +186,6 @@ bool holdsControl(std::string_view name) {
   return false;
 }
 
-// Whether Windows opens a device for this name in any folder: CON, PRN, AUX, NUL, COM1 to COM9,
-// LPT1 to LPT9, CONIN$ and CONOUT$, in any case, with any extension and trailing blanks.
-bool namesDevice(std::string_view name) {
-  std::string base = folded(name.substr(0, name.find('.')));
-  while (!base.empty() && base.back() == ' ') base.pop_back();
-  for (const char* device : {"con", "prn", "aux", "nul", "conin$", "conout$"}) {
-    if (base == device) return true;
-  }
-  if (base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' && base[3] <= '9') {
-    return true;
-  }
-  // The superscript digits ¹ ² ³ count as well.
-  if (base.size() == 5 && (base.starts_with("com") || base.starts_with("lpt")) &&
-      (base.substr(3) == "\xc2\xb9" || base.substr(3) == "\xc2\xb2" || base.substr(3) == "\xc2\xb3")) {
-    return true;
-  }
-  return false;
-}
-
 // Why a stored name is not unpacked, or nothing when its last part can be.
 const char* refusal(std::string_view stored, std::string_view name) {
   if (stored.size() >= 2 && stored[1] == ':' &&
@@ -216,7 +198,7 @@ const char* refusal(std::string_view stored, std::string_view name) {
   if (name.find(':') != std::string_view::npos) return "its name holds a colon";
   // Windows refuses them in a name; elsewhere a wildcard would make the name a pattern.
   if (name.find_first_of("*?\"<>|") != std::string_view::npos) return "its name holds a character Windows refuses";
-  if (namesDevice(name)) return "it names a Windows device";
+  if (platform::namesDevice(name)) return "it names a Windows device";
   return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/carfile.h"
+#include "net/bounds.h"
 #include "net/siteindex.h"
 #include "platform/ansi.h"
 #include "platform/filesystem.h"
@@ -46,8 +47,6 @@ std::optional<fs::path> findFile(const fs::path& folder, const std::string& name
   }
   return std::nullopt;
 }
-
-std::string firstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 bool isAscii(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
@@ -138,13 +137,17 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
     err << stem << ": no car.viv in " << folder.string() << "; left out.\n";
     return std::nullopt;
   }
-  const auto carFile = platform::fs::readFile(*viv);
-  if (!carFile) {
-    err << stem << ": cannot read " << viv->string() << "; left out.\n";
+  // The program reads no larger car file; a site must not offer one.
+  constexpr auto kMostCarFile = static_cast<std::size_t>(core::kMaxCarFileBytes);
+  const platform::fs::FileRead read = platform::fs::readFile(*viv, kMostCarFile);
+  if (!read) {
+    err << stem << ": cannot read " << viv->string() << " (" << platform::fs::whyNotRead(read.failure, kMostCarFile)
+        << "); left out.\n";
     return std::nullopt;
   }
+  const std::string& carFile = read.bytes;
   // The program refuses to install such a file; a site must not offer it.
-  if (const auto cause = core::checkCarBytes(*carFile, carFile->size())) {
+  if (const auto cause = core::checkCarBytes(carFile, carFile.size())) {
     err << stem << ": " << *cause << " Left out.\n";
     return std::nullopt;
   }
@@ -156,7 +159,8 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
 
   Car car{stem, {}, {}};
   const auto id = findFile(folder, "id.txt");
-  std::string written = id ? firstLine(platform::fs::readFile(*id).value_or("")) : std::string();
+  // As the program reads a package's id.txt: its first line, within its first 4 KB.
+  std::string written = id ? platform::fs::readFirstLine(id->string()).value_or("") : std::string();
   if (written.find_first_not_of(" \t") == std::string::npos) {
     err << stem << ": no full name on the first line of id.txt; the folder's name stands in for it.\n";
     written = stem;
@@ -168,7 +172,7 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
         << " and are written as '?'.\n";
   }
 
-  const auto package = zipOf({{"car.viv", *carFile}, {"id.txt", car.name + "\r\n"}});
+  const auto package = zipOf({{"car.viv", carFile}, {"id.txt", car.name + "\r\n"}});
   if (!package) {
     err << stem << ": its package could not be made; left out.\n";
     return std::nullopt;
@@ -182,7 +186,9 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
   for (const char* candidate : {"shot.gif", "shot.png", "shot.jpg"}) {
     if ((shot = findFile(folder, candidate))) break;
   }
-  const QByteArray picture = shot ? QByteArray::fromStdString(platform::fs::readFile(*shot).value_or("")) : QByteArray();
+  // The program shows no larger screenshot: a larger one is no picture it can show.
+  const auto mostShot = static_cast<std::size_t>(net::bounds::kScreenshotBytes);
+  const QByteArray picture = shot ? QByteArray::fromStdString(platform::fs::readFile(*shot, mostShot).bytes) : QByteArray();
   if (shot && QImage::fromData(picture).isNull()) {
     err << stem << ": " << shot->string() << " is not a picture the program can show; a blank one stands in.\n";
     shot.reset();

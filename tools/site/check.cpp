@@ -7,14 +7,15 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "core/carfile.h"
 #include "extract.h"
+#include "net/bounds.h"
 #include "net/httptransfer.h"
 #include "platform/ansi.h"
+#include "platform/filesystem.h"
 
 namespace site {
 
@@ -88,10 +89,9 @@ IndexCheck checkIndex(std::string_view bytes) {
   };
 
   if (!index.complete) {
-    // Each line the program read took its own bytes, its carriage return and the byte after.
-    std::size_t consumed = 0;
-    for (std::size_t number = 1; number <= lines; ++number) consumed += lineAt(number).size() + 2;
-    const std::string_view rest = bytes.substr(std::min(consumed, bytes.size()));
+    // The program read up to its last carriage return and the byte after it.
+    const std::size_t lastCr = bytes.rfind('\r');
+    const std::string_view rest = bytes.substr(lastCr == std::string_view::npos ? 0 : std::min(lastCr + 2, bytes.size()));
     if (rest.find('\n') == std::string_view::npos) {
       const bool text = std::any_of(rest.begin(), rest.end(), [](unsigned char c) { return c > ' ' && c != 0x7F; });
       faults.push_back(text ? "the last line, " + inQuotes(rest) + ", has no carriage return: " + kCannotConnect
@@ -99,6 +99,17 @@ IndexCheck checkIndex(std::string_view bytes) {
                                   kCannotConnect);
     }
   }
+  // The parser hands a long name over cut: one that ends short of its carriage return was.
+  std::size_t number = 0;
+  net::parseSiteIndex(bytes, [&](net::SiteLine role, std::string_view text) {
+    ++number;
+    const std::size_t end = static_cast<std::size_t>(text.data() - bytes.data()) + text.size();
+    if (role == net::SiteLine::Name && end < bytes.size() && bytes[end] != '\r') {
+      faults.push_back("line " + std::to_string(number) + ": the car name of car " + std::to_string((number - 1) / 3 + 1) +
+                       " is longer than " + std::to_string(net::bounds::kSiteNameBytes) +
+                       " characters: the program lists only its first " + std::to_string(net::bounds::kSiteNameBytes));
+    }
+  });
   if (index.names.empty()) faults.push_back(std::string("the index lists no car: ") + kCannotConnect);
   if (lines % 3 != 0) {
     faults.push_back("the index has " + std::to_string(lines) + " lines, not a multiple of three: the last car, " +
@@ -211,6 +222,8 @@ struct CarCheck {
 CarCheck checkCar(const net::SiteIndex& index, std::size_t car, net::HttpTransfer& inet, net::HttpTransfer& inet2) {
   CarCheck found;
   auto& faults = found.faults;
+  inet.setBodyLimit(net::bounds::kScreenshotBytes);
+  inet2.setBodyLimit(net::bounds::kPackageBytes);
   if (car < index.screenshots.size() && !isBlank(index.screenshots[car])) {
     const Fetched shot = fetch(inet, index.screenshots[car]);
     if (!shot.body) {
@@ -246,6 +259,7 @@ bool check(const std::string& urlOrFile, std::ostream& log) {
   if (site) {
     if (!where.ends_with(net::kSiteIndexPath)) where += net::kSiteIndexPath;
     net::HttpTransfer inet(60s);
+    inet.setBodyLimit(net::bounds::kSiteIndexBytes);
     const Fetched index = fetch(inet, where);
     if (!index.body) {
       log << "fault: the site index " << where << " cannot be fetched (" << index.failure << "): " << kCannotConnect
@@ -259,14 +273,19 @@ bool check(const std::string& urlOrFile, std::ostream& log) {
     }
     bytes = index.body->toStdString();
   } else {
-    std::ifstream in(fs::path(urlOrFile), std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
-    if (!in) {
-      log << "Cannot read " << urlOrFile << "; give a site index file or a site's http:// or https:// address.\n";
+    constexpr auto kMost = static_cast<std::size_t>(net::bounds::kSiteIndexBytes);
+    platform::fs::FileRead read = platform::fs::readFile(fs::path(urlOrFile), kMost);
+    if (read.failure == platform::fs::ReadFailure::TooLarge) {
+      log << "fault: the site index " << urlOrFile << " is larger than " << (kMost >> 20) << " MB: " << kCannotConnect
+          << "\n";
       return false;
     }
-    bytes = read.str();
+    if (!read) {
+      log << "Cannot read " << urlOrFile << " (" << platform::fs::whyNotRead(read.failure, kMost)
+          << "); give a site index file or a site's http:// or https:// address.\n";
+      return false;
+    }
+    bytes = std::move(read.bytes);
   }
 
   const IndexCheck checked = checkIndex(bytes);
