@@ -46,7 +46,7 @@ struct CarToAdd {
   bool unreadableMeshAccepted = false;
   // Given the path of the picture about to be replaced, before the copy, to keep the old one
   // (in the trash); the copy overwrites whatever is still there.
-  std::function<void(const std::string& path)> setAside;
+  std::function<void(const std::string& path)> setAside{};
 };
 
 // Why adding a car did not happen; Added when it did.

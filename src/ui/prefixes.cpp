@@ -129,21 +129,28 @@ bool askForPrefixFolder() {
 }  // namespace
 #endif
 
-bool findGamePrefix() {
-#ifdef _WIN32
-  return true;
-#else
+bool settlePrefixUnasked(std::vector<platform::FoundPrefix>& found) {
+  found.clear();
+#ifndef _WIN32
   if (platform::winePrefixGiven()) return true;
   if (const std::string remembered = platform::config().prefix; !remembered.empty() && holdsTheGame(remembered)) {
     platform::setWinePrefix(remembered);
     return true;
   }
-  const std::vector<platform::FoundPrefix> found = platform::findGamePrefixes();
+  found = platform::findGamePrefixes();
+  if (found.size() != 1) return false;
+  platform::setWinePrefix(found.front().prefix);
+#endif
+  return true;
+}
+
+bool findGamePrefix() {
+#ifdef _WIN32
+  return true;
+#else
+  std::vector<platform::FoundPrefix> found;
+  if (settlePrefixUnasked(found)) return true;
   if (found.empty()) return askForPrefixFolder();
-  if (found.size() == 1) {
-    platform::setWinePrefix(found.front().prefix);
-    return true;
-  }
   prefixes dialog(found);
   if (dialog.exec() != QDialog::Accepted) return false;
   platform::setWinePrefix(dialog.chosen());

@@ -41,6 +41,11 @@ class prefixes : public ButtonDialog {
   std::vector<platform::FoundPrefix> found;
 };
 
+// The prefix to work on without asking, set as the Wine prefix: the one named, the one the player
+// chose at an earlier start while it still holds the game, or the only one found. Otherwise
+// false, with the prefixes found (none, or more than one to choose from). Always true on Windows.
+bool settlePrefixUnasked(std::vector<platform::FoundPrefix>& found);
+
 // Where no prefix was named (POSIX): works on the prefix the player chose at an earlier start
 // (`prefix=` of the player's settings file) while it still holds the game; else finds the game's
 // prefixes and works on the one found, or on the one the player picks among several. Where none

@@ -10,6 +10,8 @@ namespace testsupport {
 
 // The trash of a home folder whose XDG_DATA_HOME is left unset.
 inline std::filesystem::path homeTrash(const std::filesystem::path& home) { return home / ".local/share/Trash"; }
+// The folder the trash is made in, as every desktop home has it: the trash itself is made on first use.
+inline void makeDataFolder(const std::filesystem::path& home) { std::filesystem::create_directories(home / ".local/share"); }
 
 // The original path the trash's info file records for the entry `name`; nothing when there is
 // no such info file or it names no path. The path is stored percent-encoded.

@@ -156,6 +156,7 @@ class AddCarTest : public QObject {
     QFETCH(QString, vidwall);
     QFETCH(bool, trashed);
     const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     Session session;
     QVERIFY(session.loaded);
     makeTree(session.downloads(), {{"old.qfs", "new wall"}});

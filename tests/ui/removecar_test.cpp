@@ -75,6 +75,7 @@ class RemoveCarTest : public QObject {
     QFETCH(QString, code);
     QFETCH(QString, shownName);
     const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"},
                          {"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
@@ -121,6 +122,7 @@ class RemoveCarTest : public QObject {
     QFETCH(QString, deletedAfterLoad);
     QFETCH(QStringList, leftInCars);
     const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     home.write(".local/share/Trash", "not a folder");  // the trash cannot take anything
     const auto asked = uitest::answerQuestions(QMessageBox::Yes);
     uitest::GamePrefix game;
@@ -162,6 +164,7 @@ class RemoveCarTest : public QObject {
   void trashRefusedAsksAgain() {
     QFETCH(bool, yes);
     const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     home.write(".local/share/Trash", "not a folder");
     const auto asked = uitest::answerQuestions(yes ? QMessageBox::Yes : QMessageBox::No);
     uitest::GamePrefix game;
@@ -249,6 +252,7 @@ class RemoveCarTest : public QObject {
   void theDialogAnswersWhatItDid() {
     QFETCH(bool, confirmed);
     const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f"}});
     ui::removecar dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
@@ -264,6 +268,7 @@ class RemoveCarTest : public QObject {
   // It opens on its Remove Car button, so Enter removes; the car's name is read, not tabbed to.
   void opensOnItsButtonAndEnterRemoves() {
     const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
     ui::removecar dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
