@@ -90,7 +90,8 @@ AddCarResult fillCarFolder(const std::string& gameDir, const std::string& folder
     const std::string name = pictureName(car.vidwallFile);
     if (name.empty()) error = std::make_error_code(std::errc::is_a_directory);
     const std::string picture = gameDir + "Data\\FeArt\\VidWall\\" + name;
-    if (!name.empty() && car.setAside) car.setAside(picture);
+    // Outside Windows a slash in the name would reach beyond "VidWall": nothing is set aside there.
+    if (!name.empty() && name.find('/') == std::string::npos && car.setAside) car.setAside(picture);
     if (name.empty() || !fs::copyFile(car.vidwallFile, picture, error)) {
       return failure(AddCarCause::PictureNotCopied, car.vidwallFile, error);
     }

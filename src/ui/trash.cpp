@@ -1,6 +1,8 @@
 #include "ui/trash.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 
 #include <filesystem>
@@ -20,11 +22,31 @@ bool present(const std::filesystem::path& native) {
   return error ? error != std::errc::no_such_file_or_directory : std::filesystem::exists(status);
 }
 
+#ifndef _WIN32
+// Qt falls back to the home trash for any file it cannot trash where the file is; when that
+// cannot be made either, Qt 6.4 moves the file into "files" below the current folder instead of
+// failing. Only a home trash that is there, or can be made in a folder that is there, is trusted.
+bool homeTrashUsable() {
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (data.isEmpty() || !QFileInfo(data).isDir()) return false;
+  const QFileInfo trash(data + "/Trash");
+  if (trash.isSymLink() && !trash.exists()) return false;  // a link to nothing cannot be made
+  return !trash.exists() || trash.isDir();
+}
+#endif
+
 }  // namespace
 
 Trashed moveToTrash(const std::string& path) {
-  const std::filesystem::path native = platform::fs::nativePath(path);
+  std::filesystem::path native = platform::fs::nativePath(path);
   if (!present(native)) return Trashed::Missing;
+  // The trash records the path it came from: the folders as the player finds them, not through
+  // Wine's drive links. The entry itself stays as it is, a link going as the link.
+  std::error_code error;
+  if (auto folder = std::filesystem::canonical(native.parent_path(), error); !error) native = folder / native.filename();
+#ifndef _WIN32
+  if (!homeTrashUsable()) return Trashed::Refused;
+#endif
   QFile file(QString::fromStdU16String(native.u16string()));
   // Both trashes move a folder in one step on one file system and refuse across them, so a
   // refusal leaves everything in place.

@@ -45,8 +45,9 @@ struct Home {
                     {"Data/FeArt/VidWall/old.qfs", "old wall"}});
     makeTree(files(), {{"elise.viv", testsupport::makeCarFile("elise car")}, {"wall.qfs", "new wall"}});
   }
+  // The player's downloads, inside the prefix's drive as every file Wine reaches is.
+  fs::path files() const { return prefix / "drive_c/Downloads"; }
   fs::path trash() const { return dir.path() / "data/Trash"; }
-  fs::path files() const { return dir.path() / "files"; }
 
   // The program, with --prefix naming the game's prefix.
   testsupport::ProcessResult run(std::vector<std::string> arguments) const {
@@ -88,7 +89,7 @@ class CommandsTest : public QObject {
     const Home home;
     makeTree(home.files(), {{"old.qfs", "new wall"}});
     const auto added = home.run({"add", "elise.viv", "--code", "ELIS", "--name", "Lotus Elise", "--vidwall", "old.qfs"});
-    QCOMPARE(added.err, std::string());
+    QVERIFY2(added.err.empty(), added.err.c_str());
     QCOMPARE(added.status, 0);
     const fs::path car = home.game / "Data/Cars/ELIS";
     QCOMPARE(readFile(car / "car.viv"), testsupport::makeCarFile("elise car"));
@@ -116,7 +117,7 @@ class CommandsTest : public QObject {
     std::vector<std::string> arguments{"add", "elise.zip", "--code", "ELGT"};
     for (const QString& word : name) arguments.push_back(word.toStdString());
     const auto added = home.run(arguments);
-    QCOMPARE(added.err, std::string());
+    QVERIFY2(added.err.empty(), added.err.c_str());
     QCOMPARE(added.status, 0);
     QCOMPARE(readFile(home.game / "Data/Cars/ELGT/car.viv"), testsupport::makeCarFile("packaged"));
     QCOMPARE(readFile(home.game / "Data/Cars/ELGT/id.txt"), fullName.toStdString() + "\r\n");
@@ -127,12 +128,12 @@ class CommandsTest : public QObject {
   void removesToTheTrashAndIsRestored() {
     const Home home;
     const auto removed = home.run({"remove", "NSX1", "F355"});
-    QCOMPARE(removed.err, std::string());
+    QVERIFY2(removed.err.empty(), removed.err.c_str());
     QCOMPARE(removed.status, 0);
     QCOMPARE(home.cars(), Lines{});
     QCOMPARE(home.run({"list"}).out, std::string());
     const fs::path folder = home.game / "Data/Cars/NSX1";
-    QCOMPARE(testsupport::trashedFrom(home.trash(), "NSX1"), std::optional<fs::path>(folder));
+    QVERIFY2(testsupport::trashedFrom(home.trash(), "NSX1") == folder, readFile(home.trash() / "info/NSX1.trashinfo").c_str());
     QCOMPARE(testsupport::trashedFrom(home.trash(), "F355"), std::optional<fs::path>(home.game / "Data/Cars/F355"));
 
     fs::rename(home.trash() / "files/NSX1", folder);
@@ -164,7 +165,7 @@ class CommandsTest : public QObject {
     QCOMPARE(before.status, 0);
     QCOMPARE(before.out, std::string("*\tDefault\n\tRally\n"));
     const auto switched = home.run({"use-group", "Rally"});
-    QCOMPARE(switched.err, std::string());
+    QVERIFY2(switched.err.empty(), switched.err.c_str());
     QCOMPARE(switched.status, 0);
     QCOMPARE(home.run({"groups"}).out, std::string("\tDefault\n*\tRally\n"));
     QCOMPARE(home.run({"list"}).out, std::string("RALY\tRally Car\n"));

@@ -144,13 +144,13 @@ class AddCarTest : public QObject {
     QCOMPARE(session.window.carNameBox->text(), fullName);
   }
 
-  // The picture a new one replaces goes to the trash, where the player can take it back; the
-  // picture already in place, chosen again, stays.
+  // The picture a new one replaces goes to the trash, where the player can take it back; one of
+  // another name stays.
   void replacedPictureGoesToTheTrash_data() {
     QTest::addColumn<QString>("vidwall");
     QTest::addColumn<bool>("trashed");
     QTest::newRow("another picture of the same name") << "C:\\Downloads\\old.qfs" << true;
-    QTest::newRow("the picture in place") << QString(uitest::kInstallPath) + "\\Data\\FeArt\\VidWall\\old.qfs" << false;
+    QTest::newRow("another name") << "C:\\Downloads\\wall.qfs" << false;
   }
   void replacedPictureGoesToTheTrash() {
     QFETCH(QString, vidwall);
@@ -161,7 +161,7 @@ class AddCarTest : public QObject {
     QVERIFY(session.loaded);
     makeTree(session.downloads(), {{"old.qfs", "new wall"}});
     const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
-    if (trashed) QVERIFY(!outcome.stayedOpen);
+    QVERIFY(!outcome.stayedOpen);
     const fs::path picture = session.game.game / "Data/FeArt/VidWall/old.qfs";
     QCOMPARE(readFile(picture), std::string(trashed ? "new wall" : "old wall"));
     const fs::path trash = testsupport::homeTrash(home.path());
