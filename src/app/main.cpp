@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/commands.h"
 #include "platform/environment.h"
 #include "platform/wineprefix.h"
 #include "ui/look.h"
@@ -16,12 +17,25 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName("Pitwright");
   QCoreApplication::setApplicationVersion(QString::fromStdString(platform::versionText()));
 
+  // A command runs without a display: it never makes a QApplication.
+  if (app::isCommand(argc, argv)) return app::runCommand(argc, argv);
+
   // The options are read before QApplication exists: --help, --version and a bad option must
   // answer without a display.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   QCommandLineParser options;
-  options.setApplicationDescription("Manages the add-on cars of Need for Speed: High Stakes.");
+  options.setApplicationDescription(
+      "Manages the add-on cars of Need for Speed: High Stakes.\n\n"
+      "Commands, for scripts and launchers (\"pitwright COMMAND --help\" tells more):\n"
+      "  list      [--prefix DIR]                   the installed cars: code name, a tab, full name\n"
+      "  add       FILE --code CODE [--name NAME] [--vidwall FILE] [--prefix DIR]\n"
+      "                                             installs a car file or a car package\n"
+      "  remove    CODE... [--delete] [--prefix DIR] moves the cars to the trash\n"
+      "  groups    [--prefix DIR]                   the car groups: \"*\" for the active one, a tab, name\n"
+      "  use-group NAME [--prefix DIR]              makes the group NAME the active one\n"
+      "Exit status: 0 done, 1 refused (the cause on standard error), 2 a usage error.\n"
+      "A FILE named like a command opens with a path: pitwright ./list");
   // Not addHelpOption(): its --help-all lists Qt's own options, which this parser does not take.
   const QCommandLineOption help({"h", "help"}, "Displays this help.");
   options.addOption(help);

@@ -139,7 +139,10 @@ AddCarResult fillCarFolder(const std::string& gameDir, const std::string& folder
     // A path ending in a backslash names no file; copying to the bare folder name must not happen.
     const std::string name = pictureName(car.vidwallFile);
     if (name.empty()) error = std::make_error_code(std::errc::is_a_directory);
-    if (name.empty() || !fs::copyFile(car.vidwallFile, gameDir + "Data\\FeArt\\VidWall\\" + name, error)) {
+    const std::string picture = gameDir + "Data\\FeArt\\VidWall\\" + name;
+    // Outside Windows a slash in the name would reach beyond "VidWall": nothing is set aside there.
+    if (!name.empty() && name.find('/') == std::string::npos && car.setAside) car.setAside(picture);
+    if (name.empty() || !fs::copyFile(car.vidwallFile, picture, error)) {
       return failure(AddCarCause::PictureNotCopied, car.vidwallFile, error);
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Installed cars: each is a folder "Data\Cars\<code>" with a four-character code name,
 // holding "car.viv" and "id.txt" (the full name on its first line).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ struct CarToAdd {
   std::string vidwallFile;  // empty: no video-wall picture
   // Install it even when its mesh cannot be read: the player was warned and said yes.
   bool unreadableMeshAccepted = false;
+  // Given the path of the picture about to be replaced, before the copy, to keep the old one
+  // (in the trash); the copy overwrites whatever is still there.
+  std::function<void(const std::string& path)> setAside{};
 };
 
 // Why adding a car did not happen; Added when it did.

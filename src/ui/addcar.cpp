@@ -16,6 +16,7 @@
 #include "ui/errx.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/trash.h"
 #include "ui/paths.h"
 #include "ui/refusedchange.h"
 
@@ -151,6 +152,7 @@ void addcar::addCar() {
                            pathTextOf(vivFileBox->text()), pathTextOf(vidwallBox->text())};
   // Asked once for a file: a second try after a wrong code name does not ask again.
   car.unreadableMeshAccepted = car.vivFile == meshAcceptedFor;
+  car.setAside = setAsidePicture(car.vidwallFile);
   core::AddCarResult added = core::addCar(gameFolder, car);
   if (added.cause == core::AddCarCause::MeshUnreadable) {
     if (!askYesNo(this, QString(messages::kMeshUnreadable).arg(QString::fromStdString(added.reason)), false)) return;

@@ -76,6 +76,9 @@ class addcar : public ButtonDialog {
   QPushButton*& cmdadd = addButton;
   QPushButton*& cmdCancel = cancelButton;
 
+  // The second line of the failure message: what went wrong. The command line says the same.
+  static QString cause(const core::AddCarResult& result, const QString& codeName);
+
  private:
   void createControls();
   void connectEvents();
@@ -87,9 +90,6 @@ class addcar : public ButtonDialog {
 
   // True when a file was chosen.
   bool pickFile(QLineEdit* box, const QString& title, const QString& pattern);
-  // The second line of the failure message: what went wrong.
-  static QString cause(const core::AddCarResult& result, const QString& codeName);
-
   std::string gameFolder;
   // The car file whose unreadable mesh the player chose to install anyway.
   std::string meshAcceptedFor;

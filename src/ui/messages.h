@@ -64,6 +64,26 @@ inline constexpr const char* kNameNotWritten = "The car's name could not be writ
 inline constexpr const char* kMeshUnreadable = "The car's 3D model could not be read: %1\n\nInstall it anyway?";
 inline constexpr const char* kNoCarsToRemove = "No cars to remove.";
 inline constexpr const char* kRemoveCarFailed = "Unable to remove car.";
+// Remove Car's question: the car goes to the desktop's trash, from where the player can restore it.
+inline constexpr const char* kRemoveCarQuestion = "This car will be moved to the trash. Are you sure you want to remove it :";
+// Asked when the trash cannot take the car (%1: its code name): removing it then is for good.
+inline constexpr const char* kTrashRefused =
+    "The trash cannot take the car %1.\nThis action cannot be undone. Are you sure you want to remove this car?";
+// The command line's remove, where the trash cannot take the car (%1: its code name).
+inline constexpr const char* kTrashRefusedGiveDelete =
+    "The trash cannot take the car %1. This action cannot be undone: give --delete to remove it for good.";
+// Under kRemoveCarFailed, for a code name the command line was given (%1) that is no installed car.
+inline constexpr const char* kNoSuchCar = "There is no car %1; \"pitwright list\" lists the installed cars.";
+// Under kSetGroupFailed, for a group name the command line was given (%1) that no group has.
+inline constexpr const char* kNoSuchGroup = "There is no group named \"%1\"; \"pitwright groups\" lists them.";
+// Under kSetGroupFailed, where the window would ask kNoTrafficFolder.
+inline constexpr const char* kNoTrafficFolderRefused =
+    "This group has no Traffic folder; the game will not start with it. Switch to it in the window to do it anyway.";
+// The command line, finding the game in more than one prefix; the prefixes follow, one a line.
+inline constexpr const char* kSeveralPrefixes = "NFS:HS is installed in more than one Wine prefix. Name one with --prefix:";
+// Under kRemoveCarFailed when the trash took only part of the car (%1: its code name).
+inline constexpr const char* kTrashedPartly =
+    "Part of the car %1 is in the trash and part is still in the game folder. Restore it from the trash, then try again.";
 inline constexpr const char* kGroupListFailed = "Unable to get list of car groups.";
 inline constexpr const char* kSetGroupFailed = "Unable to set active group.";
 inline constexpr const char* kAddGroupFailed = "Unable to add group.";

@@ -134,26 +134,33 @@ bool askForPrefixFolder(const std::optional<platform::fs::UnreadFile>& remembere
 }  // namespace
 #endif
 
-bool findGamePrefix() {
-#ifdef _WIN32
-  return true;
-#else
+bool settlePrefixUnasked(std::vector<platform::FoundPrefix>& found, std::optional<platform::fs::UnreadFile>* unread) {
+  found.clear();
+#ifndef _WIN32
   if (platform::winePrefixGiven()) return true;
-  std::optional<platform::fs::UnreadFile> unread;
   if (const std::string remembered = platform::config().prefix; !remembered.empty()) {
     const platform::GameLookup game = platform::lookUpGame(remembered);
     if (!game.installPath.empty()) {
       platform::setWinePrefix(remembered);
       return true;
     }
-    unread = game.unread;
+    if (unread) *unread = game.unread;
   }
-  const std::vector<platform::FoundPrefix> found = platform::findGamePrefixes();
+  found = platform::findGamePrefixes();
+  if (found.size() != 1) return false;
+  platform::setWinePrefix(found.front().prefix);
+#endif
+  return true;
+}
+
+bool findGamePrefix() {
+#ifdef _WIN32
+  return true;
+#else
+  std::vector<platform::FoundPrefix> found;
+  std::optional<platform::fs::UnreadFile> unread;
+  if (settlePrefixUnasked(found, &unread)) return true;
   if (found.empty()) return askForPrefixFolder(unread);
-  if (found.size() == 1) {
-    platform::setWinePrefix(found.front().prefix);
-    return true;
-  }
   prefixes dialog(found);
   if (dialog.exec() != QDialog::Accepted) return false;
   platform::setWinePrefix(dialog.chosen());

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "platform/filesystem.h"
 #include "platform/prefixsearch.h"
 #include "ui/controls.h"
 
@@ -40,6 +41,13 @@ class prefixes : public ButtonDialog {
 
   std::vector<platform::FoundPrefix> found;
 };
+
+// The prefix to work on without asking, set as the Wine prefix: the one named, the one the player
+// chose at an earlier start while it still holds the game, or the only one found. Otherwise
+// false, with the prefixes found (none, or more than one to choose from), and in `unread` the
+// remembered prefix's registry file when it could not be read. Always true on Windows.
+bool settlePrefixUnasked(std::vector<platform::FoundPrefix>& found,
+                         std::optional<platform::fs::UnreadFile>* unread = nullptr);
 
 // Where no prefix was named (POSIX): works on the prefix the player chose at an earlier start
 // (`prefix=` of the player's settings file) while it still holds the game; else finds the game's

@@ -12,6 +12,7 @@
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/refusedchange.h"
+#include "ui/trash.h"
 
 namespace ui {
 
@@ -28,7 +29,7 @@ removecar::removecar(std::string gameFolder, std::string code, const QString& fu
 void removecar::createControls() {
   setClientSize(this, 4680, 1500);
 
-  questionLabel = silverLabel(this, "Label1", "This action cannot be undone. Are you sure you want to remove this car :");
+  questionLabel = silverLabel(this, "Label1", messages::kRemoveCarQuestion);
   questionLabel->setWordWrap(true);
   questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place(questionLabel, 120, 120, 4440, 435);
@@ -56,10 +57,22 @@ void removecar::connectEvents() {
 }
 
 void removecar::removeCar() {
-  const core::Change removed = core::removeCar(gameFolder, code);
-  if (!removed) {
-    reportFailedChange(this, messages::kRemoveCarFailed, removed.refused);
+  const Trashed trashed = moveCarToTrash(gameFolder, code);
+  if (trashed == Trashed::Missing) {
+    showError(messages::kRemoveCarFailed);
     return;
+  }
+  if (trashed == Trashed::Partly) {
+    showError(QString(messages::kRemoveCarFailed) + "\n" + QString(messages::kTrashedPartly).arg(QString::fromStdString(code)));
+    return;
+  }
+  if (trashed == Trashed::Refused) {
+    if (!askYesNo(this, QString(messages::kTrashRefused).arg(QString::fromStdString(code)), false)) return;
+    const core::Change removed = core::removeCar(gameFolder, code);
+    if (!removed) {
+      reportFailedChange(this, messages::kRemoveCarFailed, removed.refused);
+      return;
+    }
   }
   accept();
 }

@@ -15,6 +15,8 @@
 #include "gameprefix.h"
 #include "support/carfile.h"
 #include "support/snapshot.h"
+#include "support/fakehome.h"
+#include "support/trash.h"
 #include "testmain.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -140,6 +142,34 @@ class AddCarTest : public QObject {
     QCOMPARE(listed(session.window.carList), (QStringList{"ELIS", "NSX1"}));
     QCOMPARE(session.window.carList->currentRow(), 0);
     QCOMPARE(session.window.carNameBox->text(), fullName);
+  }
+
+  // The picture a new one replaces goes to the trash, where the player can take it back; one of
+  // another name stays.
+  void replacedPictureGoesToTheTrash_data() {
+    QTest::addColumn<QString>("vidwall");
+    QTest::addColumn<bool>("trashed");
+    QTest::newRow("another picture of the same name") << "C:\\Downloads\\old.qfs" << true;
+    QTest::newRow("another name") << "C:\\Downloads\\wall.qfs" << false;
+  }
+  void replacedPictureGoesToTheTrash() {
+    QFETCH(QString, vidwall);
+    QFETCH(bool, trashed);
+    const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
+    Session session;
+    QVERIFY(session.loaded);
+    makeTree(session.downloads(), {{"old.qfs", "new wall"}});
+    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
+    QVERIFY(!outcome.stayedOpen);
+    const fs::path picture = session.game.game / "Data/FeArt/VidWall/old.qfs";
+    QCOMPARE(readFile(picture), std::string(trashed ? "new wall" : "old wall"));
+    const fs::path trash = testsupport::homeTrash(home.path());
+    QCOMPARE(fs::exists(trash / "files/old.qfs"), trashed);
+    if (trashed) {
+      QCOMPARE(readFile(trash / "files/old.qfs"), std::string("old wall"));
+      QCOMPARE(testsupport::trashedFrom(trash, "old.qfs"), std::optional<fs::path>(picture));
+    }
   }
 
   void refusedAddChangesNothing_data() {

@@ -108,7 +108,7 @@ class EveryWindowTest : public QObject {
         << WindowMaker([](ui::main& m) { return std::make_unique<ui::removecar>(kGameFolder, std::string(), QString(), &m); })
         << Design{"Remove Car",
                   {312, 100},
-                  {{"Label1", "This action cannot be undone. Are you sure you want to remove this car :"},
+                  {{"Label1", "This car will be moved to the trash. Are you sure you want to remove it :"},
                    {"cmdremove", "&Remove Car"},
                    {"cmdCancel", "Cancel"}},
                   {}};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,6 +12,8 @@
 #include "dialogs.h"
 #include "gameprefix.h"
 #include "support/snapshot.h"
+#include "support/fakehome.h"
+#include "support/trash.h"
 #include "testmain.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -20,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::makeTree;
+using testsupport::readFile;
 using uitest::listed;
 
 void makeReadOnly(const fs::path& file) {
@@ -70,6 +74,8 @@ class RemoveCarTest : public QObject {
   void removesCar() {
     QFETCH(QString, code);
     QFETCH(QString, shownName);
+    const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"},
                          {"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"},
@@ -83,7 +89,13 @@ class RemoveCarTest : public QObject {
     QCOMPARE(outcome.opened, 1);
     QCOMPARE(outcome.shownName, shownName);
     QVERIFY(!outcome.stayedOpen);
-    QVERIFY(!fs::exists(game.game / "Data/Cars" / code.toStdString()));
+    const fs::path folder = game.game / "Data/Cars" / code.toStdString();
+    QVERIFY(!fs::exists(folder));
+    // The whole folder is in the trash, with where it came from.
+    const fs::path trash = testsupport::homeTrash(home.path());
+    QCOMPARE(testsupport::trashedFrom(trash, code.toStdString()), std::optional<fs::path>(folder));
+    QVERIFY(fs::exists(trash / "files" / code.toStdString() / "car.viv"));
+    if (code == "NSX1") QVERIFY(fs::exists(trash / "files/NSX1/.hidden"));
     QStringList left{"F355", "NSX1", "Z8BM"};
     left.removeAll(code);
     QCOMPARE(listed(window.carList), left);
@@ -109,6 +121,10 @@ class RemoveCarTest : public QObject {
     QFETCH(QString, readOnly);
     QFETCH(QString, deletedAfterLoad);
     QFETCH(QStringList, leftInCars);
+    const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
+    home.write(".local/share/Trash", "not a folder");  // the trash cannot take anything
+    const auto asked = uitest::answerQuestions(QMessageBox::Yes);
     uitest::GamePrefix game;
     const fs::path cars = game.game / "Data/Cars";
     makeTree(cars, {{"NSX1/car.viv", "nsx"},
@@ -127,6 +143,7 @@ class RemoveCarTest : public QObject {
       const Outcome outcome = removeThroughDialog(window, code, true);
       QCOMPARE(outcome.opened, 1);
       QCOMPARE(outcome.error, QString("Unable to remove car."));
+      QCOMPARE(asked->size(), deletedAfterLoad.isEmpty() ? attempt + 1 : 0);
       QVERIFY(outcome.stayedOpen);
       QCOMPARE(listed(window.carList), listedBefore);
       QStringList left;
@@ -135,6 +152,39 @@ class RemoveCarTest : public QObject {
       }
       QCOMPARE(left, leftInCars);
     }
+  }
+
+  // Where the trash cannot take the car, the player is asked again, told that it cannot be
+  // undone: Yes deletes it for good, No leaves it as it was with the dialog open.
+  void trashRefusedAsksAgain_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+  }
+  void trashRefusedAsksAgain() {
+    QFETCH(bool, yes);
+    const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
+    home.write(".local/share/Trash", "not a folder");
+    const auto asked = uitest::answerQuestions(yes ? QMessageBox::Yes : QMessageBox::No);
+    uitest::GamePrefix game;
+    makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/NSX1/id.txt", "Acura NSX\r\n"}});
+    const auto before = testsupport::snapshot(game.game);
+    ui::removecar dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
+    dialog.show();
+    QTest::mouseClick(dialog.removeButton, Qt::LeftButton);
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->first().text,
+             QString("The trash cannot take the car NSX1.\nThis action cannot be undone. Are you sure you want to remove this car?"));
+    QCOMPARE(asked->first().preset, QMessageBox::No);
+    QCOMPARE(dialog.isVisible(), !yes);
+    if (yes) {
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QVERIFY(!fs::exists(game.game / "Data/Cars/NSX1"));
+    } else {
+      QVERIFY(testsupport::snapshot(game.game) == before);
+    }
+    QCOMPARE(readFile(home.path() / ".local/share/Trash"), std::string("not a folder"));
   }
 
   // Ctrl+click deselects the selected car while Qt keeps it as the current item: nothing is
@@ -201,6 +251,8 @@ class RemoveCarTest : public QObject {
   }
   void theDialogAnswersWhatItDid() {
     QFETCH(bool, confirmed);
+    const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f"}});
     ui::removecar dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
@@ -215,6 +267,8 @@ class RemoveCarTest : public QObject {
 
   // It opens on its Remove Car button, so Enter removes; the car's name is read, not tabbed to.
   void opensOnItsButtonAndEnterRemoves() {
+    const testsupport::FakeHome home;
+    testsupport::makeDataFolder(home.path());
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
     ui::removecar dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
