@@ -138,7 +138,7 @@ AddGroupResult addGroup(const std::string& gameDir, const std::string& displayNa
   const std::string refused = copy == CopyEnd::Stopped ? std::string() : refusedPlace({group});
   removeTree(group);
   if (!fs::replaceLines(groupsFilePath(gameDir), *before)) {
-    return {AddGroupOutcome::RecordKept, refusedPlace({groupsFilePath(gameDir)})};
+    return {AddGroupOutcome::RecordKept, {}};
   }
   return {copy == CopyEnd::Stopped ? AddGroupOutcome::Stopped : AddGroupOutcome::NotCopied, refused};
 }

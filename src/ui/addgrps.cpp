@@ -67,7 +67,9 @@ void addgrps::addGroup() {
       break;
     case core::AddGroupOutcome::FolderNotCreated: recordedByFailedTry << name; break;
   }
-  reportFailedChange(this, failed, created.refused);
+  // The place the system refused is the cause the player can act on; the rest says what failed.
+  if (!created.refused.empty()) return reportFailedChange(this, messages::kAddGroupFailed, created.refused);
+  showError(failed);
 }
 
 core::AddGroupResult addgrps::createGroup(const QString& name) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/cars.h"
+#include "core/refusal.h"
 #include "ui/controls.h"
 #include "ui/errx.h"
 #include "ui/look.h"
@@ -67,6 +68,13 @@ void removecar::removeCar() {
     return;
   }
   if (trashed == Trashed::Refused) {
+    // A folder the system will not let us change refuses the deletion too: nothing to ask.
+    const std::string folder = core::carFolder(gameFolder, code);
+    const std::string refused = core::refusedPlace({folder.substr(0, folder.find_last_of('\\')), folder});
+    if (!refused.empty()) {
+      reportFailedChange(this, messages::kRemoveCarFailed, refused);
+      return;
+    }
     if (!askYesNo(this, QString(messages::kTrashRefused).arg(QString::fromStdString(code)), false)) return;
     const core::Change removed = core::removeCar(gameFolder, code);
     if (!removed) {

@@ -263,9 +263,10 @@ class CarsterTest : public QObject {
     QPointer<ui::carster> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
-    QTEST(*messages, "messages");
+    QFETCH(QStringList, messages);
+    QCOMPARE(*shown, withServer(messages, site));
     QVERIFY(!popupShown());
-    if (messages->contains(ui::messages::kSiteNotSetUp)) {
+    if (shown->contains(ui::messages::kSiteNotSetUp)) {
       QTRY_VERIFY(!window);
       QVERIFY(program.isVisible());
       return;
@@ -274,8 +275,6 @@ class CarsterTest : public QObject {
     QTEST(window->screenshotAddresses->count(), "screenshots");
     QTEST(window->downloadButton->isEnabled(), "loadEnabled");
     QTEST(window->carList->currentRow(), "selected");
-    QFETCH(QStringList, messages);
-    QCOMPARE(*shown, withServer(messages, site));
     QVERIFY(window->isVisible());
     window->unload();
   }

@@ -152,7 +152,7 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
     return std::nullopt;
   }
   // The program installs it, once the player has said yes.
-  if (const auto mesh = core::checkCarMeshBytes(*carFile)) {
+  if (const auto mesh = core::checkCarMeshBytes(carFile)) {
     err << stem << ": warning: the car's 3D model could not be read: " << *mesh
         << " The program asks the player whether to install it anyway.\n";
   }
