@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "app/commands.h"
 #include "platform/environment.h"
 #include "platform/wineprefix.h"
@@ -13,7 +17,26 @@
 #include "ui/main.h"
 #include "ui/timing.h"
 
+namespace {
+
+#ifdef _WIN32
+// A windows program has no console of its own: what it prints from a command prompt goes to the
+// prompt's, unless its output is already sent somewhere.
+void useParentConsole() {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN) return;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+  if (argc > 1) useParentConsole();
+#endif
   QCoreApplication::setApplicationName("Pitwright");
   QCoreApplication::setApplicationVersion(QString::fromStdString(platform::versionText()));
 
@@ -49,11 +72,17 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "pitwright: %s\nRun \"pitwright --help\" to see the options.\n", qPrintable(error));
     return 2;
   }
+  // Printed, never shown in a message box as Qt does on Windows: scripts and prompts read them.
   if (options.isSet(help)) {
     const QCoreApplication named(argc, argv);  // the usage line names the program as it was started
-    options.showHelp(0);
+    std::fputs(qPrintable(options.helpText()), stdout);
+    return 0;
   }
-  if (options.isSet(showVersion)) options.showVersion();
+  if (options.isSet(showVersion)) {
+    std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                qPrintable(QCoreApplication::applicationVersion()));
+    return 0;
+  }
 
 #ifndef _WIN32
   // The window's steady work is the moving sign: a small repaint 64 times a second. Through X
