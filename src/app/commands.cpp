@@ -157,18 +157,9 @@ struct Unpacked {
 // Unpacks the car package `package` (a path text) into an installation folder of its own, as a
 // drop does.
 Unpacked unpack(const QString& shown, const std::string& package) {
-  std::string reason;
-  auto folder = net::InstallFolder::make(platform::tempFolder(), reason);
-  if (!folder) return {false, QString(messages::kPackageNotSaved).arg(shown, qs(reason)), nullptr};
-  {
-    net::PackageFile copy(*folder);
-    const auto copied = copy.create() ? net::copyPackage(package, copy, reason) : net::PackageCopy::NotSaved;
-    if (copied == net::PackageCopy::Unreadable) return {false, QString(messages::kPackageUnreadable).arg(shown), nullptr};
-    if (copied == net::PackageCopy::NotSaved) {
-      return {false, QString(messages::kPackageNotSaved).arg(shown, reason.empty() ? copy.errorString() : qs(reason)),
-              nullptr};
-    }
-  }
+  ui::StagedPackage staged = ui::stagePackage(shown, package);
+  if (!staged.folder) return {false, staged.error, nullptr};
+  auto folder = std::move(staged.folder);
   Unpacked result;
   QEventLoop loop;
   ui::Unpacking run;

@@ -644,18 +644,9 @@ void main::openCarFile(const QString& path) {
 }
 
 void main::unpackDropped(const QString& shownPath, const std::string& package) {
-  std::string reason;
-  auto folder = net::InstallFolder::make(platform::tempFolder(), reason);
-  if (!folder) return showError(QString(messages::kPackageNotSaved).arg(shownPath, qs(reason)));
-  {
-    net::PackageFile copy(*folder);
-    const auto copied = copy.create() ? net::copyPackage(package, copy, reason) : net::PackageCopy::NotSaved;
-    if (copied == net::PackageCopy::Unreadable) return showError(QString(messages::kPackageUnreadable).arg(shownPath));
-    if (copied == net::PackageCopy::NotSaved) {
-      return showError(
-          QString(messages::kPackageNotSaved).arg(shownPath, reason.empty() ? copy.errorString() : qs(reason)));
-    }
-  }
+  StagedPackage staged = stagePackage(shownPath, package);
+  if (!staged.folder) return showError(staged.error);
+  auto folder = std::move(staged.folder);
   // The window takes no command while the archiver runs; the dialog comes once it is done.
   droppedInstall = folder;
   setEnabled(false);

@@ -10,6 +10,20 @@
 
 namespace ui {
 
+StagedPackage stagePackage(const QString& shownPath, const std::string& package) {
+  std::string reason;
+  auto folder = net::InstallFolder::make(platform::tempFolder(), reason);
+  if (!folder) return {nullptr, QString(messages::kPackageNotSaved).arg(shownPath, QString::fromStdString(reason))};
+  net::PackageFile copy(*folder);
+  const auto copied = copy.create() ? net::copyPackage(package, copy, reason) : net::PackageCopy::NotSaved;
+  if (copied == net::PackageCopy::Unreadable) return {nullptr, QString(messages::kPackageUnreadable).arg(shownPath)};
+  if (copied == net::PackageCopy::NotSaved) {
+    return {nullptr, QString(messages::kPackageNotSaved)
+                         .arg(shownPath, reason.empty() ? copy.errorString() : QString::fromStdString(reason))};
+  }
+  return {std::move(folder), {}};
+}
+
 namespace {
 
 // The longest an installation waits for the archiver. Its bounds keep a real package far below.

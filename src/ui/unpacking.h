@@ -14,6 +14,15 @@
 
 namespace ui {
 
+// A car package from a file, copied into a new installation folder of its own in TEMP, within
+// the download's bound: the folder, or the message that says why not (`shownPath` names the
+// package there).
+struct StagedPackage {
+  std::shared_ptr<const net::InstallFolder> folder;
+  QString error;
+};
+StagedPackage stagePackage(const QString& shownPath, const std::string& package);
+
 // Unpacks the car package in `folder` (net::startUnpacking), without waiting in any event loop.
 // It holds the folder while the archiver runs there, so that the folder goes only once nothing
 // writes into it any more.
