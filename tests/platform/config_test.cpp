@@ -153,6 +153,18 @@ TEST(UserConfigPath, FollowsXdgConfigHomeElseHome) {
 }
 #endif
 
+#ifdef _WIN32
+// config() reads once per process; it comes before any test that writes a setting.
+TEST(ConfigInForce, ComesFromTheFileNamedByPitwrightConfig) {
+  testsupport::TempDir temp;
+  testsupport::writeFile(temp.path() / "test.ini", "carsite3=http://127.0.0.1:8003\nracingsite=http://127.0.0.1:8004\n");
+  platformtest::ScopedEnv named{"PITWRIGHT_CONFIG", (temp.path() / "test.ini").string()};
+  platformtest::ScopedEnv appData{"APPDATA", (temp.path() / "none").string()};
+  EXPECT_EQ(fields(platform::config()),
+            defaultsWith({{"carsite3", "http://127.0.0.1:8003"}, {"racingsite", "http://127.0.0.1:8004"}}));
+}
+#endif
+
 // The demo keeps its settings in its own folder: what it sets never reaches the player's file.
 TEST(UserSetting, GoesToTheFileNamedByPitwrightUserConfig) {
   testsupport::TempDir temp;
@@ -217,16 +229,6 @@ TEST(UserSetting, CreatesTheFileAndItsFolder) {
   platformtest::ScopedEnv xdg{"XDG_CONFIG_HOME", (temp.path() / "fresh").string()};
   ASSERT_TRUE(platform::writeUserSetting("prefix", "/p"));
   EXPECT_EQ(testsupport::readFile(temp.path() / "fresh" / "pitwright" / "pitwright.ini"), "prefix=/p\n");
-}
-#else
-// config() reads once per process; nothing else in this program asks for it.
-TEST(ConfigInForce, ComesFromTheFileNamedByPitwrightConfig) {
-  testsupport::TempDir temp;
-  testsupport::writeFile(temp.path() / "test.ini", "carsite3=http://127.0.0.1:8003\nracingsite=http://127.0.0.1:8004\n");
-  platformtest::ScopedEnv named{"PITWRIGHT_CONFIG", (temp.path() / "test.ini").string()};
-  platformtest::ScopedEnv appData{"APPDATA", (temp.path() / "none").string()};
-  EXPECT_EQ(fields(platform::config()),
-            defaultsWith({{"carsite3", "http://127.0.0.1:8003"}, {"racingsite", "http://127.0.0.1:8004"}}));
 }
 #endif
 
