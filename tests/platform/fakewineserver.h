@@ -8,10 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -70,8 +74,16 @@ class FakeWineProgram {
     envp.push_back(nullptr);
     std::string name = windowsPath, seconds = "600";
     char* argv[] = {name.data(), seconds.data(), nullptr};
-    // posix_spawn returns once the program runs under its new name.
-    if (::posix_spawn(&pid_, "/bin/sleep", nullptr, nullptr, argv, envp.data()) != 0) pid_ = -1;
+    if (::posix_spawn(&pid_, "/bin/sleep", nullptr, nullptr, argv, envp.data()) != 0) {
+      pid_ = -1;
+      return;
+    }
+    // posix_spawn returns as soon as the new program's memory is in place, which is before the
+    // kernel has laid out its arguments: until then /proc shows an empty command line.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (commandLine().rfind(name, 0) != 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
   }
   ~FakeWineProgram() { end(); }
   bool running() const { return pid_ > 0; }
@@ -83,6 +95,11 @@ class FakeWineProgram {
   }
 
  private:
+  std::string commandLine() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/cmdline", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
   pid_t pid_ = -1;
 };
 
