@@ -213,8 +213,6 @@ void carster::connectEvents() {
   connect(packageTransfer, &net::HttpTransfer::progress, this, &carster::showPackageProgress);
   connect(packageTransfer, &net::HttpTransfer::finished, this, &carster::packageFinished);
   connect(unpacking, &Unpacking::finished, this, &carster::unpackingFinished);
-  // The window it stands in for receives its cars; it never outlives it.
-  connect(standIn, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void carster::open(const QString& site) {
@@ -251,9 +249,7 @@ void carster::indexArrived(bool ok) {
   now = Stage::Browsing;
   if (!ok) return connectionFailed(siteTransfer->whatHappened());
   if (siteTransfer->statusCode() == 404) {
-    QPointer<carster> self(this);
     showMessage(this, messages::kSiteNotSetUp);
-    if (!self) return;
     hideStatus();
     // A site with nothing to offer leaves an empty window: it closes with the message.
     unload();
@@ -280,9 +276,8 @@ void carster::indexArrived(bool ok) {
 }
 
 void carster::connectionFailed(const QString& what) {
-  QPointer<carster> self(this);
   showMessage(this, messages::kNoConnection + QString("\n") + what);
-  if (self) hideStatus();
+  hideStatus();
 }
 
 void carster::carSelected() {
@@ -304,9 +299,8 @@ void carster::screenshotArrived(bool ok) {
   now = Stage::Browsing;
   if (!ok) return screenshotFailed(siteTransfer->whatHappened());
   if (siteTransfer->statusCode() == 404) {
-    QPointer<carster> self(this);
     showMessage(this, messages::kScreenshotMissing);
-    if (self) screenshot->clear();
+    screenshot->clear();
     return;
   }
   if (siteTransfer->statusCode() < 200 || siteTransfer->statusCode() >= 300) {
@@ -484,7 +478,6 @@ void carster::unpackingFinished(bool ok, const QString& message) {
 }
 
 void carster::install() {
-  QPointer<carster> self(this);
   hide();
   standIn->show();
   placeBannerUnderStandIn();
@@ -493,7 +486,6 @@ void carster::install() {
   // closed while the car was unpacked.
   emit carReady(selected.isEmpty() ? QString() : selected.first()->text(),
                 QString::fromStdString(net::unpackedCarFile(installFolder->path())), installFolder);
-  if (!self) return;
   installFolder.reset();
   now = Stage::Browsing;
   unload();
@@ -507,18 +499,14 @@ void carster::openSiteInBrowser() { openLink(standIn, siteLink->text().toStdStri
 
 bool carster::unload() {
   if (unloaded) return true;
-  QPointer<carster> self(this);
   if (!closeDown()) return false;
-  if (!self) return true;
   hide();
   deleteLater();
   return true;
 }
 
 void carster::closeEvent(QCloseEvent* event) {
-  QPointer<carster> self(this);
   const bool leave = unloaded || closeDown();
-  if (!self) return;
   if (leave) {
     event->accept();
     deleteLater();
@@ -533,10 +521,8 @@ bool carster::closeDown() {
   // A close asked for while the archiver runs waits for the end of the installation.
   if (now == Stage::Unpacking) return false;
   if (packageTransfer->stillExecuting()) {
-    QPointer<carster> self(this);
     asking = true;
     const bool yes = askYesNo(this, messages::kStillDownloading);
-    if (!self) return true;
     asking = false;
     // A download that ended while the question was open has answered it: it goes on.
     if (!yes) {

@@ -134,7 +134,12 @@ main::main(QWidget* parent) : QMainWindow(parent) {
 }
 
 // The banner may outlive a shutdown that only scheduled its deletion.
-main::~main() { delete banner; }
+main::~main() {
+  // The download windows opened from here go with it; one that closed has gone already, by its
+  // deleteLater. None of their handlers is running: this window goes after the event loop.
+  for (const QPointer<carster>& window : downloadWindows) delete window;
+  delete banner;
+}
 
 void main::createControls() {
   auto* client = new QWidget(this);
@@ -684,6 +689,8 @@ addcar* main::unpackedCarDialog(const QString& fullName, const QString& carFile,
 
 QPointer<carster> main::loadsite(const QString& site) {
   QPointer<carster> window = new carster(this, banner);
+  downloadWindows.removeAll(nullptr);
+  downloadWindows.append(window);
   connect(window, &carster::carReady, this, &main::addDownloadedCar);
   // Back from the download window, the banner is docked under this one anew.
   connect(window, &carster::closed, docking, &Docking::forget);

@@ -151,6 +151,8 @@ class main : public QMainWindow {
   // shows it as it was left.
   QPointer<addcar> pendingAddCar;
   QPointer<advert> banner;
+  // The download windows opened from here: windows of their own, which this one deletes with it.
+  QList<QPointer<carster>> downloadWindows;
   Docking* docking;
 
   void createControls();

@@ -508,12 +508,12 @@ class CarsterTest : public QObject {
     QCOMPARE(closed.size(), 1);
     QVERIFY(messages->isEmpty());
 
-    auto* shortLived = new QWidget;
-    shortLived->show();
-    window = new ui::carster(shortLived, nullptr);
-    window->open(site.url());
+    // The main window deletes the download window it opened when it goes itself.
+    auto* program = new ui::main;
+    program->show();
+    window = program->loadsite(site.url());
     QVERIFY(settle(window));
-    delete shortLived;
+    delete program;
     QVERIFY(!window);
   }
 
