@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 
-#include "ui/timing.h"
+#include "ui/common/timing.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

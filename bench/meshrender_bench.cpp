@@ -10,7 +10,7 @@
 
 #include "core/carfile.h"
 #include "support/carfile.h"
-#include "ui/meshrender.h"
+#include "ui/cars/meshrender.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/wineprefix.h"
-#include "ui/addcar.h"
-#include "ui/messages.h"
-#include "ui/paths.h"
-#include "ui/prefixes.h"
-#include "ui/trash.h"
-#include "ui/unpacking.h"
+#include "ui/cars/addcardialog.h"
+#include "ui/common/messages.h"
+#include "ui/common/paths.h"
+#include "ui/setup/prefixchooser.h"
+#include "ui/cars/trash.h"
+#include "ui/download/unpacking.h"
 
 namespace app {
 
@@ -208,7 +208,7 @@ int addCar(const std::string& gameDir, const QString& file, const QString& code,
   }
   car.setAside = ui::setAsidePicture(car.vidwallFile);
   const core::AddCarResult added = core::addCar(gameDir, car);
-  if (!added) return refuse(QString(messages::kAddCarFailed) + "\n" + ui::addcar::cause(added, code));
+  if (!added) return refuse(QString(messages::kAddCarFailed) + "\n" + ui::AddCarDialog::cause(added, code));
   return kDone;
 }
 

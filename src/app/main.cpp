@@ -13,9 +13,9 @@
 #include "app/commands.h"
 #include "platform/environment.h"
 #include "platform/wineprefix.h"
-#include "ui/look.h"
-#include "ui/main.h"
-#include "ui/timing.h"
+#include "ui/common/look.h"
+#include "ui/main/mainwindow.h"
+#include "ui/common/timing.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
   if (options.isSet(prefix)) platform::setWinePrefix(std::filesystem::absolute(options.value(prefix).toStdString()));
 
   ui::applyLook(app);
-  ui::main window;
+  ui::MainWindow window;
   if (!window.load()) return 0;
   ui::reportWhenShown(window);
   window.show();

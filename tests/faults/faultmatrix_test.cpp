@@ -29,7 +29,7 @@
 #include "support/readonly.h"
 #include "support/carfile.h"
 #include "support/snapshot.h"
-#include "ui/messages.h"
+#include "ui/common/messages.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/carfile.h"
-#include "ui/meshrender.h"
+#include "ui/cars/meshrender.h"
 
 namespace {
 

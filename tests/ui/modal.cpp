@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "ui/controls.h"
+#include "ui/common/controls.h"
 
 namespace uitest {
 

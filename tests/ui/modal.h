@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "ui/controls.h"
+#include "ui/common/controls.h"
 
 namespace uitest {
 

@@ -10,7 +10,7 @@
 
 #include "gameprefix.h"
 #include "support/tempdir.h"
-#include "ui/main.h"
+#include "ui/main/mainwindow.h"
 
 namespace uitest {
 
@@ -30,7 +30,7 @@ struct Program {
   }
 
   GamePrefix prefix;
-  ui::main program;
+  ui::MainWindow program;
   bool loaded = false;
 };
 
@@ -45,7 +45,7 @@ class ProgramForEachTest {
   }
   // The program started again on the same prefix, as the player's next start.
   bool restartProgram() {
-    window = std::make_unique<ui::main>();
+    window = std::make_unique<ui::MainWindow>();
     program = window.get();
     return program->load();
   }
@@ -56,11 +56,11 @@ class ProgramForEachTest {
 
   // The running test's prefix and main window.
   GamePrefix* game = nullptr;
-  QPointer<ui::main> program;
+  QPointer<ui::MainWindow> program;
 
  private:
   std::optional<GamePrefix> prefix;
-  std::unique_ptr<ui::main> window;
+  std::unique_ptr<ui::MainWindow> window;
 };
 
 }  // namespace uitest

@@ -5,18 +5,18 @@
 
 #include "pictures.h"
 #include "support/httpserver.h"
-#include "ui/carster.h"
+#include "ui/download/downloadwindow.h"
 #include "widgets.h"
 
 namespace uitest {
 
 // The download window on the screen, nullptr while none is.
-inline ui::carster* shownDownloadWindow() { return shownWidget<ui::carster>(); }
+inline ui::DownloadWindow* shownDownloadWindow() { return shownWidget<ui::DownloadWindow>(); }
 
 // Lets the window's fetches run until it is browsing again (or gone); false when it is still busy
 // after `ms`.
-inline bool settle(const QPointer<ui::carster>& window, int ms = 20000) {
-  return QTest::qWaitFor([&] { return !window || window->stage() == ui::carster::Stage::Browsing; }, ms);
+inline bool settle(const QPointer<ui::DownloadWindow>& window, int ms = 20000) {
+  return QTest::qWaitFor([&] { return !window || window->stage() == ui::DownloadWindow::Stage::Browsing; }, ms);
 }
 
 // A car site listing one car, Elise, with pictures.h's GIF as its screenshot at "/shot"; its

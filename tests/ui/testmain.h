@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "support/tempdir.h"
-#include "ui/look.h"
+#include "ui/common/look.h"
 
 namespace uitest {
 

@@ -1,0 +1,89 @@
+#include "ui/common/links.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/process.h"
+#include "ui/common/messages.h"
+
+namespace ui {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long an opener is followed: one that waits for the browser it started has taken the
+// address, and is not followed for hours.
+constexpr auto kFollowed = 30s;
+constexpr auto kPollEvery = 100ms;
+
+// What failed, in the opener's own terms.
+QString failureText(const platform::AddressOpening& opening) {
+#ifdef _WIN32
+  constexpr int kNoAssociation = 31, kAssociationIncomplete = 27;  // SE_ERR_NOASSOC, SE_ERR_ASSOCINCOMPLETE
+  if (opening.code() == kNoAssociation || opening.code() == kAssociationIncomplete) return messages::kNoProgramForLink;
+#else
+  using Failure = platform::AddressOpening::Failure;
+  if (opening.failure() == Failure::OpenerMissing) return messages::kLinkOpenerMissing;
+  if (opening.failure() == Failure::OpenerNotStarted) return messages::kLinkOpenerNotStarted;
+  constexpr int kNoTool = 3;  // xdg-open: "a required tool could not be found"
+  if (opening.code() == kNoTool) return messages::kNoProgramForLink;
+#endif
+  return QString(messages::kLinkOpenerFailed).arg(opening.code());
+}
+
+void reportFailure(QWidget* parent, const std::string& address, const QString& failure) {
+  QMessageBox box(QMessageBox::Warning, "Pitwright",
+                  QString(messages::kLinkNotOpened).arg(QString::fromStdString(address), failure), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
+}
+
+// Follows one opener with a slow timer of its own, which ends with it.
+class Follower : public QObject {
+ public:
+  Follower(QWidget* owner, std::string address, std::unique_ptr<platform::AddressOpening> opening)
+      : owner(owner), address(std::move(address)), opening(std::move(opening)) {
+    timer.setInterval(kPollEvery);
+    connect(&timer, &QTimer::timeout, this, &Follower::check);
+    timer.start();
+    deadline = std::chrono::steady_clock::now() + kFollowed;
+  }
+
+ private:
+  void check() {
+    const auto outcome = opening->outcome();
+    if (outcome == platform::AddressOpening::Outcome::Pending && std::chrono::steady_clock::now() < deadline) return;
+    timer.stop();
+    deleteLater();
+    if (outcome == platform::AddressOpening::Outcome::Failed) reportFailure(owner, address, failureText(*opening));
+  }
+
+  QPointer<QWidget> owner;
+  std::string address;
+  std::unique_ptr<platform::AddressOpening> opening;
+  QTimer timer;
+  std::chrono::steady_clock::time_point deadline;
+};
+
+}  // namespace
+
+void openLink(QWidget* parent, const std::string& address) {
+  auto opening = platform::openAddressFollowed(address);
+  if (opening->outcome() == platform::AddressOpening::Outcome::Failed) {
+    // Shown once the click that asked for it has ended.
+    QTimer::singleShot(0, parent, [parent, address, failure = failureText(*opening)] {
+      reportFailure(parent, address, failure);
+    });
+    return;
+  }
+  new Follower(parent, address, std::move(opening));
+}
+
+}  // namespace ui

@@ -1,0 +1,103 @@
+#include "ui/help/helpwindow.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QShortcut>
+#include <QTextBrowser>
+
+#include "ui/common/controls.h"
+#include "ui/common/look.h"
+#include "ui/common/paths.h"
+#include "ui/common/pictures.h"
+
+namespace ui {
+
+namespace {
+
+QTextBrowser* topicBox(QWidget* parent, const char* name) {
+  auto* box = new QTextBrowser(parent);
+  box->setObjectName(name);
+  box->setOpenLinks(false);
+  QFont text;
+  text.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
+  text.setPointSize(10);
+  box->document()->setDefaultFont(text);
+  box->setTabStopDistance(px(720));
+  box->hide();
+  return box;
+}
+
+// The game folder as the player finds it in the file manager; the usual one until it is known.
+QString groupsHtml(const std::string& gameDir) {
+  QString folder = "usually <b>\"C:\\PROGRAM FILES\\ELECTRONIC ARTS\\NEED FOR SPEED HIGH STAKES\"</b>";
+  if (!gameDir.empty()) {
+    QString shown = shownPath(gameDir);
+    while (shown.size() > 1 && (shown.endsWith('/') || shown.endsWith('\\'))) shown.chop(1);
+    folder = "<b>\"" + shown.toHtmlEscaped() + "\"</b>";
+  }
+  return helpText("groups").replace("{game-folder}", folder);
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) {
+  setObjectName("helpx");
+  setWindowTitle("HELP - Pitwright");
+  setAttribute(Qt::WA_DeleteOnClose);
+  createControls();
+  // Escape closes it, as it closes any window of its kind.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  centreOnScreen(this, this);
+}
+
+void HelpWindow::createControls() {
+  setClientSize(this, 6375, 5460);
+
+  titleBox = textBox(this, "txtTitle");
+  titleBox->setReadOnly(true);
+  QFont title = programFont();
+  title.setPointSize(18);
+  titleBox->setFont(title);
+  place(titleBox, 120, 120, 6135, 495);
+  titleBox->setAccessibleName("Help topic");
+
+  downloadingText = topicBox(this, "rtfdownload");
+  place(downloadingText, 90, 720, 6195, 4665);
+  downloadingText->setAccessibleName("Downloading Cars");
+  downloadingText->setHtml(helpText("downloading"));
+  groupsText = topicBox(this, "rtfgroups");
+  groupsText->setHtml(groupsHtml({}));
+  place(groupsText, 75, 720, 6195, 4665);
+  groupsText->setAccessibleName("Groups");
+}
+
+void HelpWindow::setGameFolder(const std::string& gameDir) { groupsText->setHtml(groupsHtml(gameDir)); }
+
+void HelpWindow::showDownloading() {
+  titleBox->setText("Downloading Cars");
+  groupsText->hide();
+  downloadingText->show();
+}
+
+void HelpWindow::showGroups() {
+  titleBox->setText("Groups");
+  downloadingText->hide();
+  groupsText->show();
+}
+
+HelpWindow* showHelp(std::int16_t cont, const std::string& gameDir) {
+  static QPointer<HelpWindow> window;
+  if (!window) window = new HelpWindow;
+  if (!gameDir.empty()) window->setGameFolder(gameDir);
+  if (cont == 1) window->showDownloading();
+  if (cont == 2) window->showGroups();
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace ui

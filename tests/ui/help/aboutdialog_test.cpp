@@ -1,0 +1,231 @@
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <chrono>
+#include <filesystem>
+
+#include "dialogs.h"
+#include "gameprefix.h"
+#include "platform/config.h"
+#include "platform/environment.h"
+#include "platform/process.h"
+#include "support/recorder.h"
+#include "support/run.h"
+#include "testmain.h"
+#include "ui/help/aboutdialog.h"
+#include "ui/common/look.h"
+#include "ui/main/mainwindow.h"
+
+namespace {
+
+// Twips in the window, as a pointer position in pixels.
+QPoint pointer(int x, int y) { return {ui::px(x), ui::px(y)}; }
+
+void pressIcon(ui::AboutDialog& window, Qt::KeyboardModifiers held) {
+  QTest::mousePress(window.iconImage, Qt::LeftButton, held, QPoint(5, 5));
+  QTest::mouseRelease(window.iconImage, Qt::LeftButton, held, QPoint(5, 5));
+}
+
+}  // namespace
+
+class AboutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ui::AboutDialog::dragging = false;
+    QCoreApplication::setApplicationVersion(QString());
+  }
+
+  void opensModalFromTheHelpMenu() {
+    uitest::GamePrefix game;
+    ui::MainWindow program;
+    QVERIFY(program.load());
+    QString shown;
+    QWidget* owner = nullptr;
+    auto answered = uitest::answerDialog<ui::AboutDialog>([&](ui::AboutDialog* window) {
+      shown = window->versionLabel->text();
+      owner = window->parentWidget();
+      QVERIFY(window->isModal());
+      QVERIFY(!window->hiddenPanel->isVisible());
+      window->closeButton->click();
+    });
+    program.aboutAction->trigger();
+    QCOMPARE(*answered, 1);
+    QCOMPARE(owner, &program);
+    const platform::Version built = platform::programVersion();
+    QCOMPARE(shown, QString("Version %1.%2.%3").arg(built.major).arg(built.minor).arg(built.revision));
+  }
+
+  // One version: About shows what the program's --version prints.
+  void versionLineIsTheOneTheProgramPrints() {
+    const testsupport::ProcessResult run =
+        testsupport::runProcess(PITWRIGHT_PROGRAM, {"--version"}, std::filesystem::current_path());
+    QCOMPARE(run.status, 0);
+    const QString printed = QString::fromStdString(run.out).trimmed();
+    QVERIFY2(printed.startsWith("Pitwright "), qPrintable(printed));
+    ui::AboutDialog window(nullptr);
+    QCOMPARE(window.versionLabel->text(), "Version " + printed.mid(10));
+  }
+
+  void controlsStandWhereDesigned() {
+    ui::AboutDialog window(nullptr);
+    QCOMPARE(window.iconImage->geometry(), QRect(ui::px(3780), ui::px(120), ui::px(510), ui::px(510)));
+    QCOMPARE(window.iconLeft(), 3780);
+    QCOMPARE(window.iconTop(), 120);
+    QCOMPARE(window.carImage->size(), QSize(180, 120));
+    QCOMPARE(window.carImage->pixmap().size(), QSize(180, 120));
+    QVERIFY(!window.iconImage->pixmap().isNull());
+    QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
+  }
+
+  // Escape closes it as Close does; so does Enter on Close.
+  void enterOnCloseAndEscapeCloseIt() {
+    ui::AboutDialog window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.closeButton->setFocus();
+    QTest::keyClick(window.closeButton, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.closeButton->setFocus();
+    QTest::keyClick(window.closeButton, Qt::Key_Return);
+    QVERIFY(!window.isVisible());
+  }
+
+  // Without a title bar, a light one-pixel edge inside the client area sets the black window off
+  // from the black main window; the client area keeps its size.
+  void lightEdgeInsideTheClientArea() {
+    ui::AboutDialog window(nullptr);
+    QCOMPARE(window.size(), QSize(295, 211));
+    QPalette black = window.palette();  // black, however the look resolves it
+    black.setColor(QPalette::Window, Qt::black);
+    window.setPalette(black);
+    const QImage drawn = window.grab().toImage();
+    const int right = drawn.width() - 1, bottom = drawn.height() - 1;
+    for (const QPoint edge : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
+                              QPoint(right / 2, 0), QPoint(0, bottom / 2), QPoint(right, bottom / 2)}) {
+      QVERIFY2(QColor(drawn.pixel(edge)).lightness() > 150, qPrintable(QString("%1,%2").arg(edge.x()).arg(edge.y())));
+    }
+    // Just inside the edge the window is black.
+    QCOMPARE(QColor(drawn.pixel(1, bottom / 2)), QColor(Qt::black));
+  }
+
+  void linksOpenTheToolStoreAndTheMail_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    const auto& config = platform::config();
+    QTest::newRow("website") << "Label9" << QString::fromStdString(config.carsite3 + "/toolstore");
+    QTest::newRow("email") << "Label4" << QString::fromStdString("mailto:" + config.authormail);
+  }
+  void linksOpenTheToolStoreAndTheMail() {
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+    testsupport::Recorder opener("xdg-open");
+    ui::AboutDialog window(nullptr);
+    QTest::mouseClick(window.findChild<QLabel*>(link), Qt::LeftButton);
+    const auto call = opener.waitForCall();
+    QVERIFY(call);
+    QVERIFY(!call->empty());
+    QCOMPARE(QString::fromStdString((*call)[0]), address);
+  }
+
+  void dragStartsWithShiftAndCtrlOnly_data() {
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("Shift+Ctrl") << int(Qt::ShiftModifier | Qt::ControlModifier) << true;
+    QTest::newRow("Shift+Ctrl+Alt") << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << false;
+    QTest::newRow("Shift") << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier) << false;
+    QTest::newRow("none") << int(Qt::NoModifier) << false;
+  }
+  void dragStartsWithShiftAndCtrlOnly() {
+    QFETCH(int, held);
+    QFETCH(bool, starts);
+    ui::AboutDialog window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, pointer(1500, 1500));
+    QCOMPARE(window.iconLeft(), 3780);  // nothing follows the pointer before the gesture
+    pressIcon(window, Qt::KeyboardModifiers(held));
+    QCOMPARE(ui::AboutDialog::dragging, starts);
+    QTest::mouseMove(&window, pointer(1500, 1200));
+    QCOMPARE(window.iconLeft(), starts ? 1500 : 3780);
+    QCOMPARE(window.iconTop(), starts ? 1200 : 120);
+    QCOMPARE(window.iconImage->pos(), starts ? pointer(1500, 1200) : pointer(3780, 120));
+  }
+
+  void panelShowsOnlyFromTheCorner_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<bool>("revealed");
+    QTest::newRow("59, 5") << 59 << 5 << true;
+    QTest::newRow("0, 0") << 0 << 0 << true;
+    QTest::newRow("60, 5") << 60 << 5 << false;
+    QTest::newRow("59, 6") << 59 << 6 << false;
+    QTest::newRow("designed place") << 3780 << 120 << false;
+  }
+  void panelShowsOnlyFromTheCorner() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(bool, revealed);
+    ui::AboutDialog window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.moveIcon(left, top);
+    pressIcon(window, Qt::NoModifier);  // no keys needed once the icon is in the corner
+    QCOMPARE(window.hiddenPanel->isVisible(), revealed);
+    QCOMPARE(window.iconImage->isVisible(), !revealed);
+    if (revealed) QCOMPARE(window.hiddenPanel->pos(), QPoint(0, ui::px(60)));
+  }
+
+  void carPictureSaysHi() {
+    ui::AboutDialog window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.moveIcon(0, 0);
+    pressIcon(window, Qt::NoModifier);
+    QVERIFY(window.hiddenPanel->isVisible());
+    auto asked = uitest::answerQuestions();
+    QTest::mouseClick(window.carImage, Qt::LeftButton);
+    QCOMPARE(asked->size(), 1);
+    QCOMPARE(asked->front().text, QString("HI"));
+    QCOMPARE(asked->front().title, QString("Pitwright"));
+  }
+
+  void draggingOutlivesTheWindow() {
+    {
+      ui::AboutDialog window(nullptr);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+      pressIcon(window, Qt::ShiftModifier | Qt::ControlModifier);
+      QTest::mouseMove(&window, pointer(30, 0));
+      pressIcon(window, Qt::NoModifier);
+      QVERIFY(window.hiddenPanel->isVisible());
+      window.closeButton->click();
+      QVERIFY(!window.isVisible());
+    }
+    QVERIFY(ui::AboutDialog::dragging);
+    ui::AboutDialog window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Designed state again, and the icon follows the pointer without the keys.
+    QVERIFY(!window.hiddenPanel->isVisible());
+    QCOMPARE(window.iconImage->pos(), pointer(3780, 120));
+    QTest::mouseMove(&window, pointer(600, 1500));
+    QCOMPARE(window.iconImage->pos(), pointer(600, 1500));
+    // Over the icon the position is the icon's own inside: it jumps toward the corner.
+    QTest::mouseMove(window.iconImage, QPoint(6, 4));
+    QCOMPARE(window.iconLeft(), 90);
+    QCOMPARE(window.iconTop(), 60);
+  }
+};
+
+PITWRIGHT_WINDOW_TEST(AboutTest)
+#include "aboutdialog_test.moc"
