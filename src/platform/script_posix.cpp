@@ -174,7 +174,8 @@ class Runner {
     std::string_view rest = line;
     const std::string_view name = programName(rest);
     const std::string_view argument = trim(rest);
-    if (equalIgnoringCase(name, "ECHO")) return echo(argument);
+    // What cmd prints goes to NUL on Windows: nowhere here either.
+    if (equalIgnoringCase(name, "ECHO")) return;
     if (equalIgnoringCase(name, "CD") || equalIgnoringCase(name, "CHDIR")) return changeFolder(argument);
     // Nothing can answer PAUSE in a hidden window; cmd reads end of input from NUL and goes on.
     if (equalIgnoringCase(name, "PAUSE") || equalIgnoringCase(name, "REM")) return;
@@ -183,12 +184,6 @@ class Runner {
       return;
     }
     program(withoutQuotes(name), splitArguments(rest));
-  }
-
-  void echo(std::string_view text) {
-    if (equalIgnoringCase(text, "OFF") || equalIgnoringCase(text, "ON")) return;
-    const std::string line = std::string(text.empty() ? "ECHO is off." : text) + "\n";
-    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, line.data(), line.size());
   }
 
   // A path text as cmd reads it: with a drive or from the root as it stands, otherwise below the
@@ -201,10 +196,7 @@ class Runner {
   void changeFolder(std::string_view argument) {
     if (argument.size() >= 2 && equalIgnoringCase(argument.substr(0, 2), "/D")) argument = trim(argument.substr(2));
     const std::string text = withoutQuotes(argument);
-    if (text.empty()) {
-      echo(fs::pathText(folder_));
-      return;
-    }
+    if (text.empty()) return;
     const stdfs::path target = resolve(text);
     std::error_code error;
     if (!stdfs::is_directory(target, error)) return report("The system cannot find the path specified.");
@@ -268,14 +260,16 @@ class Runner {
     const std::string path = file.string();
     const std::string folder = folder_.string();
 
-    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    // Input and output are NUL's, as cmd's on Windows: what the archiver prints ("Extracting: ...")
+    // is not the program's to show.
+    const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     int errors[2], failure[2];
-    if (input < 0 || ::pipe2(errors, O_CLOEXEC) != 0) {
-      if (input >= 0) ::close(input);
+    if (nul < 0 || ::pipe2(errors, O_CLOEXEC) != 0) {
+      if (nul >= 0) ::close(nul);
       return report("'" + arguments.front() + "' could not be run: " + std::strerror(errno));
     }
     if (::pipe2(failure, O_CLOEXEC) != 0) {
-      ::close(input), ::close(errors[0]), ::close(errors[1]);
+      ::close(nul), ::close(errors[0]), ::close(errors[1]);
       return report("'" + arguments.front() + "' could not be run: " + std::strerror(errno));
     }
     const pid_t runner = ::getpid();
@@ -285,7 +279,8 @@ class Runner {
       // Ends with the program, however the program ends.
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);
       if (::getppid() != runner) ::_exit(127);
-      ::dup2(input, STDIN_FILENO);
+      ::dup2(nul, STDIN_FILENO);
+      ::dup2(nul, STDOUT_FILENO);
       ::dup2(errors[1], STDERR_FILENO);
       int error = 0;
       if (::chdir(folder.c_str()) == 0) ::execve(path.c_str(), argv.data(), envp.data());
@@ -293,7 +288,7 @@ class Runner {
       [[maybe_unused]] const auto written = ::write(failure[1], &error, sizeof error);
       ::_exit(127);
     }
-    ::close(input);
+    ::close(nul);
     ::close(errors[1]);
     ::close(failure[1]);
     if (child < 0) {

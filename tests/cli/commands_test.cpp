@@ -24,6 +24,13 @@ using testsupport::readFile;
 
 const char* const kInstallPath = "C:\\Games\\Need For Speed High Stakes";
 
+// The installed program, as a player runs it: CTest installs the build into a folder of its own
+// first and names its bin/pitwright here.
+fs::path program() {
+  const char* path = std::getenv("PITWRIGHT_PROGRAM");
+  return path ? fs::path(path) : fs::path();
+}
+
 // A home of the test's own, with the game in a prefix that only --prefix names: nothing the
 // program does reaches the real home, its trash or its settings.
 struct Home {
@@ -43,7 +50,9 @@ struct Home {
                     {"Data/Cars/F355/car.viv", "f"},
                     {"Data/Cars/F355/id.txt", "Ferrari F355\r\n"},
                     {"Data/FeArt/VidWall/old.qfs", "old wall"}});
-    makeTree(files(), {{"elise.viv", testsupport::makeCarFile("elise car")}, {"wall.qfs", "new wall"}});
+    makeTree(files(), {{"elise.viv", testsupport::makeCarFile("elise car")},
+                       {"wall.qfs", "new wall"},
+                       {"broken.zip", "PK\x03\x04 cut short"}});
   }
   // The player's downloads, inside the prefix's drive as every file Wine reaches is.
   fs::path files() const { return prefix / "drive_c/Downloads"; }
@@ -53,7 +62,7 @@ struct Home {
   testsupport::ProcessResult run(std::vector<std::string> arguments) const {
     arguments.push_back("--prefix");
     arguments.push_back(prefix.string());
-    return testsupport::runProcess(PITWRIGHT_PROGRAM, arguments, files());
+    return testsupport::runProcess(program(), arguments, files());
   }
   std::vector<std::string> cars() const { return testsupport::entryNames(game / "Data/Cars"); }
 
@@ -76,6 +85,14 @@ class CommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    QVERIFY2(!program().empty(), "PITWRIGHT_PROGRAM names no program: run the test through CTest, which installs it");
+    QVERIFY2(fs::is_regular_file(program()), program().c_str());
+    // Installed, its archiver stands where an installation puts it and nowhere beside it.
+    QVERIFY(fs::is_regular_file(program().parent_path() / "../libexec/pitwright/PKZIP25.EXE"));
+    QVERIFY(!fs::exists(program().parent_path() / "PKZIP25.EXE"));
+  }
+
   void listsTheCars() {
     const Home home;
     const auto listed = home.run({"list"});
@@ -119,6 +136,8 @@ class CommandsTest : public QObject {
     const auto added = home.run(arguments);
     QVERIFY2(added.err.empty(), added.err.c_str());
     QCOMPARE(added.status, 0);
+    // Done says nothing, as every command that changes the game: not even the archiver's lines.
+    QCOMPARE(added.out, std::string());
     QCOMPARE(readFile(home.game / "Data/Cars/ELGT/car.viv"), testsupport::makeCarFile("packaged"));
     QCOMPARE(readFile(home.game / "Data/Cars/ELGT/id.txt"), fullName.toStdString() + "\r\n");
     QVERIFY(!fs::exists(home.dir.path() / "tmp/pitwrightzipa.zip"));
@@ -183,6 +202,11 @@ class CommandsTest : public QObject {
                                       << "Unable to add car. Make sure the information given is correct.\n"
                                          "The code name must be exactly 4 characters long.";
     QTest::newRow("not a car file") << QStringList{"add", "wall.qfs", "--code", "ELIS"} << "";
+    // The archiver's own words are the cause; nothing else of what it prints shows.
+    QTest::newRow("package the archiver cannot read")
+        << QStringList{"add", "broken.zip", "--code", "BRKN"}
+        << "Error while downloading  -- pitwrightzipa.zip cannot be read: Truncated ZIP file header. "
+           "It is not a zip file or it is damaged; download it again.";
     QTest::newRow("no such car") << QStringList{"remove", "F355", "ZZZZ"}
                                  << "Unable to remove car.\nThere is no car ZZZZ; \"pitwright list\" lists the installed cars.";
     QTest::newRow("no such group") << QStringList{"use-group", "Rally"}
@@ -204,23 +228,28 @@ class CommandsTest : public QObject {
     QVERIFY(!fs::exists(home.trash()));
   }
 
+  // A usage error names the command, what is wrong, and where the options are told.
   void usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("add without --code") << QStringList{"add", "elise.viv"};
-    QTest::newRow("add without a file") << QStringList{"add", "--code", "ELIS"};
-    QTest::newRow("remove without a car") << QStringList{"remove"};
-    QTest::newRow("unknown option") << QStringList{"list", "--all"};
-    QTest::newRow("use-group without a name") << QStringList{"use-group"};
-    QTest::newRow("two group names") << QStringList{"use-group", "A", "B"};
+    QTest::addColumn<QString>("error");
+    QTest::newRow("add without --code") << QStringList{"add", "elise.viv"} << "pitwright add: Give the car's code name with --code.";
+    QTest::newRow("add without a file") << QStringList{"add", "--code", "ELIS"} << "pitwright add: Missing arguments.";
+    QTest::newRow("remove without a car") << QStringList{"remove"} << "pitwright remove: Missing arguments.";
+    QTest::newRow("unknown option") << QStringList{"list", "--all"} << "pitwright list: Unknown option 'all'.";
+    QTest::newRow("use-group without a name") << QStringList{"use-group"} << "pitwright use-group: Missing arguments.";
+    QTest::newRow("two group names") << QStringList{"use-group", "A", "B"} << "pitwright use-group: Too many arguments.";
   }
   void usageErrors() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
     const Home home;
     std::vector<std::string> words;
     for (const QString& word : arguments) words.push_back(word.toStdString());
     const auto wrong = home.run(words);
     QCOMPARE(wrong.status, 2);
-    QVERIFY2(wrong.err.find("--help") != std::string::npos, wrong.err.c_str());
+    const QString help = QString("Run \"pitwright %1 --help\" to see its options.").arg(arguments.first());
+    QCOMPARE(QString::fromStdString(wrong.err), error + "\n" + help + "\n");
+    QCOMPARE(wrong.out, std::string());
     QCOMPARE(home.cars(), (Lines{"F355", "NSX1"}));
   }
 
@@ -251,7 +280,7 @@ class CommandsTest : public QObject {
     const fs::path bottles = home.dir.path() / "data/bottles/bottles";
     const fs::path one = testsupport::makePrefixAt(bottles / "NFS", testsupport::hiveWithGameKey(kInstallPath));
     const fs::path two = testsupport::makePrefixAt(bottles / "NFS2", testsupport::hiveWithGameKey(kInstallPath));
-    const auto refused = testsupport::runProcess(PITWRIGHT_PROGRAM, {"list"}, home.files());
+    const auto refused = testsupport::runProcess(program(), {"list"}, home.files());
     QCOMPARE(refused.status, 1);
     const Lines lines = testsupport::linesOf(refused.err);
     QCOMPARE(lines.size(), std::size_t(3));
@@ -259,17 +288,17 @@ class CommandsTest : public QObject {
     QCOMPARE(sortedLines(lines[1] + "\n" + lines[2]), (Lines{"  " + one.string(), "  " + two.string()}));
     // WINEPREFIX names one as --prefix does.
     const ScopedEnv named("WINEPREFIX", home.prefix.string());
-    QCOMPARE(testsupport::runProcess(PITWRIGHT_PROGRAM, {"list"}, home.files()).status, 0);
+    QCOMPARE(testsupport::runProcess(program(), {"list"}, home.files()).status, 0);
   }
 
   // A file named like a command is opened with a path; --help tells the commands.
   void helpNamesTheCommands() {
-    const auto help = testsupport::runProcess(PITWRIGHT_PROGRAM, {"--help"}, fs::current_path());
+    const auto help = testsupport::runProcess(program(), {"--help"}, fs::current_path());
     QCOMPARE(help.status, 0);
     for (const char* command : {"list", "add", "remove", "groups", "use-group", "./list"}) {
       QVERIFY2(help.out.find(command) != std::string::npos, command);
     }
-    const auto addHelp = testsupport::runProcess(PITWRIGHT_PROGRAM, {"add", "--help"}, fs::current_path());
+    const auto addHelp = testsupport::runProcess(program(), {"add", "--help"}, fs::current_path());
     QCOMPARE(addHelp.status, 0);
     QVERIFY2(addHelp.out.find("--code") != std::string::npos, addHelp.out.c_str());
   }

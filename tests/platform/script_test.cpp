@@ -192,6 +192,21 @@ TEST_F(ScriptTest, ErrorOutputIsKeptBounded) {
   EXPECT_NE(errors.find("\nPKZIP25: first words\nxxx"), std::string::npos) << errors.substr(0, 200);
 }
 
+// What the programs and the script's own lines print goes nowhere, as cmd's output goes to NUL:
+// the program's output holds only its own words.
+TEST_F(ScriptTest, OutputGoesNowhere) {
+  testsupport::writeFile(temp / "PKZIP25.EXE", "#!/bin/sh\necho 'Extracting: car.viv'\necho ran > '" + record.string() + "'\n");
+  fs::permissions(temp / "PKZIP25.EXE", fs::perms::owner_all);
+  testsupport::writeFile(temp / "EXEC.BAT", "ECHO Unpacking\r\nECHO\r\nCD\r\nCD " + temp.string() + "\r\npkzip25 -extract x.zip\r\n");
+  testing::internal::CaptureStdout();
+  const auto run = platform::runScript((temp / "EXEC.BAT").string(), start.string());
+  const bool ended = run && run->wait(30s);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(recorded(), std::vector<std::string>{"ran"});
+  EXPECT_EQ(printed, "");
+}
+
 // Whether a process is gone: a zombie no one reaps counts as gone.
 bool gone(pid_t pid) {
   const std::string stat = testsupport::readFile("/proc/" + std::to_string(pid) + "/stat");
