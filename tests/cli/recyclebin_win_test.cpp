@@ -14,7 +14,7 @@
 
 #include "platform/filesystem.h"
 #include "support/tempdir.h"
-#include "ui/trash.h"
+#include "ui/cars/trash.h"
 
 namespace {
 
