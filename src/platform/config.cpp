@@ -27,7 +27,7 @@ const std::map<std::string, std::string Config::*>& keys() {
       {"localservername", &Config::localservername},
       {"adaddress", &Config::adaddress},       {"authormail", &Config::authormail},
       {"wine", &Config::wine},                 {"prefix", &Config::prefix},
-      {"ads", &Config::ads},
+      {"ads", &Config::ads},                   {"language", &Config::language},
   };
   return known;
 }

@@ -38,6 +38,8 @@ struct Config {
   std::string prefix;
   // Whether the player wants the advertisement banner: "0" hides it (View > Advertisements).
   std::string ads = "1";
+  // The language the player chose for the program ("de", "pt_BR"); empty follows the system's.
+  std::string language;
 
   // Settings files that are there but were not read, each with why: their settings keep the
   // values before them.

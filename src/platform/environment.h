@@ -1,6 +1,7 @@
 #pragma once
-// The program's surroundings: temporary folder, own folder, version.
+// The program's surroundings: temporary folder, own folder, version, the system's languages.
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -42,5 +43,13 @@ std::string virtualStoreFolder(const std::string& path);
 // Whether starting the program again as administrator may give it rights it lacks now: on
 // Windows while it runs without them; never elsewhere.
 bool mayRunAsAdministrator();
+
+// The languages the player's system asks for, most wanted first, as the system spells them
+// ("de_DE.UTF-8", "pt-BR"). On POSIX as gettext reads them: the locale of messages is the first
+// of LC_ALL, LC_MESSAGES and LANG that is set, and nothing set is the C locale. A C or POSIX
+// locale (C.UTF-8 too) asks for the untranslated program and gives just its name. Otherwise
+// LANGUAGE's colon-separated list when it names any, else the locale. On Windows the user's
+// preferred UI languages, else the user's default UI language. Empty when none is known.
+std::vector<std::string> systemLanguages();
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/environment.h"
 #include "platform/filesystem.h"
@@ -70,5 +72,30 @@ Version programVersion() { return {PITWRIGHT_VERSION_MAJOR, PITWRIGHT_VERSION_MI
 std::string virtualStoreFolder(const std::string&) { return {}; }
 
 bool mayRunAsAdministrator() { return false; }
+
+std::vector<std::string> systemLanguages() {
+  std::string locale;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) {
+      locale = value;
+      break;
+    }
+  }
+  // Nothing set is the C locale too: that is what setlocale gives a program then.
+  const std::string_view name = locale.empty() ? std::string_view("C") : std::string_view(locale);
+  if (name == "C" || name == "POSIX" || name.starts_with("C.")) return {std::string(name)};
+  std::vector<std::string> languages;
+  if (const char* list = std::getenv("LANGUAGE")) {
+    const std::string_view names(list);
+    for (std::size_t start = 0; start <= names.size();) {
+      const std::size_t end = std::min(names.find(':', start), names.size());
+      if (end > start) languages.emplace_back(names.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  // gettext tries the locale only when LANGUAGE names nothing.
+  if (languages.empty()) languages.push_back(locale);
+  return languages;
+}
 
 }  // namespace platform

@@ -205,6 +205,26 @@ std::string virtualStoreFolder(const std::string& path) {
   return {};
 }
 
+std::vector<std::string> systemLanguages() {
+  std::vector<std::string> languages;
+  ULONG count = 0;
+  ULONG size = 0;
+  // A list of names, each ended by a zero, the list by another.
+  if (GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) && size > 0) {
+    std::wstring names(size, L'\0');
+    if (GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) {
+      for (const wchar_t* name = names.c_str(); *name; name += wcslen(name) + 1) languages.push_back(win::narrow(name));
+    }
+  }
+  if (languages.empty()) {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) > 0) {
+      languages.push_back(win::narrow(name));
+    }
+  }
+  return languages;
+}
+
 bool mayRunAsAdministrator() {
   HANDLE token = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;

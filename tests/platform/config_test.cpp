@@ -26,7 +26,8 @@ Fields fields(const platform::Config& config) {
           {"racingsite", config.racingsite},     {"localserver", config.localserver},
           {"localservername", config.localservername},
           {"adaddress", config.adaddress},       {"authormail", config.authormail},
-          {"wine", config.wine},                 {"prefix", config.prefix}};
+          {"wine", config.wine},                 {"prefix", config.prefix},
+          {"language", config.language}};
 }
 
 Fields defaultsWith(const Fields& overrides) {
@@ -66,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"WineRunner", "wine=/opt/lutris/runners/wine/bin/wine\n",
                 {{"wine", "/opt/lutris/runners/wine/bin/wine"}}},
         IniCase{"RememberedPrefix", "prefix=/home/player/Games/nfs\n", {{"prefix", "/home/player/Games/nfs"}}},
+        IniCase{"ChosenLanguage", "language = pt_BR\r\n", {{"language", "pt_BR"}}},
         IniCase{"EmptyFile", "", {}},
         // A caption of megabytes would cost seconds when the menu opens: its line is passed over.
         IniCase{"OverlongLinePassedOver",

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "core/language.h"
+
 // Resources of a static library are registered by hand, once, outside any namespace.
 static void loadResources() { Q_INIT_RESOURCE(pitwright); }
 
@@ -46,11 +48,15 @@ QPixmap sportsCar() {
   return png(":/car/sportscar.png");
 }
 
-QString helpText(const char* topic) {
+QString helpText(const char* topic, std::string_view language) {
   ensureLoaded();
-  QFile file(QString(":/help/%1.html").arg(topic));
+  // English is written first and stands where a translation is missing.
+  QFile file(QString(":/help/%1/%2.html").arg(QString::fromUtf8(language.data(), language.size()), topic));
+  if (language == core::kEnglish || !file.exists()) file.setFileName(QString(":/help/%1.html").arg(topic));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }
+
+QString helpText(const char* topic) { return helpText(topic, core::chosenLanguage()); }
 
 }  // namespace ui

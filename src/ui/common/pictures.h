@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <string_view>
+
 namespace ui {
 
 // A PNG picture, read as one. Qt's readers, left to guess, first ask every image plugin
@@ -21,7 +23,10 @@ QIcon roadSign(int index);
 // The 180 x 120 picture of the silver sports car in the About window's hidden panel.
 QPixmap sportsCar();
 
-// A help topic's fixed formatted text (HTML): "downloading" or "groups".
+// A help topic's fixed formatted text (HTML): "downloading" or "groups", in `language` (a code
+// of core::kLanguages) or, where that page is missing, in English; without one, in the chosen
+// language.
+QString helpText(const char* topic, std::string_view language);
 QString helpText(const char* topic);
 
 }  // namespace ui
