@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries (Qt 6, libarchive) come from dpkg-shlibdeps; the font is the one the windows'
-# captions are laid out and checked with when MS Sans Serif is missing.
+# captions are laid out and checked with when MS Sans Serif is missing; Qt's own catalogues put
+# its buttons and file pickers in the player's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 # Wine starts the game; xdg-open opens the web and mail addresses.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, xdg-utils")
 include(CPack)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,12 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"NothingSetIsC", unset, unset, unset, "pl", {"C"}}),
     [](const auto& info) { return std::string(info.param.name); });
 #else
-// Windows gives the user's UI languages by their tags; Wine's follows the locale it was started
-// in, which scripts/wine-tests sets to C.UTF-8: US English.
+// Windows gives the user's UI languages by their tags. Wine's follows the locale it was started
+// in: scripts/wine-tests starts this suite in C.UTF-8, US English, and this test once more in
+// another locale, with PITWRIGHT_UI_LANGUAGE naming the tag Wine gives for it.
 TEST(SystemLanguages, AreTheUsersUiLanguages) {
+  const char* expected = std::getenv("PITWRIGHT_UI_LANGUAGE");
   const std::vector<std::string> languages = platform::systemLanguages();
   ASSERT_FALSE(languages.empty());
-  EXPECT_EQ(languages.front(), "en-US");
+  EXPECT_EQ(languages.front(), expected && *expected ? expected : "en-US");
 }
 #endif
 
