@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/config.h"
+#include "platform/environment.h"
 #include "platform/scopedenv.h"
 #include "support/tempdir.h"
 
