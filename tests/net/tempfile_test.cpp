@@ -30,6 +30,9 @@ TEST_F(TempFile, ReplacesWhatStoodThereFromItsFirstByte) {
 }
 
 TEST_F(TempFile, ALinkIsReplacedAndWhatItPointsToStaysUntouched) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no links to make: mingw's std::filesystem makes none, nor does Wine";
+#endif
   const fs::path outside = elsewhere.path() / "precious.txt";
   writeFile(outside, "keep me");
   fs::create_symlink(outside, temp.path() / "pitwrighta.gif");

@@ -201,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
 class ServedSite : public testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "the demo's site server is a Python program of the POSIX side";
+#endif
     makeCars(root.path() / "cars");
     server.setProgram("python3");
     server.setArguments({QString(PITWRIGHT_SOURCE_DIR) + "/demo/serve-site", QString::fromStdString(site().string())});

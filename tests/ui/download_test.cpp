@@ -728,6 +728,9 @@ class DownloadTest : public QObject {
 
   // The demo car site, served as scripts/run serves it, its packages slowed down: every car installs.
   void theDemoSitesCarsInstall() {
+#ifdef _WIN32
+    QSKIP("the demo's site server is a Python program of the POSIX side");
+#endif
     Game game;
     QVERIFY(game.loaded);
     testsupport::TempDir siteFolder;
