@@ -4,11 +4,13 @@
 #include "net/package.h"
 
 #include <gtest/gtest.h>
+#ifdef __linux__
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -102,12 +104,14 @@ TEST_F(PackageTest, EachInstallationHasANewPrivateFolderInTemp) {
   EXPECT_NE(here(), other);
   for (const fs::path& made : {here(), other}) {
     EXPECT_EQ(made.parent_path(), temp);
+    EXPECT_EQ(testsupport::entryNames(made), std::vector<std::string>{});
+#ifdef __linux__
     struct stat info;
     ASSERT_EQ(::lstat(made.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_uid, ::geteuid());
     EXPECT_EQ(info.st_mode & 07777, 0700u);
-    EXPECT_EQ(testsupport::entryNames(made), std::vector<std::string>{});
+#endif
   }
 }
 
@@ -189,6 +193,9 @@ TEST_F(PackageTest, TheFolderGoesWholeAndNothingElse) {
 // Links in the folder, to files and folders outside, go as links; a read-only file and a folder
 // in it go too. Nothing outside is touched.
 TEST_F(PackageTest, RemovalNeverFollowsALinkOut) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no links to make: mingw's std::filesystem makes none, nor does Wine";
+#endif
   testsupport::makeTree(root.path(), {{"outside/folder/inner.txt", "inner"}});
   fs::create_symlink(root.path() / "outside" / "keep.txt", here() / "car.viv");
   fs::create_directory_symlink(root.path() / "outside" / "folder", here() / "folder-link");
@@ -209,6 +216,9 @@ TEST_F(PackageTest, RemovalNeverFollowsALinkOut) {
 
 // A link put in the folder's own place goes as a link; what it names stays.
 TEST_F(PackageTest, ALinkInTheFoldersPlaceGoesAsALink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no links to make: mingw's std::filesystem makes none, nor does Wine";
+#endif
   const fs::path place = here();
   fs::remove(place);
   fs::create_directory_symlink(root.path() / "outside", place);
@@ -235,8 +245,12 @@ TEST_F(PackageTest, HostilePackageWritesNothingOutsideOrOverTheInstallationsFile
   EXPECT_EQ(testsupport::readFile(here() / "EXEC.BAT"), script());
   EXPECT_EQ(testsupport::readFile(here() / "pitwrightzipa.zip"), package);
   EXPECT_EQ(testsupport::readFile(here() / "PKZIP25.EXE"), testsupport::readFile(kArchiver));
-  EXPECT_EQ(testsupport::entryNames(here()), (std::vector<std::string>{"EXEC.BAT", "PKZIP25.EXE", "abs", "car.viv",
-                                                                       "notes.txt", "pitwrightzipa.zip", "x"}));
+  std::vector<std::string> kept{"EXEC.BAT", "PKZIP25.EXE", "abs", "car.viv", "notes.txt", "pitwrightzipa.zip", "x"};
+#ifdef _WIN32
+  // There the absolute path names a drive, which the archiver refuses whole, as "C:\x".
+  std::erase(kept, "abs");
+#endif
+  EXPECT_EQ(testsupport::entryNames(here()), kept);
 }
 
 // Without the archiver nothing runs, and the user hears why.
@@ -254,6 +268,9 @@ TEST_F(PackageTest, WithoutTheArchiverNothingIsUnpacked) {
 // The archiver of the program's folder runs, never a file that turns up in the folder as
 // "pkzip25".
 TEST_F(PackageTest, ArchiverRunsFromTheProgramsFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "cmd.exe finds pkzip25 in the folder first: on Windows the program's own copy there is what runs";
+#endif
   std::string reason;
   ASSERT_EQ(copy(testsupport::makeZip({{"car.viv", "VIV"}}), reason), net::PackageCopy::Copied) << reason;
   // A program folder whose archiver is a copy of the real one under the same name.
@@ -279,6 +296,9 @@ TEST_F(PackageTest, ArchiverRunsFromTheProgramsFolder) {
 
 // A TEMP mounted noexec, as /tmp often is: the archiver still runs (from the program's folder).
 TEST_F(PackageTest, NoExecTempStillUnpacks) {
+#ifndef __linux__
+  GTEST_SKIP() << "a noexec tmpfs is a Linux mount";
+#else
   folder.reset();
   if (::mount("tmpfs", temp.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=8m,mode=0700") != 0) {
     GTEST_SKIP() << "a tmpfs cannot be mounted here (it needs root, or CAP_SYS_ADMIN)";
@@ -290,6 +310,7 @@ TEST_F(PackageTest, NoExecTempStillUnpacks) {
   EXPECT_EQ(fs::status(here() / "PKZIP25.EXE").permissions(), fs::status(kArchiver).permissions());
   folder.reset();
   ::umount2(temp.c_str(), MNT_DETACH);
+#endif
 }
 
 struct ProblemCase {
@@ -368,6 +389,9 @@ TEST_F(PackageTest, ThePackageFileStopsAtItsBound) {
 
 // The package file is always a new one: nothing already there is opened.
 TEST_F(PackageTest, ThePackageFileIsNeverOneAlreadyThere) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no links to make: mingw's std::filesystem makes none, nor does Wine";
+#endif
   fs::create_symlink(root.path() / "outside" / "keep.txt", here() / "pitwrightzipa.zip");
   net::PackageFile file(*folder);
   EXPECT_FALSE(file.create());
@@ -422,19 +446,26 @@ INSTANTIATE_TEST_SUITE_P(
                  net::PackageCopy::NotSaved, "the package is larger than"},
         CopyCase{"Missing", [](const fs::path& at) { return at / "gone.zip"; }, 1000, net::PackageCopy::Unreadable,
                  ""},
-        CopyCase{"AFolder", [](const fs::path& at) { return at; }, 1000, net::PackageCopy::Unreadable, ""},
+        CopyCase{"AFolder", [](const fs::path& at) { return at; }, 1000, net::PackageCopy::Unreadable, ""}
+#ifdef __linux__
         // A pipe nobody writes to would never end.
+        ,
         CopyCase{"APipe",
                  [](const fs::path& at) {
                    ::mkfifo((at / "pipe.zip").c_str(), 0600);
                    return at / "pipe.zip";
                  },
-                 1000, net::PackageCopy::Unreadable, ""}),
+                 1000, net::PackageCopy::Unreadable, ""}
+#endif
+        ),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills up mid-write, in a child whose file size limit plays the full disk: the
 // copy says so, and its folder goes with nothing left in TEMP.
 TEST_F(PackageTest, CopyCutShortSaysWhyAndLeavesNothing) {
+#ifndef __linux__
+  GTEST_SKIP() << "a full disk is played by RLIMIT_FSIZE in a forked child, which Windows has not";
+#else
   const fs::path source = fileOf(downloads.path() / "car.zip", 1 << 20);
   const fs::path reasonFile = root.path() / "reason.txt";
   folder.reset();
@@ -462,6 +493,7 @@ TEST_F(PackageTest, CopyCutShortSaysWhyAndLeavesNothing) {
   EXPECT_NE(testsupport::readFile(reasonFile).find("File too large"), std::string::npos)
       << testsupport::readFile(reasonFile);
   EXPECT_EQ(testsupport::snapshot(temp), before);
+#endif
 }
 
 }  // namespace

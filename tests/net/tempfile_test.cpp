@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/scopedenv.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -15,9 +16,8 @@ using testsupport::writeFile;
 
 class TempFile : public testing::Test {
  protected:
-  TempFile() { ::setenv("TEMP", temp.path().c_str(), 1); }
-  ~TempFile() override { ::unsetenv("TEMP"); }
   testsupport::TempDir temp;
+  platformtest::ScopedEnv tempVariable{"TEMP", temp.path().string()};
   testsupport::TempDir elsewhere;
 };
 
@@ -30,6 +30,9 @@ TEST_F(TempFile, ReplacesWhatStoodThereFromItsFirstByte) {
 }
 
 TEST_F(TempFile, ALinkIsReplacedAndWhatItPointsToStaysUntouched) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no links to make: mingw's std::filesystem makes none, nor does Wine";
+#endif
   const fs::path outside = elsewhere.path() / "precious.txt";
   writeFile(outside, "keep me");
   fs::create_symlink(outside, temp.path() / "pitwrighta.gif");

@@ -7,6 +7,7 @@
 
 #include "check.h"
 #include "extract.h"
+#include "platform/scopedenv.h"
 #include "support/carfile.h"
 #include "support/run.h"
 #include "support/snapshot.h"
@@ -25,8 +26,9 @@ const fs::path kTool = PITWRIGHT_SITE_TOOL;
 // The tool writes and shows names in the ANSI code page of the Wine prefix: here one without a
 // registry, whose code page is 1252.
 class PrefixWithoutRegistry : public testing::Environment {
-  void SetUp() override { setenv("WINEPREFIX", prefix.path().c_str(), 1); }
+  void SetUp() override { winePrefix.emplace("WINEPREFIX", prefix.path().string()); }
   testsupport::TempDir prefix;
+  std::optional<platformtest::ScopedEnv> winePrefix;
 };
 testing::Environment* const kPrefix = testing::AddGlobalTestEnvironment(new PrefixWithoutRegistry);
 const std::string kBase = "http://127.0.0.1:8080/nfs";
@@ -111,9 +113,10 @@ TEST(SiteBuild, SameCarsGiveByteIdenticalSitesInAnyTimeZone) {
   ASSERT_EQ(runProcess(kTool, {"build", "cars", "one", "--base-url", kBase}, root.path()).status, 0);
   // Other file times and another time zone change nothing.
   fs::last_write_time(root.path() / "cars" / "NSX1" / "car.viv", fs::file_time_type::clock::now() - std::chrono::hours(1000));
-  setenv("TZ", "Asia/Kolkata", 1);
-  ASSERT_EQ(runProcess(kTool, {"build", "cars", "two", "--base-url", kBase}, root.path()).status, 0);
-  unsetenv("TZ");
+  {
+    const platformtest::ScopedEnv zone("TZ", "Asia/Kolkata");
+    ASSERT_EQ(runProcess(kTool, {"build", "cars", "two", "--base-url", kBase}, root.path()).status, 0);
+  }
   const auto one = testsupport::snapshot(root.path() / "one");
   EXPECT_EQ(one.size(), 9u);
   EXPECT_EQ(one, testsupport::snapshot(root.path() / "two"));
@@ -198,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
 class ServedSite : public testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "the demo's site server is a Python program of the POSIX side";
+#endif
     makeCars(root.path() / "cars");
     server.setProgram("python3");
     server.setArguments({QString(PITWRIGHT_SOURCE_DIR) + "/demo/serve-site", QString::fromStdString(site().string())});

@@ -1,6 +1,10 @@
 #include "support/httpserver.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <sys/socket.h>
+#endif
 
 #include <QHostAddress>
 #include <QPointer>
@@ -76,7 +80,12 @@ void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
   if (reply.end == HttpReply::End::Reset) {
     // Lingering for no time makes close() send a reset instead of an orderly end.
     const linger now{1, 0};
+#ifdef _WIN32
+    ::setsockopt(static_cast<SOCKET>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                 reinterpret_cast<const char*>(&now), sizeof now);
+#else
     ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+#endif
     socket->abort();
     return;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Folders and files the program may not change, for the tests of what it then does (POSIX).
+// Folders and files the program may not change, for the tests of what it then does.
 #include <filesystem>
 #include <memory>
 

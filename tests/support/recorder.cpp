@@ -5,12 +5,31 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/scopedenv.h"
+
 namespace testsupport {
 
 namespace fs = std::filesystem;
 
-Recorder::Recorder(const std::string& program) : program_(program) {
-  const fs::path script = dir_.path() / program;
+namespace {
+
+#ifdef _WIN32
+constexpr char kPathSeparator = ';';
+
+// A batch file, found on PATH as `program` through PATHEXT.
+void writeStandIn(const fs::path& folder, const std::string& program) {
+  writeFile(folder / (program + ".cmd"),
+            "@echo off\r\n"
+            "(for %%a in (%*) do @echo %%~a) > \"%~dp0" + program + ".log.tmp\"\r\n"
+            "echo WINEPREFIX=%WINEPREFIX%>> \"%~dp0" + program + ".log.tmp\"\r\n"
+            "echo CWD=%CD%>> \"%~dp0" + program + ".log.tmp\"\r\n"
+            "move /y \"%~dp0" + program + ".log.tmp\" \"%~dp0" + program + ".log\" > nul\r\n");
+}
+#else
+constexpr char kPathSeparator = ':';
+
+void writeStandIn(const fs::path& folder, const std::string& program) {
+  const fs::path script = folder / program;
   // Written to a temporary name and renamed, so a reader never sees half a record.
   writeFile(script,
             "#!/bin/sh\n"
@@ -20,12 +39,18 @@ Recorder::Recorder(const std::string& program) : program_(program) {
             "printf 'CWD=%s\\n' \"$(pwd -P)\" >> \"$out.tmp\"\n"
             "mv \"$out.tmp\" \"$out\"\n");
   fs::permissions(script, fs::perms::owner_all);
+}
+#endif
+
+}  // namespace
+
+Recorder::Recorder(const std::string& program) : program_(program) {
+  writeStandIn(dir_.path(), program);
   const char* path = std::getenv("PATH");
-  oldPath_ = path ? path : "";
-  setenv("PATH", (dir_.path().string() + ":" + oldPath_).c_str(), 1);
+  path_.emplace("PATH", dir_.path().string() + kPathSeparator + (path ? path : ""));
 }
 
-Recorder::~Recorder() { setenv("PATH", oldPath_.c_str(), 1); }
+Recorder::~Recorder() = default;
 
 bool Recorder::called() const { return fs::exists(dir_.path() / (program_ + ".log")); }
 
@@ -37,7 +62,10 @@ std::optional<std::vector<std::string>> Recorder::waitForCall() const {
   }
   std::vector<std::string> lines;
   std::istringstream in(readFile(dir_.path() / (program_ + ".log")));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
   return lines;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scopedenv.h"
 #include "support/tempdir.h"
 
 namespace testsupport {
@@ -25,7 +26,7 @@ class Recorder {
  private:
   TempDir dir_;
   std::string program_;
-  std::string oldPath_;
+  std::optional<platformtest::ScopedEnv> path_;
 };
 
 }  // namespace testsupport

@@ -1,7 +1,8 @@
 // Prints registry values as readRegValue gives them, one line each, so that the Windows build
 // (advapi32, under Wine) and the POSIX build (the prefix's hive files) can be compared.
 // write:NAME=TEXT stores a value through writeRegValue, for the other build to read;
-// options:MODE|ADDRESS|PORT|SCREEN|DOWNLOAD stores the Options dialog's five values (saveOptions).
+// options:MODE|ADDRESS|PORT|SCREEN|DOWNLOAD stores the Options dialog's five values (saveOptions);
+// loadOptions prints them as the program reads them back (loadOptions), in the same form.
 //   regread HKLM|HKCU SUBKEY native:NAME|wow32:NAME|gameInstallPath|write:NAME=TEXT|options:... ...
 // Texts are UTF-8; control characters come out as \xNN, so that any difference shows.
 #include <cstdio>
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
       text = platform::writeRegValue(root, subkey, label.substr(6, equals - 6), label.substr(equals + 1)) ? "stored"
                                                                                                           : "failed";
       label.resize(equals);
+    } else if (label == "loadOptions") {
+      const core::Options options = core::loadOptions();
+      text = std::to_string(options.mode) + "|" + options.proxyAddress + "|" + options.proxyPort + "|" +
+             std::to_string(options.screenTimeout) + "|" + std::to_string(options.downloadTimeout);
     } else if (label.starts_with("options:")) {
       std::vector<std::string> fields{""};
       for (char c : label.substr(8)) {

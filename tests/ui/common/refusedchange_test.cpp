@@ -122,7 +122,7 @@ class RefusedChangeTest : public QObject {
                          {"Data/CAR1/Traffic/", ""}});
     makeTree(game.dir.path() / "down", {{"elise.viv", testsupport::makeCarFile("elise")}});
     testsupport::Unwritable unwritable(game.game / locked.toStdString());
-    if (!unwritable.ok()) QSKIP("the file system does not take the immutable attribute");
+    if (!unwritable.ok()) QSKIP("nothing here refuses a change (no immutable attribute, or Windows)");
     const auto before = testsupport::snapshot(game.game);
     const auto asked = uitest::answerQuestions(QMessageBox::Yes);
 

@@ -39,6 +39,9 @@ class CarSiteTest : public QObject {
 
  private slots:
   void initTestCase() {
+#ifdef _WIN32
+    QSKIP("the demo's site server is a Python program of the POSIX side");
+#endif
     // Names written in code page 1252, the one of a prefix without a registry.
     qputenv("WINEPREFIX", QByteArray::fromStdString((root.path() / "no-prefix").string()));
     makeTree(root.path() / "cars", {{"elise/car.viv", testsupport::makeCarFile("elise")},

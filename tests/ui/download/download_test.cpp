@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#ifdef __linux__
 #include <sys/mount.h>
+#endif
 
 #include <cmath>
 #include <random>
@@ -702,6 +704,9 @@ class DownloadTest : public QObject {
 
   // A TEMP that takes no folder (here mounted read-only): the download stops and says why.
   void aPackageThatCannotBeSavedStops() {
+#ifndef __linux__
+    QSKIP("a TEMP that takes no folder is played by a read-only bind mount, which Linux alone has");
+#else
     Game game;
     QVERIFY(game.loaded);
     QPointer<ui::DownloadWindow> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
@@ -718,10 +723,14 @@ class DownloadTest : public QObject {
     QVERIFY(!game.program.isVisible());
     QCOMPARE(leftInTemp(), std::vector<std::string>{});
     window->unload();
+#endif
   }
 
   // The demo car site, served as scripts/run serves it, its packages slowed down: every car installs.
   void theDemoSitesCarsInstall() {
+#ifdef _WIN32
+    QSKIP("the demo's site server is a Python program of the POSIX side");
+#endif
     Game game;
     QVERIFY(game.loaded);
     testsupport::TempDir siteFolder;

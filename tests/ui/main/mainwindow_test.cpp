@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <fstream>
 
@@ -23,7 +25,9 @@
 #include "modal.h"
 #include "captions.h"
 #include "platform/config.h"
+#ifndef _WIN32
 #include "platform/fakewineserver.h"
+#endif
 #include "platform/scopedenv.h"
 #include "platform/wineprefix.h"
 #include "platform/wineserver.h"
@@ -201,6 +205,8 @@ class MainTest : public QObject {
     QCOMPARE(window.carNameBox->text(), QString("ab12"));
   }
 
+#ifndef _WIN32
+  // The game's key as the hive files of a Wine prefix hold it: the POSIX build reads those.
   void startupOnRealPrefixMatchesFolderCase() {
     const fs::path fixture = fs::path(PITWRIGHT_FIXTURES) / "wine8-prefix" / "system.reg";
     QVERIFY2(fs::exists(fixture), "the Wine fixtures must be in tests/fixtures");
@@ -273,6 +279,8 @@ class MainTest : public QObject {
     // under a window on screen, with it.
     QCOMPARE(shownMeanwhile, (QStringList{"errx"}));
   }
+
+#endif
 
   void startupWithUnwritableGroupsFileSaysNothing_data() {
     QTest::addColumn<bool>("withoutData");
@@ -411,6 +419,9 @@ class MainTest : public QObject {
     QFETCH(QString, entry);
     QFETCH(QString, dialog);
     QFETCH(QString, address);
+#ifdef _WIN32
+    if (!address.isEmpty()) QSKIP("on Windows a link opens through the shell, which no test can stand in for");
+#endif
     GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "v"}});
     testsupport::Recorder opener("xdg-open");
@@ -446,6 +457,9 @@ class MainTest : public QObject {
     }
   }
   void aLinkNothingOpensIsShown() {
+#ifdef _WIN32
+    QSKIP("on Windows a link opens through the shell, which no test can stand in for");
+#else
     QFETCH(QString, opener);
     QFETCH(QString, from);
     GamePrefix game;
@@ -493,8 +507,11 @@ class MainTest : public QObject {
       QCOMPARE(text.contains("xdg-utils"), opener == "none");
     }
     if (opener != "none") QCOMPARE(readFile(bin.path() / "asked"), address + "\n");
+#endif
   }
 
+#ifndef _WIN32
+  // Starting the game through wine and watching its wine server are the POSIX build's.
   void loadGameStartsItThroughWineAndMinimises() {
     GamePrefix game;
     testsupport::writeFile(game.game / "nfshs.exe", "MZ");
@@ -714,6 +731,7 @@ class MainTest : public QObject {
     QVERIFY(window.isVisible());
   }
 
+#endif
   // A fixed border: the client area and the menu bar, no resizing, no maximise button; the
   // outer frame is centred on the screen.
   void windowHasAFixedSizeAndStandsCentred() {

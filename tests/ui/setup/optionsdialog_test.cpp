@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 
@@ -24,7 +26,11 @@
 #include "ui/download/downloadwindow.h"
 #include "ui/common/look.h"
 #include "platform/registry.h"
+#ifdef _WIN32
+#include "support/winregistry.h"
+#else
 #include "platform/wineserver.h"
+#endif
 #include "ui/main/mainwindow.h"
 #include "ui/common/messages.h"
 #include "ui/setup/optionsdialog.h"
@@ -40,6 +46,21 @@ QString hexLine(const char* name, std::u16string_view text) {
   return line + bytes.join(',');
 }
 
+#ifdef _WIN32
+// The program's own values as Wine's user.reg would show them, in the order stored.
+QStringList storedOptions(const std::filesystem::path&) {
+  QStringList values;
+  for (const auto& [name, data] : testsupport::programSettings()) {
+    QStringList bytes;
+    for (unsigned char byte : data) bytes << QString("%1").arg(byte, 2, 16, QChar('0'));
+    values << QString("\"%1\"=hex(1):").arg(QString::fromStdString(name)) + bytes.join(',');
+  }
+  return values;
+}
+
+// What the program has stored: its own key's values.
+QString storedSettings(const std::filesystem::path& prefix) { return storedOptions(prefix).join('\n'); }
+#else
 // The value lines of the program's own key in user.reg, in the order stored.
 QStringList storedOptions(const std::filesystem::path& prefix) {
   const QString hive = QString::fromStdString(testsupport::readFile(prefix / "user.reg"));
@@ -52,6 +73,12 @@ QStringList storedOptions(const std::filesystem::path& prefix) {
   }
   return values;
 }
+
+// What the program has stored: the prefix's user.reg, whole.
+QString storedSettings(const std::filesystem::path& prefix) {
+  return QString::fromStdString(testsupport::readFile(prefix / "user.reg"));
+}
+#endif
 
 }  // namespace
 
@@ -159,7 +186,7 @@ class SettingsTest : public QObject {
   void anyNonNumberStopsWithError() {
     QFETCH(QString, screen);
     QFETCH(QString, download);
-    const std::string before = testsupport::readFile(game->prefix / "user.reg");
+    const QString before = storedSettings(game->prefix);
     ui::OptionsDialog dialog(nullptr);
     dialog.show();
     dialog.proxyOption->click();
@@ -176,7 +203,7 @@ class SettingsTest : public QObject {
     QVERIFY(dialog.proxyOption->isChecked());
     QCOMPARE(dialog.addressBox->text(), QString("px.lan"));
     QCOMPARE(dialog.screenshotTimeoutBox->text(), screen);
-    QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
+    QCOMPARE(storedSettings(game->prefix), before);
   }
 
   // Values OK refuses with a message of their own, before anything is stored.
@@ -211,7 +238,7 @@ class SettingsTest : public QObject {
     QFETCH(QString, screen);
     QFETCH(QString, download);
     QFETCH(QString, message);
-    const std::string before = testsupport::readFile(game->prefix / "user.reg");
+    const QString before = storedSettings(game->prefix);
     ui::OptionsDialog dialog(nullptr);
     dialog.show();
     QRadioButton* options[] = {dialog.systemProxyOption, dialog.directOption, dialog.proxyOption};
@@ -227,7 +254,7 @@ class SettingsTest : public QObject {
     QCOMPARE(dialog.addressBox->text(), address);
     QCOMPARE(dialog.portBox->text(), port);
     QCOMPARE(dialog.screenshotTimeoutBox->text(), screen);
-    QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
+    QCOMPARE(storedSettings(game->prefix), before);
   }
 
   void acceptedProxyAddresses_data() {
@@ -383,6 +410,9 @@ class SettingsTest : public QObject {
     QTest::newRow("the prefix's wine server runs") << true;
   }
   void refusedSaveShowsAMessage() {
+#ifdef _WIN32
+    QSKIP("a read-only user.reg and a running wine server refuse a save to the POSIX build only");
+#else
     QFETCH(bool, serverRuns);
     namespace fs = std::filesystem;
     const fs::path hive = game->prefix / "user.reg";
@@ -416,6 +446,7 @@ class SettingsTest : public QObject {
     QCOMPARE(*asked, QStringList{ui::messages::kOptionsNotSaved});
     QVERIFY(dialog.isVisible());
     QCOMPARE(testsupport::readFile(hive), before);
+#endif
   }
 
   void cancelAndCloseBoxStoreNothing_data() {
@@ -425,7 +456,7 @@ class SettingsTest : public QObject {
   }
   void cancelAndCloseBoxStoreNothing() {
     QFETCH(bool, closeBox);
-    const std::string before = testsupport::readFile(game->prefix / "user.reg");
+    const QString before = storedSettings(game->prefix);
     auto answered = uitest::answerDialog<ui::OptionsDialog>([&](ui::OptionsDialog* dialog) {
       dialog->screenshotTimeoutBox->setText("abc");
       auto error = uitest::answerMessageBoxes();
@@ -441,7 +472,7 @@ class SettingsTest : public QObject {
     ui::OptionsDialog dialog(nullptr);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(*answered, 1);
-    QCOMPARE(testsupport::readFile(game->prefix / "user.reg"), before);
+    QCOMPARE(storedSettings(game->prefix), before);
   }
 
   // Enter in a box presses OK, which saves; on a button it presses that button.
