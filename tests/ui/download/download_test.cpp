@@ -120,6 +120,23 @@ std::shared_ptr<AddCarSeen> answerAddCar(ui::MainWindow& program, const QString&
 // The game of a Wine prefix with its main window loaded and shown.
 using Game = uitest::Program;
 
+// Presses Close as the unpacking starts: the progress area hides just before it.
+struct CloseWhileUnpacking : QObject {
+  explicit CloseWhileUnpacking(ui::DownloadWindow* window) : window(window) {
+    uitest::find<QFrame>(window, "Frame3")->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !tried) {
+      tried = true;
+      QTimer::singleShot(0, window, [this] { refused = !window->unload(); });
+    }
+    return false;
+  }
+  QPointer<ui::DownloadWindow> window;
+  bool tried = false;
+  bool refused = false;
+};
+
 constexpr int kRoadTime = 30000;  // ms for a whole download, unpacking included, on a busy machine
 
 }  // namespace
@@ -572,26 +589,46 @@ class DownloadTest : public QObject {
     QVERIFY(!game.program.waitingAddCar());
   }
 
+  // Close pressed while a package unpacks, and that unpacking fails: the window stays, and the
+  // next car it unpacks opens the Add Car dialog at once, as any car does.
+  void aCloseDuringAFailedUnpackingLeavesNoLaterCarUnseen() {
+    Game game;
+    QVERIFY(game.loaded);
+    const QByteArray shot = site.url("/shot.gif").toLatin1();
+    site.route("/pitwright/i.d", "No Car\r\n" + shot + "\r\n" + site.url("/empty.zip").toLatin1() + "\r\nLotus Elise\r\n" +
+                                     shot + "\r\n" + site.url("/car.zip").toLatin1() + "\r\n");
+    site.route("/shot.gif", uitest::kGif);
+    site.route("/empty.zip", served(testsupport::makeZip({{"readme.txt", "no car in here"}})));
+    site.route("/car.zip", served(testsupport::makeZip({{"car.viv", carFile()}})));
+    QPointer<ui::DownloadWindow> window = game.program.loadsite(site.url());
+    QVERIFY(uitest::settle(window));
+    CloseWhileUnpacking closer(window);
+    auto messages = uitest::answerMessageBoxes();
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!messages->isEmpty(), kRoadTime);
+    QVERIFY(closer.tried);
+    QCOMPARE(*messages, QStringList{QString(ui::messages::kDownloadError) + ui::messages::kPackageHoldsNoCar});
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+
+    auto* list = uitest::find<QAbstractItemView>(window, "lstCars");
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QVERIFY(uitest::settle(window));
+    auto seen = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QCOMPARE(seen->opened(), 1);
+    QCOMPARE(seen->carName, QString("Lotus Elise"));
+    QVERIFY(!game.program.waitingAddCar());
+    QCOMPARE(game.installed("ELI1"), carFile());
+  }
+
   void closingWhileTheArchiverRunsWaitsForIt() {
     Game game;
     QVERIFY(game.loaded);
     QPointer<ui::DownloadWindow> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
     QVERIFY(window);
-    // The progress area hides just before the unpacking starts; the close comes during it.
-    struct CloseWhenHidden : QObject {
-      QPointer<ui::DownloadWindow> window;
-      bool tried = false;
-      bool refused = false;
-      bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide && !tried) {
-          tried = true;
-          QTimer::singleShot(0, window, [this] { refused = !window->unload(); });
-        }
-        return false;
-      }
-    } closer;
-    closer.window = window;
-    window->progressArea->installEventFilter(&closer);
+    CloseWhileUnpacking closer(window);
     auto seen = answerAddCar(game.program, "ELI1");
     QTest::mouseClick(window->downloadButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
