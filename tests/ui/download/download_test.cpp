@@ -574,12 +574,12 @@ class DownloadTest : public QObject {
     QVERIFY(window);
     QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
 
-    auto seen = answerAddCar(game.program, "ELI1");
     window->close();
     QPointer<QMessageBox> question = window->findChild<QMessageBox*>();
     QVERIFY(question);
     QCOMPARE(question->text(), QString(ui::messages::kStillDownloading));
     QTRY_VERIFY_WITH_TIMEOUT(!question, kRoadTime);
+    auto seen = answerAddCar(game.program, "ELI1");
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
     QCOMPARE(seen->opened(), 1);
     QCOMPARE(seen->carName, QString("Lotus Elise"));
