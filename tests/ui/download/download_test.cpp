@@ -537,9 +537,10 @@ class DownloadTest : public QObject {
     slow.delayMs = 800;
     QPointer<ui::DownloadWindow> window = openSite(game.program, slow);
     QVERIFY(window);
+    const qsizetype asked = site.requests().count("/car.zip");
     QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
     QVERIFY(uitest::find<net::HttpTransfer>(window, "Inet2")->stillExecuting());
-    QTRY_VERIFY(site.requests().contains("/car.zip"));  // the server has the request
+    QTRY_VERIFY(site.requests().count("/car.zip") > asked);  // the server has the request
 
     auto seen = answerAddCar(game.program, "ELI1");
     const qsizetype abandonedBefore = site.abandoned().size();
