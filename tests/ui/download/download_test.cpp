@@ -579,9 +579,12 @@ class DownloadTest : public QObject {
     QPointer<QMessageBox> question = window->findChild<QMessageBox*>();
     QVERIFY(question);
     QCOMPARE(question->text(), QString(ui::messages::kStillDownloading));
-    QTRY_VERIFY_WITH_TIMEOUT(!question, kRoadTime);
-    auto seen = answerAddCar(game.program, "ELI1");
+    // The Add Car dialog is answered from the moment the question goes, by itself.
+    std::shared_ptr<AddCarSeen> seen;
+    connect(question, &QObject::destroyed, this, [&] { seen = answerAddCar(game.program, "ELI1"); });
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QVERIFY(!question);
+    QVERIFY(seen);
     QCOMPARE(seen->opened(), 1);
     QCOMPARE(seen->carName, QString("Lotus Elise"));
     QVERIFY(seen->locked);
