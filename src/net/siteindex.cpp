@@ -26,9 +26,10 @@ bool parseSiteIndex(std::string_view bytes, const std::function<void(SiteLine, s
   return true;
 }
 
-SiteIndex parseSiteIndex(std::string_view bytes) {
-  SiteIndex index;
-  // One pass to count the lines spares the lists their regrowth on large sites.
+namespace {
+
+// One pass to count the lines spares the lists their regrowth on large sites.
+std::size_t records(std::string_view bytes) {
   std::size_t lines = 0;
   const char* at = bytes.data();
   const char* const end = at + bytes.size();
@@ -36,9 +37,17 @@ SiteIndex parseSiteIndex(std::string_view bytes) {
     ++lines;
     ++at;
   }
-  index.names.reserve(lines / 3 + 1);
-  index.screenshots.reserve(lines / 3 + 1);
-  index.packages.reserve(lines / 3 + 1);
+  return lines / 3 + 1;
+}
+
+}  // namespace
+
+SiteIndex parseSiteIndex(std::string_view bytes) {
+  SiteIndex index;
+  const std::size_t cars = records(bytes);
+  index.names.reserve(cars);
+  index.screenshots.reserve(cars);
+  index.packages.reserve(cars);
   index.complete = parseSiteIndex(bytes, [&index](SiteLine role, std::string_view text) {
     switch (role) {
       case SiteLine::Name: index.names.emplace_back(text); break;
@@ -47,6 +56,19 @@ SiteIndex parseSiteIndex(std::string_view bytes) {
     }
   });
   return index;
+}
+
+SiteCars listSiteCars(std::string_view bytes) {
+  SiteCars list;
+  list.cars.reserve(records(bytes));
+  const char* const start = bytes.data();
+  list.complete = parseSiteIndex(bytes, [&list, start](SiteLine role, std::string_view text) {
+    const IndexLine line{static_cast<std::uint32_t>(text.data() - start), static_cast<std::uint32_t>(text.size())};
+    if (role == SiteLine::Name) list.cars.push_back({line, {}, {}});
+    if (role == SiteLine::Screenshot) list.cars.back().screenshot = line;
+    if (role == SiteLine::Package) list.cars.back().package = line;
+  });
+  return list;
 }
 
 }  // namespace net

@@ -63,6 +63,26 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
 
+// The cars listed in place read as the three lists do; a line the index left out reads empty.
+TEST_P(SiteIndexParse, ListsTheCarsInPlace) {
+  const IndexCase& c = GetParam();
+  const net::SiteCars list = net::listSiteCars(c.bytes);
+  EXPECT_EQ(list.complete, c.complete);
+  Lines names, screenshots, packages;
+  for (const net::SiteCar& car : list.cars) {
+    names.emplace_back(net::lineIn(c.bytes, car.name));
+    screenshots.emplace_back(net::lineIn(c.bytes, car.screenshot));
+    packages.emplace_back(net::lineIn(c.bytes, car.package));
+  }
+  const auto padded = [&names](Lines lines) {
+    lines.resize(names.size());
+    return lines;
+  };
+  EXPECT_EQ(names, c.names);
+  EXPECT_EQ(screenshots, padded(c.screenshots));
+  EXPECT_EQ(packages, padded(c.packages));
+}
+
 TEST(SiteIndexLines, ComeInOrderAndStopWhereTheDataEndsInsideALine) {
   std::vector<std::pair<net::SiteLine, std::string>> seen;
   const bool complete = net::parseSiteIndex("A\r\nB\r\nC\r\nD\r\nunfinished", [&](net::SiteLine role, std::string_view line) {

@@ -44,14 +44,27 @@ void HttpServer::route(const QByteArray& path, const QByteArray& body) {
 
 void HttpServer::stop() {
   listener->close();
-  for (QTcpSocket* socket : findChildren<QTcpSocket*>()) socket->abort();
+  for (QTcpSocket* socket : findChildren<QTcpSocket*>()) {
+    socket->setProperty("finished", true);
+    socket->abort();
+  }
+}
+
+void HttpServer::finish(QTcpSocket* socket) {
+  socket->setProperty("finished", true);
+  socket->disconnectFromHost();
 }
 
 void HttpServer::accept() {
   while (QTcpSocket* socket = listener->nextPendingConnection()) {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+      if (socket->property("target").isValid() && !socket->property("finished").toBool()) {
+        dropped << socket->property("target").toByteArray();
+      }
+      socket->deleteLater();
+    });
   }
 }
 
@@ -64,6 +77,7 @@ void HttpServer::read(QTcpSocket* socket) {
   const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
   const QByteArray target = requestLine.value(1);
   received << target;
+  socket->setProperty("target", target);
   const HttpReply reply = routes.value(target, notFound());
   if (reply.delayMs <= 0) {
     answer(socket, reply);
@@ -86,6 +100,7 @@ void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
 #else
     ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
 #endif
+    socket->setProperty("finished", true);
     socket->abort();
     return;
   }
@@ -105,7 +120,7 @@ void HttpServer::answer(QTcpSocket* socket, const HttpReply& reply) {
   const QByteArray body = reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter) : reply.body;
   if (reply.pieceBytes <= 0) {
     socket->write(out + body);
-    socket->disconnectFromHost();
+    finish(socket);
     return;
   }
   socket->write(out);
@@ -121,7 +136,7 @@ void HttpServer::stream(QTcpSocket* socket, const QByteArray& piece) {
       socket->write(piece);
       *sent += piece.size();
     }
-    if (*sent >= kMost) socket->disconnectFromHost();
+    if (*sent >= kMost) finish(socket);
   };
   connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
   topUp();
@@ -132,7 +147,7 @@ void HttpServer::trickle(QPointer<QTcpSocket> socket, const QByteArray& body, qs
   socket->write(body.mid(from, reply.pieceBytes));
   from += reply.pieceBytes;
   if (from >= body.size()) {
-    socket->disconnectFromHost();
+    finish(socket);
     return;
   }
   QTimer::singleShot(reply.pieceGapMs, socket, [this, socket, body, from, reply] { trickle(socket, body, from, reply); });

@@ -56,6 +56,9 @@ class HttpServer : public QObject {
 
   // The request targets received so far, in order, as the request line wrote them.
   const QList<QByteArray>& requests() const { return received; }
+  // The request targets whose client closed the connection before the whole answer was handed
+  // to it (a fetch the client cancelled), in the order they went.
+  const QList<QByteArray>& abandoned() const { return dropped; }
 
   // Stops listening and drops every connection: the server is gone from then on.
   void stop();
@@ -66,10 +69,13 @@ class HttpServer : public QObject {
   void answer(QTcpSocket* socket, const HttpReply& reply);
   void trickle(QPointer<QTcpSocket> socket, const QByteArray& body, qsizetype from, const HttpReply& reply);
   void stream(QTcpSocket* socket, const QByteArray& piece);
+  // The server's own end of a connection, which is no client going away.
+  static void finish(QTcpSocket* socket);
 
   QTcpServer* listener;
   QMap<QByteArray, HttpReply> routes;
   QList<QByteArray> received;
+  QList<QByteArray> dropped;
 };
 
 }  // namespace testsupport

@@ -1,11 +1,15 @@
 #pragma once
 // Finding the download window and waiting for it: its fetches run while the test's event loop does.
+#include <QAbstractButton>
+#include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QtTest>
 
 #include "pictures.h"
 #include "support/httpserver.h"
 #include "ui/download/downloadwindow.h"
+#include "ui/download/sitecarlist.h"
 #include "widgets.h"
 
 namespace uitest {
@@ -17,6 +21,34 @@ inline ui::DownloadWindow* shownDownloadWindow() { return shownWidget<ui::Downlo
 // after `ms`.
 inline bool settle(const QPointer<ui::DownloadWindow>& window, int ms = 20000) {
   return QTest::qWaitFor([&] { return !window || window->stage() == ui::DownloadWindow::Stage::Browsing; }, ms);
+}
+
+// Selects the car in `row` of the window's list, as a click does.
+inline void selectCar(QWidget* window, int row) {
+  auto* list = find<QListView>(window, "lstCars");
+  list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+// What the window holds of each listed car in `role` (ui::SiteCarList::ScreenshotRole or
+// PackageRole), in the list's order.
+inline QStringList carData(QWidget* window, int role) {
+  const QAbstractItemModel* cars = find<QListView>(window, "lstCars")->model();
+  QStringList data;
+  for (int row = 0; row < cars->rowCount(); ++row) data << cars->index(row, 0).data(role).toString();
+  return data;
+}
+
+// Answers the close question the window has open with `answer`; returns its text, empty when no
+// question was open.
+inline QString answerCloseQuestion(QWidget* window, QMessageBox::StandardButton answer) {
+  // An answered box goes at the next turn of the event loop: the open one is the one shown.
+  for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
+    if (!box->isVisible() || box->windowModality() != Qt::WindowModal) continue;
+    const QString text = box->text();
+    box->button(answer)->click();
+    return text;
+  }
+  return {};
 }
 
 // A car site listing one car, Elise, with pictures.h's GIF as its screenshot at "/shot"; its

@@ -112,9 +112,16 @@ constexpr const char* kBoxTitle = "Pitwright";
 
 // The box is its owner's child, so it must not live on the stack: an owner that goes while the
 // box waits (a download that ends under its question unloads the window) takes the box along.
-QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& question) {
-  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, question.title, question.text, question.buttons, owner);
+namespace {
+QMessageBox* questionBox(QWidget* owner, const Question& question) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, question.title, question.text, question.buttons, owner);
   box->setDefaultButton(question.preset);
+  return box;
+}
+}  // namespace
+
+QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& question) {
+  QPointer<QMessageBox> box = questionBox(owner, question);
   const auto chosen = static_cast<QMessageBox::StandardButton>(box->exec());
   if (!box) return QMessageBox::NoButton;
   delete box;
@@ -123,6 +130,14 @@ QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& questio
 
 void showMessage(QWidget* owner, const QString& text) {
   answerQuestion(owner, {kBoxTitle, text, QMessageBox::Ok, QMessageBox::Ok});
+}
+
+QMessageBox* openYesNo(QWidget* owner, const QString& text) {
+  QMessageBox* box = questionBox(owner, {kBoxTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  box->open();
+  return box;
 }
 
 bool askYesNo(QWidget* owner, const QString& text, bool yesByDefault) {

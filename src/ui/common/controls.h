@@ -97,6 +97,10 @@ QMessageBox::StandardButton showQuestion(QWidget* owner, const Question& questio
 // answers and read what was asked, without a window to find.
 using QuestionAnswerer = std::function<QMessageBox::StandardButton(QWidget* owner, const Question& question)>;
 inline QuestionAnswerer answerQuestion = showQuestion;
+// A question with Yes and No (Enter presses Yes), window-modal over `owner` and not waited for:
+// the caller takes the answer from the box's finished(int). The box deletes itself once
+// answered, and goes with its owner.
+QMessageBox* openYesNo(QWidget* owner, const QString& text);
 
 // Moves a window, not yet shown, to the middle of the screen that `reference` stands on.
 void centreOnScreen(QWidget* window, const QWidget* reference);

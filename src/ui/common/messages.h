@@ -167,6 +167,10 @@ inline constexpr const char* kScreenshotNotSaved = "The screenshot could not be 
 // Followed by what went wrong, or by why the package could not be saved.
 inline constexpr const char* kDownloadError = "Error while downloading  -- ";
 inline constexpr const char* kStillDownloading = "Still downloading, are you sure you want to cancel?";
+// Close pressed while the package is unpacked.
+inline constexpr const char* kStillUnpacking =
+    "Still unpacking the car, are you sure you want to cancel its installation?\n\n"
+    "If not, this window closes once the car is unpacked, and Add Car opens with it the next time you choose it.";
 // After kDownloadError: the archiver did not end in its time, or ended without a car file or a word.
 inline constexpr const char* kUnpackingTimedOut = "the package could not be unpacked in time";
 inline constexpr const char* kPackageHoldsNoCar = "the package holds no car.viv";

@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,13 +14,13 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <utility>
 
 #include "net/bounds.h"
 #include "net/httptransfer.h"
 #include "net/package.h"
 #include "net/siteindex.h"
 #include "net/tempfile.h"
-#include "platform/ansi.h"
 #include "platform/environment.h"
 #include "ui/banner/adbanner.h"
 #include "ui/download/statuspopup.h"
@@ -30,6 +30,7 @@
 #include "ui/common/look.h"
 #include "ui/common/messages.h"
 #include "ui/setup/optionsdialog.h"
+#include "ui/download/sitecarlist.h"
 #include "ui/download/unpacking.h"
 
 namespace ui {
@@ -39,11 +40,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kScreenshotFile = "pitwrighta.gif";
-
-// The site index holds text in the ANSI code page, as Windows tools write it.
-QString siteText(std::string_view bytes) {
-  return QString::fromStdString(platform::ansiToUtf8(std::string(bytes)));
-}
 
 QFrame* borderlessFrame(QWidget* parent, const char* name) {
   auto* frame = new QFrame(parent);
@@ -81,13 +77,6 @@ QString duration(std::int64_t seconds) {
   return QString::number(seconds / 3600) + ":" + pad(seconds / 60 % 60) + ":" + pad(seconds % 60);
 }
 
-QListWidget* hiddenList(QWidget* parent, const char* name) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(name);
-  list->hide();
-  return list;
-}
-
 }  // namespace
 
 DownloadWindow::DownloadWindow(QWidget* standIn, AdBanner* banner) : QWidget(nullptr), standIn(standIn), banner(banner) {
@@ -121,8 +110,14 @@ void DownloadWindow::createControls() {
 
   carsCaption = whiteLabel(carArea, "Label3", "Cars available at site for download :");
   place(carsCaption, 120, 480, 4080, 255);
-  carList = new QListWidget(carArea);
+  carList = new QListView(carArea);
   carList->setObjectName("lstCars");
+  // Every row is one line of the same font: the view lays out a site of millions of cars
+  // without asking each row for its size.
+  carList->setUniformItemSizes(true);
+  carList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cars = new SiteCarList(carList);
+  carList->setModel(cars);
   QPalette list = carList->palette();
   list.setColor(QPalette::Base, kGrey);
   list.setColor(QPalette::Text, Qt::white);
@@ -140,9 +135,6 @@ void DownloadWindow::createControls() {
   edge.setColor(QPalette::WindowText, Qt::black);
   screenshot->setPalette(edge);
   place(screenshot, 4320, 780, 2295, 1815);
-
-  screenshotAddresses = hiddenList(carArea, "lstimg");
-  packageAddresses = hiddenList(carArea, "lstdl");
 
   // The progress area, hidden until a package download starts. It takes the list's place, so
   // that the site, the car's name and its screenshot stay in view while it downloads.
@@ -202,12 +194,12 @@ void DownloadWindow::connectEvents() {
   connect(escape, &QShortcut::activated, closeButton, &QPushButton::click);
   // A selection, not the current row: the list makes its first row current when it takes the
   // focus, which is no choice of the user's.
-  connect(carList, &QListWidget::itemSelectionChanged, this, &DownloadWindow::carSelected);
+  connect(carList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DownloadWindow::carSelected);
   connect(siteTransfer, &net::HttpTransfer::stateChanged, this, &DownloadWindow::showSiteState);
   connect(siteTransfer, &net::HttpTransfer::finished, this, &DownloadWindow::siteFetchFinished);
   connect(downloadButton, &QPushButton::clicked, this, &DownloadWindow::downloadCar);
   // Enter or a double-click on a car downloads it, as the button does when it can.
-  connect(carList, &QListWidget::itemDoubleClicked, downloadButton, &QPushButton::click);
+  connect(carList, &QListView::doubleClicked, downloadButton, &QPushButton::click);
   carList->installEventFilter(this);
   connect(packageTransfer, &net::HttpTransfer::stateChanged, this, &DownloadWindow::packageStateChanged);
   connect(packageTransfer, &net::HttpTransfer::progress, this, &DownloadWindow::showPackageProgress);
@@ -216,7 +208,6 @@ void DownloadWindow::connectEvents() {
 }
 
 void DownloadWindow::open(const QString& site) {
-  closing = false;
   standIn->hide();
   centreOnScreen(this, standIn);
   // The banner leaves the hidden window it stood under for this one.
@@ -259,20 +250,11 @@ void DownloadWindow::indexArrived(bool ok) {
   if (siteTransfer->statusCode() < 200 || siteTransfer->statusCode() >= 300) {
     return connectionFailed(siteTransfer->whatHappened());
   }
-  const QByteArray bytes = siteTransfer->takeBody();
-  const bool complete = net::parseSiteIndex(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-      [this](net::SiteLine role, std::string_view line) {
-        QListWidget* list = role == net::SiteLine::Name         ? carList
-                            : role == net::SiteLine::Screenshot ? screenshotAddresses
-                                                                : packageAddresses;
-        list->addItem(siteText(line));
-      });
-  if (!complete) return connectionFailed(messages::kIndexCutShort);
+  if (!cars->read(siteTransfer->takeBody())) return connectionFailed(messages::kIndexCutShort);
   downloadButton->setEnabled(true);
-  if (carList->count() == 0) return connectionFailed(messages::kIndexEmpty);
+  if (cars->rowCount() == 0) return connectionFailed(messages::kIndexEmpty);
   // The selection fetches the first car's screenshot.
-  carList->setCurrentRow(0);
+  carList->setCurrentIndex(cars->index(0));
 }
 
 void DownloadWindow::connectionFailed(const QString& what) {
@@ -280,13 +262,17 @@ void DownloadWindow::connectionFailed(const QString& what) {
   hideStatus();
 }
 
+int DownloadWindow::selectedCar() const {
+  const QModelIndexList selected = carList->selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
 void DownloadWindow::carSelected() {
-  const auto selected = carList->selectedItems();
-  if (selected.isEmpty() || now == Stage::FetchingIndex) return;
+  const int row = selectedCar();
+  if (row < 0 || (now != Stage::Browsing && now != Stage::FetchingScreenshot)) return;
   // A fetch still on its way for an earlier selection gives way to this one.
   if (now == Stage::FetchingScreenshot) siteTransfer->cancel();
-  const int row = carList->row(selected.first());
-  const QString address = row < screenshotAddresses->count() ? screenshotAddresses->item(row)->text() : QString();
+  const QString address = cars->screenshot(row);
   siteTransfer->setBodyLimit(net::bounds::kScreenshotBytes);
   now = Stage::FetchingScreenshot;
   if (!siteTransfer->openUrl(address)) {
@@ -350,9 +336,9 @@ bool DownloadWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DownloadWindow::downloadCar() {
-  const auto selected = carList->selectedItems();
-  const int row = selected.isEmpty() ? -1 : carList->row(selected.first());
-  const QString address = row >= 0 && row < packageAddresses->count() ? packageAddresses->item(row)->text() : QString();
+  if (now != Stage::Browsing && now != Stage::FetchingScreenshot) return;
+  const int row = selectedCar();
+  const QString address = cars->package(row);
   // A screenshot still on its way is not wanted any more.
   if (now == Stage::FetchingScreenshot) {
     siteTransfer->cancel();
@@ -360,7 +346,7 @@ void DownloadWindow::downloadCar() {
   }
   carsCaption->hide();
   carList->hide();
-  progressCar->setText(row >= 0 ? carList->item(row)->text() : QString());
+  progressCar->setText(cars->name(row));
   downloadButton->setEnabled(false);
   progressAmount->setText("???" "/??? Completed");
   progressRate->clear();
@@ -426,6 +412,9 @@ void DownloadWindow::showRate(qint64 received, qint64 total) {
 }
 
 void DownloadWindow::packageFinished(bool ok) {
+  if (now != Stage::Downloading) return;
+  // The close question asked about a download that is over now: the installation goes on.
+  withdrawCloseQuestion();
   if (!ok) {
     const QString reason = packageTransfer->failure() == net::HttpTransfer::Failure::TooLarge
                                ? QString::fromStdString(net::packageTooLarge(net::bounds::kPackageBytes))
@@ -436,12 +425,6 @@ void DownloadWindow::packageFinished(bool ok) {
   closePackage();
   if (!written) {
     return downloadFailed("the package could not be saved in " + QString::fromStdString(installFolder->path()));
-  }
-  // The close question asked about a download that is over now: the installation goes on.
-  if (asking) {
-    closing = false;
-    auto* question = findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly);
-    if (question) question->done(QMessageBox::No);
   }
   progressArea->hide();
   now = Stage::Unpacking;
@@ -462,6 +445,7 @@ void DownloadWindow::dropInstallation() {
 }
 
 void DownloadWindow::downloadFailed(const QString& reason) {
+  withdrawCloseQuestion();
   dropInstallation();
   now = Stage::Browsing;
   progressArea->hide();
@@ -472,23 +456,30 @@ void DownloadWindow::downloadFailed(const QString& reason) {
 }
 
 void DownloadWindow::unpackingFinished(bool ok, const QString& message) {
-  if (!ok) return downloadFailed(message);
+  // A close question still open was never answered: the unpacking is over, and the window goes
+  // on as if Close had not been pressed.
+  withdrawCloseQuestion();
+  if (!ok) {
+    const bool leaving = now == Stage::UnpackingThenClosing;
+    downloadFailed(message);
+    if (leaving) closeDown();
+    return;
+  }
   // Out of the unpacking's signal: the Add Car dialog waits for the user.
   QTimer::singleShot(0, this, &DownloadWindow::install);
 }
 
 void DownloadWindow::install() {
+  if (now != Stage::Unpacking && now != Stage::UnpackingThenClosing) return;
+  // Closed while it unpacked: the car waits for the receiver's next Add Car command.
+  const Install when = now == Stage::UnpackingThenClosing ? InstallLater : InstallNow;
   hide();
   standIn->show();
   placeBannerUnderStandIn();
-  const auto selected = carList->selectedItems();
-  // Installed by the receiver now, or kept for its next Add Car command when the window was
-  // closed while the car was unpacked.
-  emit carReady(selected.isEmpty() ? QString() : selected.first()->text(),
-                QString::fromStdString(net::unpackedCarFile(installFolder->path())), installFolder);
+  emit carReady(cars->name(selectedCar()), QString::fromStdString(net::unpackedCarFile(installFolder->path())),
+                installFolder, when);
   installFolder.reset();
-  now = Stage::Browsing;
-  unload();
+  closeDown();
 }
 
 void DownloadWindow::placeBannerUnderStandIn() {
@@ -498,47 +489,58 @@ void DownloadWindow::placeBannerUnderStandIn() {
 void DownloadWindow::openSiteInBrowser() { openLink(standIn, siteLink->text().toStdString()); }
 
 bool DownloadWindow::unload() {
-  if (unloaded) return true;
-  if (!closeDown()) return false;
-  hide();
-  deleteLater();
-  return true;
+  switch (now) {
+    case Stage::Closed: return true;
+    // Closes by itself once the car is handed over.
+    case Stage::UnpackingThenClosing: return false;
+    case Stage::Downloading:
+    case Stage::Unpacking:
+      if (!closeQuestion) askToClose();
+      return false;
+    default: closeDown(); return true;
+  }
 }
 
 void DownloadWindow::closeEvent(QCloseEvent* event) {
-  const bool leave = unloaded || closeDown();
-  if (leave) {
+  if (unload()) {
     event->accept();
-    deleteLater();
   } else {
     event->ignore();
   }
 }
 
-bool DownloadWindow::closeDown() {
-  if (asking) return false;
-  closing = true;
-  // A close asked for while the archiver runs waits for the end of the installation.
-  if (now == Stage::Unpacking) return false;
-  if (packageTransfer->stillExecuting()) {
-    asking = true;
-    const bool yes = askYesNo(this, messages::kStillDownloading);
-    asking = false;
-    // A download that ended while the question was open has answered it: it goes on.
-    if (!yes) {
-      closing = false;
-      return false;
-    }
-  }
-  unloaded = true;
-  now = Stage::Closing;
+void DownloadWindow::askToClose() {
+  closeQuestion = openYesNo(this, now == Stage::Downloading ? messages::kStillDownloading : messages::kStillUnpacking);
+  connect(closeQuestion, &QMessageBox::finished, this, &DownloadWindow::closeAnswered);
+}
+
+void DownloadWindow::closeAnswered(int button) {
+  closeQuestion = nullptr;
+  if (button == QMessageBox::Yes) return closeDown();
+  // No to the download's question: the window stays as it was. No to the unpacking's: it
+  // closes once the car is handed over.
+  if (now == Stage::Unpacking) now = Stage::UnpackingThenClosing;
+}
+
+void DownloadWindow::withdrawCloseQuestion() {
+  if (!closeQuestion) return;
+  closeQuestion->disconnect(this);
+  delete closeQuestion.data();
+}
+
+void DownloadWindow::closeDown() {
+  now = Stage::Closed;
+  withdrawCloseQuestion();
   siteTransfer->cancel();
   dropInstallation();
   hideStatus();
-  standIn->show();
-  standIn->activateWindow();
+  hide();
+  if (standIn) {
+    standIn->show();
+    standIn->activateWindow();
+  }
   emit closed();
-  return true;
+  deleteLater();
 }
 
 }  // namespace ui

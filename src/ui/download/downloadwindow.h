@@ -1,10 +1,8 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QSize>
 #include <QWidget>
 #include <memory>
-#include <string>
 
 #include "net/httptransfer.h"
 #include "net/package.h"
@@ -12,13 +10,14 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
+class QListView;
+class QMessageBox;
 class QPushButton;
-class QTimer;
 
 namespace ui {
 
 class LinkLabel;
+class SiteCarList;
 class Unpacking;
 class AdBanner;
 class Docking;
@@ -29,68 +28,52 @@ class Docking;
 class DownloadWindow : public QWidget {
   Q_OBJECT
  public:
-  // What the window is doing. Each step ends in a signal of a transfer or of the unpacking,
-  // which moves the window on; no handler waits for another.
-  enum class Stage { Browsing, FetchingIndex, FetchingScreenshot, Downloading, Unpacking, Closing };
+  // What the window is doing. Each step ends in a signal of a transfer, of the unpacking or of
+  // the close question, whose handler reads the stage to know what it ends; no handler waits.
+  enum class Stage {
+    Browsing,
+    FetchingIndex,
+    FetchingScreenshot,
+    Downloading,
+    Unpacking,
+    // Close was pressed while unpacking and the player let the unpacking finish: the car goes
+    // to the stand-in for later, and the window closes.
+    UnpackingThenClosing,
+    // The closing steps have run; the window goes at the next turn of the event loop.
+    Closed
+  };
+  // What the receiver of a car does with it: opens the Add Car dialog now, or keeps it, filled
+  // in, for its next Add Car command (the player closed the window while it unpacked).
+  enum Install { InstallNow, InstallLater };
+  Q_ENUM(Install)
 
   // `standIn`: the window this one stands in for, hidden while it is open and shown again when
-  // a car is handed over or the window closes; the window is deleted with it. `banner`: docked
-  // under this window while it is on screen, and placed under the stand-in again with a car.
+  // a car is handed over or the window closes. `banner`: docked under this window while it is
+  // on screen, and placed under the stand-in again with a car.
   DownloadWindow(QWidget* standIn, AdBanner* banner);
 
-  // Takes the stand-in's place on screen, on `site`, and starts reading the site's index. The
-  // window may already be gone when this returns.
+  // Takes the stand-in's place on screen, on `site`, and starts reading the site's index.
   void open(const QString& site);
 
-  // Starts fetching the index of the site shown in siteLink; the cars are listed when it is in.
+  // Starts fetching the index of the site shown in `lblURL`; the cars are listed when it is in.
   void fetchIndex();
 
   Stage stage() const { return now; }
 
-  // Runs the closing steps and unloads the window; false when the user chose to stay.
+  // As Close: runs the closing steps and schedules the window's deletion, or asks first while
+  // a package downloads or unpacks (the answer comes later). False when the window stays open
+  // for now.
   bool unload();
-
-  // Lives beyond the window: it is being closed.
-  static inline bool closing = false;
 
   // Keeps the banner under the window as it moves.
   Docking& bannerDocking() { return *docking; }
 
-  QFrame* carArea;
-  QLabel* siteCaption;
-  LinkLabel* siteLink;
-  QLabel* carsCaption;
-  QListWidget* carList;
-  QLabel* screenshotCaption;
-  QLabel* screenshot;
-  QListWidget* screenshotAddresses;
-  QListWidget* packageAddresses;
-  QFrame* buttonArea;
-  QPushButton* downloadButton;
-  QPushButton* closeButton;
-  QFrame* progressArea;
-  QLabel* progressCaption;
-  // The car that downloads, by the name the list gave it.
-  QLabel* progressCar;
-  QFrame* progressTrack;
-  QFrame* progressBar;
-  QLabel* progressAmount;
-  // The speed and the time left, once they can be told.
-  QLabel* progressRate;
-  QLabel* progressNote;
-  Docking* docking;
-  // The index and the screenshots.
-  net::HttpTransfer* siteTransfer;
-  // The car packages.
-  net::HttpTransfer* packageTransfer;
-
  signals:
   // A package is unpacked: `carFile` is the car file it held, `fullName` the name the site gives
   // the car; `folder` holds the file, and goes once nobody keeps it (keepFolderWith). The
-  // stand-in is back on screen by then. While `closing` the car is to wait for the
-  // next Add Car command; otherwise it is to be installed now, and the window closes once the
-  // receiver returns.
-  void carReady(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder);
+  // stand-in is back on screen by then, and the window closes once the receiver returns.
+  void carReady(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder,
+                ui::DownloadWindow::Install when);
   // The window has closed and the stand-in is back on screen.
   void closed();
 
@@ -103,11 +86,10 @@ class DownloadWindow : public QWidget {
   void createControls();
   void connectEvents();
 
-  // The closing steps; false when the window stays.
-  bool closeDown();
   void openSiteInBrowser();
   // A car selected: its screenshot is fetched.
   void carSelected();
+  int selectedCar() const;
   void showSiteState(net::HttpTransfer::State state);
   void siteFetchFinished(bool ok);
   void downloadCar();
@@ -128,16 +110,51 @@ class DownloadWindow : public QWidget {
   // Ends the transfer and the unpacking, and removes the installation's folder.
   void dropInstallation();
 
-  // One message for each failed fetch of siteTransfer: the road's own words, then what happened.
+  // Asks whether to stop the download or the unpacking and close; answered in closeAnswered.
+  void askToClose();
+  void closeAnswered(int button);
+  // Takes back a close question that the end of the download has answered.
+  void withdrawCloseQuestion();
+  // The closing steps: everything stopped, the stand-in back, the window deleted soon.
+  void closeDown();
+
+  // One message for each failed fetch of the index or a screenshot: its first line says which
+  // fetch failed (no connection to the site, or no screenshot), the second what happened.
   void connectionFailed(const QString& what);
   void screenshotFailed(const QString& what);
+
+  QFrame* carArea;
+  QLabel* siteCaption;
+  LinkLabel* siteLink;
+  QLabel* carsCaption;
+  QListView* carList;
+  SiteCarList* cars;
+  QLabel* screenshotCaption;
+  QLabel* screenshot;
+  QFrame* buttonArea;
+  QPushButton* downloadButton;
+  QPushButton* closeButton;
+  QFrame* progressArea;
+  QLabel* progressCaption;
+  // The car that downloads, by the name the list gave it.
+  QLabel* progressCar;
+  QFrame* progressTrack;
+  QFrame* progressBar;
+  QLabel* progressAmount;
+  // The speed and the time left, once they can be told.
+  QLabel* progressRate;
+  QLabel* progressNote;
+  Docking* docking;
+  // The index and the screenshots.
+  net::HttpTransfer* siteTransfer;
+  // The car packages.
+  net::HttpTransfer* packageTransfer;
+  // The close question while it waits for its answer.
+  QPointer<QMessageBox> closeQuestion;
 
   QPointer<QWidget> standIn;
   QPointer<AdBanner> banner;
   Stage now = Stage::Browsing;
-  bool unloaded = false;
-  // Set while the close question waits for its answer.
-  bool asking = false;
   Unpacking* unpacking;
   net::PackageFile* package = nullptr;
   QElapsedTimer downloadClock;

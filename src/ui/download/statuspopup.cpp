@@ -32,10 +32,12 @@ StatusPopup::StatusPopup(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::Frameles
   place(messageLabel, 720, 120, 2760, 480);
 }
 
+void StatusPopup::setMessage(const QString& message) { messageLabel->setText(message); }
+
 void showStatus(const QString& message, QWidget* owner) {
   if (popup && popup->parentWidget() != owner) delete popup.data();
   if (!popup) popup = new StatusPopup(owner);
-  popup->messageLabel->setText(message);
+  popup->setMessage(message);
   if (owner) centreOn(popup.data(), *owner);
   popup->show();
 }

@@ -12,8 +12,11 @@ class StatusPopup : public QFrame {
  public:
   explicit StatusPopup(QWidget* owner);
 
-  QLabel* icon;          // "Image1"
-  QLabel* messageLabel;  // "infomer"
+  void setMessage(const QString& message);
+
+ private:
+  QLabel* icon;
+  QLabel* messageLabel;
 };
 
 // Shows `message` in the popup, owned by and centred on `owner`, without waiting.

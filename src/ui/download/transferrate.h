@@ -1,6 +1,6 @@
 #pragma once
-// How fast a download comes in and how long it still needs, apart from the window so that it
-// can be followed by number.
+// How fast a download comes in and how long it still needs. Kept out of the window, so that a
+// test gives it times and byte counts of its own and checks the figures.
 #include <chrono>
 #include <cstdint>
 #include <deque>

@@ -699,9 +699,9 @@ QPointer<DownloadWindow> MainWindow::loadsite(const QString& site) {
 }
 
 void MainWindow::addDownloadedCar(const QString& fullName, const QString& carFile,
-                            std::shared_ptr<const net::InstallFolder> folder) {
+                                  std::shared_ptr<const net::InstallFolder> folder, DownloadWindow::Install when) {
   AddCarDialog* dialog = unpackedCarDialog(fullName, carFile, std::move(folder));
-  if (DownloadWindow::closing) {
+  if (when == DownloadWindow::InstallLater) {
     // The dialog waits, filled in, for the next Add Car command.
     setWaitingAddCar(dialog);
     return;

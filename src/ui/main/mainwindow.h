@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "ui/download/downloadwindow.h"
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -31,7 +33,6 @@ namespace ui {
 class AddCarDialog;
 class AdBanner;
 class Docking;
-class DownloadWindow;
 class PictureBox;
 class WindowlessImage;
 class WindowlessLabel;
@@ -210,7 +211,8 @@ class MainWindow : public QMainWindow {
 
   // A car the download window unpacked: installed through the prefilled Add Car dialog now, or,
   // when the window was closed while it unpacked, kept for the next Add Car command.
-  void addDownloadedCar(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder);
+  void addDownloadedCar(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder,
+                        DownloadWindow::Install when);
 
   // The logo's movement (bounce.h): direction letters and place inside the logo box, in twips.
   std::string bouncedir;

@@ -566,7 +566,7 @@ class AdvertTest : public QObject {
     clock.start();
     QPointer<ui::DownloadWindow> download = program.loadsite(site.url());
     QVERIFY(download);
-    QTRY_COMPARE_WITH_TIMEOUT(download->carList->count(), 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(uitest::find<QListView>(download, "lstCars")->model()->rowCount(), 1, 1000);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(ads.requests().back(), kAdPath);
     QVERIFY(banner.pictureTransfer->statusCode() == 0);  // the banner still waits for its server

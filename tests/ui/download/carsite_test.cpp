@@ -73,14 +73,14 @@ class CarSiteTest : public QObject {
     QPointer<ui::DownloadWindow> window = program.loadsite(address);
     QVERIFY(window);
     QVERIFY(uitest::settle(window));
-    QCOMPARE(uitest::listed(window->carList), (QStringList{"Lotus Elise GT1", "Citro\u00ebn SM", "Jaguar XJ220"}));
-    QVERIFY(window->downloadButton->isEnabled());
+    QCOMPARE(uitest::listed(uitest::find<QListView>(window, "lstCars")), (QStringList{"Lotus Elise GT1", "Citro\u00ebn SM", "Jaguar XJ220"}));
+    QVERIFY(uitest::find<QPushButton>(window, "cmdload")->isEnabled());
     // The site's own screenshot, and the blank one that stands in where a car folder had none.
     QList<QSize> shown;
-    for (int row = 0; row < window->carList->count(); ++row) {
-      window->carList->setCurrentRow(row);
+    for (int row = 0; row < uitest::find<QListView>(window, "lstCars")->model()->rowCount(); ++row) {
+      uitest::selectCar(window, row);
       QVERIFY(uitest::settle(window));
-      shown << window->screenshot->pixmap().size();
+      shown << uitest::find<QLabel>(window, "imgcar")->pixmap().size();
     }
     QCOMPARE(shown, (QList<QSize>{{2, 1}, {1, 1}, {1, 1}}));
     window->close();

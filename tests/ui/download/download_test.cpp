@@ -3,7 +3,7 @@
 // runner, and the Add Car dialog that puts the car into the game.
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -122,6 +122,30 @@ std::shared_ptr<AddCarSeen> answerAddCar(ui::MainWindow& program, const QString&
 // The game of a Wine prefix with its main window loaded and shown.
 using Game = uitest::Program;
 
+// Presses Close as the unpacking starts (the progress area hides just before it), and answers
+// the question that asks with `answer`, or leaves it open without one.
+struct CloseWhileUnpacking : QObject {
+  explicit CloseWhileUnpacking(ui::DownloadWindow* window, QMessageBox::StandardButton answer = QMessageBox::NoButton)
+      : window(window), answer(answer) {
+    uitest::find<QFrame>(window, "Frame3")->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !tried) {
+      tried = true;
+      QTimer::singleShot(0, window, [this] {
+        refused = !window->unload();
+        if (answer != QMessageBox::NoButton) asked = uitest::answerCloseQuestion(window, answer);
+      });
+    }
+    return false;
+  }
+  QPointer<ui::DownloadWindow> window;
+  QMessageBox::StandardButton answer;
+  bool tried = false;
+  bool refused = false;
+  QString asked;
+};
+
 constexpr int kRoadTime = 30000;  // ms for a whole download, unpacking included, on a busy machine
 
 }  // namespace
@@ -168,12 +192,12 @@ class DownloadTest : public QObject {
   QString failedDownload(Game& game, const QPointer<ui::DownloadWindow>& window, int ms = kRoadTime) {
     auto messages = uitest::answerMessageBoxes();
     auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
     if (!QTest::qWaitFor([&] { return !messages->isEmpty(); }, ms)) return "no message";
     QTest::qWait(100);
     if (messages->size() != 1) return "more than one message: " + messages->join(" | ");
-    if (!window || !window->isVisible() || !window->carList->isVisible() || window->progressArea->isVisible() ||
-        !window->downloadButton->isEnabled() || window->carList->currentRow() != 0 ||
+    if (!window || !window->isVisible() || !uitest::find<QListView>(window, "lstCars")->isVisible() || uitest::find<QFrame>(window, "Frame3")->isVisible() ||
+        !uitest::find<QPushButton>(window, "cmdload")->isEnabled() || uitest::find<QListView>(window, "lstCars")->currentIndex().row() != 0 ||
         window->stage() != ui::DownloadWindow::Stage::Browsing) {
       return "the list view did not come back";
     }
@@ -186,7 +210,6 @@ class DownloadTest : public QObject {
     fs::remove_all(scratch.path());
     testsupport::makeTree(scratch.path(), {{"temp/", ""}, {"outside/keep.txt", "keep"}});
     qputenv("TEMP", QByteArray::fromStdString(temp().string()));
-    ui::DownloadWindow::closing = false;
   }
 
   void theWholeRoadPutsTheCarIntoTheGame() {
@@ -198,11 +221,11 @@ class DownloadTest : public QObject {
     const std::string package = testsupport::makeZip({{"car.viv", car}, {"readme.txt", "Lotus Elise GT1\r\n"}});
     QPointer<ui::DownloadWindow> window = openSite(game.program, served(package));
     QVERIFY(window);
-    QCOMPARE(uitest::listed(window->carList), QStringList{"Lotus Elise"});
+    QCOMPARE(uitest::listed(uitest::find<QListView>(window, "lstCars")), QStringList{"Lotus Elise"});
     QTRY_VERIFY(game.program.advertBanner() && game.program.advertBanner()->isVisible());
 
     auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
 
     QCOMPARE(seen->opened(), 1);
@@ -264,7 +287,7 @@ class DownloadTest : public QObject {
     QSignalSpy closed(window.data(), &ui::DownloadWindow::closed);
     window->open(site.url());
     QVERIFY(uitest::settle(window));
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
     QCOMPARE(handed.size(), 2);
     QCOMPARE(handed[0], QString("Lotus Elise"));
@@ -287,7 +310,7 @@ class DownloadTest : public QObject {
     QVERIFY(game.loaded);
     QPointer<ui::DownloadWindow> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
     auto first = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
     QCOMPARE(game.installed("ELI1"), carFile());
 
@@ -327,7 +350,7 @@ class DownloadTest : public QObject {
     const auto before = testsupport::snapshot(temp());
     if (installs) {
       auto seen = answerAddCar(game.program, "ELI1");
-      QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
       QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
       QCOMPARE(game.installed("ELI1"), carFile());
     } else {
@@ -370,7 +393,7 @@ class DownloadTest : public QObject {
     QVERIFY(window);
     if (installs) {
       auto seen = answerAddCar(game.program, "ELI1");
-      QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
       QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
       QCOMPARE(seen->opened(), 1);
       QVERIFY(seen->closed);
@@ -406,16 +429,16 @@ class DownloadTest : public QObject {
     slow.pieceGapMs = 100;
     QPointer<ui::DownloadWindow> window = openSite(game.program, slow);
     QVERIFY(window);
-    QCOMPARE(window->progressCaption->text(), QString("Downloading in Progress"));
-    QCOMPARE(window->progressAmount->text(), QString("???" "/??? Completed"));
-    QCOMPARE(window->progressNote->text(),
+    QCOMPARE(uitest::find<QLabel>(window, "Label1")->text(), QString("Downloading in Progress"));
+    QCOMPARE(uitest::find<QLabel>(window, "Label5")->text(), QString("???" "/??? Completed"));
+    QCOMPARE(uitest::find<QLabel>(window, "lblsize")->text(),
              QString("Progress unknown! You will be informed when the download completes."));
-    QCOMPARE(window->progressTrack->size(), QSize(ui::px(3135), ui::px(315)));
-    QCOMPARE(window->progressTrack->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(window->progressBar->palette().color(QPalette::Window), ui::kHighlight);
+    QCOMPARE(uitest::find<QFrame>(window, "picobar")->size(), QSize(ui::px(3135), ui::px(315)));
+    QCOMPARE(uitest::find<QFrame>(window, "picobar")->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(uitest::find<QFrame>(window, "picbar")->palette().color(QPalette::Window), ui::kHighlight);
     const int fullBar = ui::px(4185);
-    QCOMPARE(window->progressBar->width(), fullBar);
-    const int room = window->progressTrack->contentsRect().width();
+    QCOMPARE(uitest::find<QFrame>(window, "picbar")->width(), fullBar);
+    const int room = uitest::find<QFrame>(window, "picobar")->contentsRect().width();
 
     // Read after the window's own handlers have run.
     struct Step {
@@ -428,31 +451,31 @@ class DownloadTest : public QObject {
     QString sizeAtResponse;
     int barAtResponse = -1;
     QList<Step> steps;
-    connect(window->packageTransfer, &net::HttpTransfer::stateChanged, this, [&](net::HttpTransfer::State state) {
+    connect(uitest::find<net::HttpTransfer>(window, "Inet2"), &net::HttpTransfer::stateChanged, this, [&](net::HttpTransfer::State state) {
       if (state != net::HttpTransfer::ResponseReceived) return;
-      atResponse = window->progressAmount->text();
-      sizeAtResponse = window->progressNote->text();
-      barAtResponse = window->progressBar->width();
+      atResponse = uitest::find<QLabel>(window, "Label5")->text();
+      sizeAtResponse = uitest::find<QLabel>(window, "lblsize")->text();
+      barAtResponse = uitest::find<QFrame>(window, "picbar")->width();
     });
-    connect(window->packageTransfer, &net::HttpTransfer::progress, this, [&](qint64 received, qint64) {
+    connect(uitest::find<net::HttpTransfer>(window, "Inet2"), &net::HttpTransfer::progress, this, [&](qint64 received, qint64) {
       if (received > 0) {
-        steps.append({received, window->progressAmount->text(), window->progressBar->width(),
-                      window->progressRate->text()});
+        steps.append({received, uitest::find<QLabel>(window, "Label5")->text(), uitest::find<QFrame>(window, "picbar")->width(),
+                      uitest::find<QLabel>(window, "lblrate")->text()});
       }
     });
     auto seen = answerAddCar(game.program, "");
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
     // The progress takes the list's place; the site, the car's name and its screenshot stay.
-    QVERIFY(!window->carList->isVisible());
-    QVERIFY(window->progressArea->isVisible());
-    QVERIFY(window->siteLink->isVisible());
-    QCOMPARE(window->progressCar->text(), QString("Lotus Elise"));
-    QVERIFY(window->progressCar->isVisible());
-    QVERIFY(window->screenshot->isVisible());
-    QVERIFY(!window->screenshot->pixmap().isNull());
-    const QRect screenshotPlace(window->screenshot->mapTo(window, QPoint()), window->screenshot->size());
-    QVERIFY(!window->progressArea->geometry().intersects(screenshotPlace));
-    QVERIFY(!window->downloadButton->isEnabled());
+    QVERIFY(!uitest::find<QListView>(window, "lstCars")->isVisible());
+    QVERIFY(uitest::find<QFrame>(window, "Frame3")->isVisible());
+    QVERIFY(uitest::find<ui::LinkLabel>(window, "lblURL")->isVisible());
+    QCOMPARE(uitest::find<QLabel>(window, "lblcar")->text(), QString("Lotus Elise"));
+    QVERIFY(uitest::find<QLabel>(window, "lblcar")->isVisible());
+    QVERIFY(uitest::find<QLabel>(window, "imgcar")->isVisible());
+    QVERIFY(!uitest::find<QLabel>(window, "imgcar")->pixmap().isNull());
+    const QRect screenshotPlace(uitest::find<QLabel>(window, "imgcar")->mapTo(window, QPoint()), uitest::find<QLabel>(window, "imgcar")->size());
+    QVERIFY(!uitest::find<QFrame>(window, "Frame3")->geometry().intersects(screenshotPlace));
+    QVERIFY(!uitest::find<QPushButton>(window, "cmdload")->isEnabled());
     QTRY_VERIFY(steps.size() >= 2);
     if (const char* folder = std::getenv("PITWRIGHT_SCREENSHOTS"); folder && sizeKnown) {
       QVERIFY(window->grab().save(QString(folder) + "/download-progress.png"));
@@ -489,17 +512,17 @@ class DownloadTest : public QObject {
     Game game;
     QPointer<ui::DownloadWindow> window = openSite(game.program, served("PK"));
     QVERIFY(window);
-    window->progressCar->setText(QString::fromLatin1("Citro\xEBn SM 2.7 Injection \xC9lectronique"));
-    window->progressRate->setText("1023.9 KB/s, 99:59:59 left");
-    for (QLabel* label : {window->progressCaption, window->progressCar, window->progressAmount, window->progressRate}) {
+    uitest::find<QLabel>(window, "lblcar")->setText(QString::fromLatin1("Citro\xEBn SM 2.7 Injection \xC9lectronique"));
+    uitest::find<QLabel>(window, "lblrate")->setText("1023.9 KB/s, 99:59:59 left");
+    for (QLabel* label : {uitest::find<QLabel>(window, "Label1"), uitest::find<QLabel>(window, "lblcar"), uitest::find<QLabel>(window, "Label5"), uitest::find<QLabel>(window, "lblrate")}) {
       QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
       QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->objectName()));
     }
-    QVERIFY(window->progressNote->heightForWidth(window->progressNote->width()) <= window->progressNote->height());
+    QVERIFY(uitest::find<QLabel>(window, "lblsize")->heightForWidth(uitest::find<QLabel>(window, "lblsize")->width()) <= uitest::find<QLabel>(window, "lblsize")->height());
     // The widest amount the bar's label shows.
-    window->progressAmount->setText("1023.9 KB/1023.9 KB Completed");
-    QVERIFY(window->progressAmount->sizeHint().width() <= window->progressAmount->width());
-    QVERIFY(window->progressBar->height() <= window->progressTrack->contentsRect().height());
+    uitest::find<QLabel>(window, "Label5")->setText("1023.9 KB/1023.9 KB Completed");
+    QVERIFY(uitest::find<QLabel>(window, "Label5")->sizeHint().width() <= uitest::find<QLabel>(window, "Label5")->width());
+    QVERIFY(uitest::find<QFrame>(window, "picbar")->height() <= uitest::find<QFrame>(window, "picobar")->contentsRect().height());
     window->unload();
   }
 
@@ -516,23 +539,27 @@ class DownloadTest : public QObject {
     slow.delayMs = 800;
     QPointer<ui::DownloadWindow> window = openSite(game.program, slow);
     QVERIFY(window);
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
-    QVERIFY(window->packageTransfer->stillExecuting());
+    const qsizetype asked = site.requests().count("/car.zip");
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
+    QVERIFY(uitest::find<net::HttpTransfer>(window, "Inet2")->stillExecuting());
+    QTRY_VERIFY(site.requests().count("/car.zip") > asked);  // the server has the request
 
-    auto asked = uitest::answerMessageBoxes(yes ? QMessageBox::Yes : QMessageBox::No);
     auto seen = answerAddCar(game.program, "ELI1");
+    const qsizetype abandonedBefore = site.abandoned().size();
     window->close();
-    QCOMPARE(*asked, QStringList{ui::messages::kStillDownloading});
+    QCOMPARE(uitest::answerCloseQuestion(window, yes ? QMessageBox::Yes : QMessageBox::No),
+             QString(ui::messages::kStillDownloading));
     if (yes) {
       QTRY_VERIFY(!window);
       QVERIFY(game.program.isVisible());
-      QTest::qWait(1500);  // longer than the package would have taken
+      // The server saw the transfer go before its answer: no package can come any more.
+      QTRY_COMPARE(site.abandoned().mid(abandonedBefore), QList<QByteArray>{"/car.zip"});
       QCOMPARE(seen->opened(), 0);
       QCOMPARE(leftInTemp(), std::vector<std::string>{});
       QCOMPARE(game.installed("ELI1"), std::nullopt);
     } else {
       QVERIFY(window->isVisible());
-      QVERIFY(window->progressArea->isVisible());
+      QVERIFY(uitest::find<QFrame>(window, "Frame3")->isVisible());
       QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
       QCOMPARE(seen->opened(), 1);
       QCOMPARE(game.installed("ELI1"), carFile());
@@ -548,23 +575,18 @@ class DownloadTest : public QObject {
     slow.delayMs = 300;
     QPointer<ui::DownloadWindow> window = openSite(game.program, slow);
     QVERIFY(window);
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
 
-    bool questionWentByItself = false;
-    QString asked;
-    auto answered = uitest::answerNextModal([&](QWidget* modal) {
-      QPointer<QWidget> question(modal);
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) asked = box->text();
-      questionWentByItself = QTest::qWaitFor([&] { return !question || !question->isVisible(); }, kRoadTime);
-      if (question && question->isVisible()) uitest::clickButton(question, "&Yes");
-    });
     window->close();
-    QCOMPARE(*answered, 1);
-    QCOMPARE(asked, QString(ui::messages::kStillDownloading));
-    QVERIFY(questionWentByItself);
-    QVERIFY(!ui::DownloadWindow::closing);
-    auto seen = answerAddCar(game.program, "ELI1");
+    QPointer<QMessageBox> question = window->findChild<QMessageBox*>();
+    QVERIFY(question);
+    QCOMPARE(question->text(), QString(ui::messages::kStillDownloading));
+    // The Add Car dialog is answered from the moment the question goes, by itself.
+    std::shared_ptr<AddCarSeen> seen;
+    connect(question, &QObject::destroyed, this, [&] { seen = answerAddCar(game.program, "ELI1"); });
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QVERIFY(!question);
+    QVERIFY(seen);
     QCOMPARE(seen->opened(), 1);
     QCOMPARE(seen->carName, QString("Lotus Elise"));
     QVERIFY(seen->locked);
@@ -574,35 +596,71 @@ class DownloadTest : public QObject {
     QVERIFY(!game.program.waitingAddCar());
   }
 
-  void closingWhileTheArchiverRunsWaitsForIt() {
+  // Close pressed while a package unpacks, and that unpacking fails: the window stays, and the
+  // next car it unpacks opens the Add Car dialog at once, as any car does.
+  void aCloseDuringAFailedUnpackingLeavesNoLaterCarUnseen() {
+    Game game;
+    QVERIFY(game.loaded);
+    const QByteArray shot = site.url("/shot.gif").toLatin1();
+    site.route("/pitwright/i.d", "No Car\r\n" + shot + "\r\n" + site.url("/empty.zip").toLatin1() + "\r\nLotus Elise\r\n" +
+                                     shot + "\r\n" + site.url("/car.zip").toLatin1() + "\r\n");
+    site.route("/shot.gif", uitest::kGif);
+    site.route("/empty.zip", served(testsupport::makeZip({{"readme.txt", "no car in here"}})));
+    site.route("/car.zip", served(testsupport::makeZip({{"car.viv", carFile()}})));
+    QPointer<ui::DownloadWindow> window = game.program.loadsite(site.url());
+    QVERIFY(uitest::settle(window));
+    CloseWhileUnpacking closer(window);
+    auto messages = uitest::answerMessageBoxes();
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!messages->isEmpty(), kRoadTime);
+    QVERIFY(closer.tried);
+    QCOMPARE(*messages, QStringList{QString(ui::messages::kDownloadError) + ui::messages::kPackageHoldsNoCar});
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+
+    auto* list = uitest::find<QAbstractItemView>(window, "lstCars");
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QVERIFY(uitest::settle(window));
+    auto seen = answerAddCar(game.program, "ELI1");
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
+    QCOMPARE(seen->opened(), 1);
+    QCOMPARE(seen->carName, QString("Lotus Elise"));
+    QVERIFY(!game.program.waitingAddCar());
+    QCOMPARE(game.installed("ELI1"), carFile());
+  }
+
+  // Close while the archiver runs asks first. No: the window closes once the car is unpacked,
+  // and the car waits, filled in, for the next Add Car command. Yes: the unpacking stops and
+  // nothing of it stays.
+  void closingWhileTheArchiverRunsAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No: the car waits for Add Car") << false;
+    QTest::newRow("Yes: the unpacking is cancelled") << true;
+  }
+  void closingWhileTheArchiverRunsAsksFirst() {
+    QFETCH(bool, yes);
     Game game;
     QVERIFY(game.loaded);
     QPointer<ui::DownloadWindow> window = openSite(game.program, served(testsupport::makeZip({{"car.viv", carFile()}})));
     QVERIFY(window);
-    // The progress area hides just before the unpacking starts; the close comes during it.
-    struct CloseWhenHidden : QObject {
-      QPointer<ui::DownloadWindow> window;
-      bool tried = false;
-      bool refused = false;
-      bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide && !tried) {
-          tried = true;
-          QTimer::singleShot(0, window, [this] { refused = !window->unload(); });
-        }
-        return false;
-      }
-    } closer;
-    closer.window = window;
-    window->progressArea->installEventFilter(&closer);
+    CloseWhileUnpacking closer(window, yes ? QMessageBox::Yes : QMessageBox::No);
     auto seen = answerAddCar(game.program, "ELI1");
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
     QVERIFY(closer.refused);
+    QCOMPARE(closer.asked, QString(ui::messages::kStillUnpacking));
     QCOMPARE(seen->opened(), 0);
     QVERIFY(game.program.isVisible());
+    if (yes) {
+      QVERIFY(!game.program.waitingAddCar());
+      QCOMPARE(leftInTemp(), std::vector<std::string>{});
+      return;
+    }
     QVERIFY(game.program.waitingAddCar());
     QCOMPARE(platform::fs::readBytes(game.program.waitingAddCar()->txtVIVFile->text().toStdString()), carFile());
     delete game.program.waitingAddCar();
+    QCOMPARE(leftInTemp(), std::vector<std::string>{});
   }
 
   void aTransferErrorIsReportedAndTheListComesBack() {
@@ -693,7 +751,7 @@ class DownloadTest : public QObject {
     drip.pieceGapMs = 50;
     QPointer<ui::DownloadWindow> window = openSite(game.program, drip);
     QVERIFY(window);
-    window->packageTransfer->setSlowestRate(1024, 500ms);
+    uitest::find<net::HttpTransfer>(window, "Inet2")->setSlowestRate(1024, 500ms);
     QCOMPARE(failedDownload(game, window),
              ui::messages::kDownloadError + QString("The server at 127.0.0.1:%1 sent its answer too slowly: less than "
                                                     "1 KB in 0.5 seconds.")
@@ -755,13 +813,13 @@ class DownloadTest : public QObject {
       QPointer<ui::DownloadWindow> window = game.program.loadsite(address);
       QVERIFY(window);
       QVERIFY(uitest::settle(window));
-      if (car == window->carList->count()) {
+      if (car == uitest::find<QListView>(window, "lstCars")->model()->rowCount()) {
         window->unload();
         break;
       }
-      window->carList->setCurrentRow(car);
+      uitest::selectCar(window, car);
       QVERIFY(uitest::settle(window));
-      const QString package = window->packageAddresses->item(car)->text().mid(address.size() + 1);
+      const QString package = uitest::carData(window, ui::SiteCarList::PackageRole).at(car).mid(address.size() + 1);
       const QString code = QString("DEM%1").arg(car);
       std::shared_ptr<AddCarSeen> seen;
       if (shots && car == 0) {
@@ -771,12 +829,12 @@ class DownloadTest : public QObject {
           dialog->grab().save(QString(shots) + "/download-addcar.png");
           QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
         });
-        QTest::mouseClick(window->downloadButton, Qt::LeftButton);
-        QTRY_VERIFY(window->progressAmount->text().contains("KB/"));
+        QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
+        QTRY_VERIFY(uitest::find<QLabel>(window, "Label5")->text().contains("KB/"));
         window->grab().save(QString(shots) + "/download-demo-progress.png");
       } else {
         seen = answerAddCar(game.program, code);
-        QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+        QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
       }
       QTRY_VERIFY_WITH_TIMEOUT(!window, kRoadTime);
       QCOMPARE(seen->opened(), 1);

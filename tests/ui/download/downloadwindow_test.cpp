@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTimer>
@@ -76,8 +76,8 @@ QPointer<ui::DownloadWindow> openOnASilentPackage(HttpServer& site, ui::MainWind
 
 bool popupShown() { return uitest::shownWidget<ui::StatusPopup>() != nullptr; }
 
-// A message of a failed fetch: the road's own words, then what happened.
-QString told(const char* road, const QString& what) { return road + QString("\n") + what; }
+// A message of a failed fetch: the line that says which fetch failed, then what happened.
+QString told(const char* fetch, const QString& what) { return fetch + QString("\n") + what; }
 
 // The rows name the server as SERVER; the test knows its port.
 QStringList withServer(QStringList texts, const HttpServer& site) {
@@ -93,7 +93,7 @@ quint16 closedPort() {
 
 }  // namespace
 
-class CarsterTest : public QObject {
+class DownloadWindowTest : public QObject {
   Q_OBJECT
 
   // The car sites of the menus, all on this machine; the menus read their addresses once.
@@ -122,7 +122,6 @@ class CarsterTest : public QObject {
     ui::MainWindow program;
     program.show();
     program.bannerDocking().x = 5;
-    ui::DownloadWindow::closing = true;
     PopupWatch popup;
     auto messages = uitest::answerMessageBoxes();
 
@@ -139,42 +138,41 @@ class CarsterTest : public QObject {
     // Grey from edge to edge: no black strips down its sides.
     QVERIFY(!window->findChild<QFrame*>("Picture1"));
     QVERIFY(!window->findChild<QFrame*>("Picture2"));
-    QCOMPARE(window->siteLink->text(), site.url());
-    QVERIFY(window->siteLink->font().underline());
-    QCOMPARE(window->carsCaption->text(), QString("Cars available at site for download :"));
+    QCOMPARE(uitest::find<ui::LinkLabel>(window, "lblURL")->text(), site.url());
+    QVERIFY(uitest::find<ui::LinkLabel>(window, "lblURL")->font().underline());
+    QCOMPARE(uitest::find<QLabel>(window, "Label3")->text(), QString("Cars available at site for download :"));
 
-    QCOMPARE(listed(window->carList), (QStringList{"Lotus Elise", QString::fromLatin1("Citro\xEBn SM")}));
-    QCOMPARE(listed(window->screenshotAddresses),
+    QCOMPARE(listed(uitest::find<QListView>(window, "lstCars")), (QStringList{"Lotus Elise", QString::fromLatin1("Citro\xEBn SM")}));
+    QCOMPARE(uitest::carData(window, ui::SiteCarList::ScreenshotRole),
              (QStringList{site.url("/shots/elise.gif"), site.url("/shots/sm.gif")}));
-    QCOMPARE(listed(window->packageAddresses), (QStringList{site.url("/cars/elise.zip"), site.url("/cars/sm.zip")}));
-    QVERIFY(!window->screenshotAddresses->isVisible());
-    QVERIFY(!window->packageAddresses->isVisible());
-    QVERIFY(window->downloadButton->isEnabled());
-    QVERIFY(window->carArea->isVisible());
-    QVERIFY(!window->progressArea->isVisible());
-    QCOMPARE(window->carList->currentRow(), 0);
-    QCOMPARE(window->siteTransfer->requestTimeout(), 60s);
-    QCOMPARE(window->packageTransfer->requestTimeout(), 120s);
-    QVERIFY(!ui::DownloadWindow::closing);
+    QCOMPARE(uitest::carData(window, ui::SiteCarList::PackageRole),
+             (QStringList{site.url("/cars/elise.zip"), site.url("/cars/sm.zip")}));
+    QVERIFY(uitest::find<QListView>(window, "lstCars")->uniformItemSizes());
+    QVERIFY(uitest::find<QPushButton>(window, "cmdload")->isEnabled());
+    QVERIFY(uitest::find<QFrame>(window, "Frame1")->isVisible());
+    QVERIFY(!uitest::find<QFrame>(window, "Frame3")->isVisible());
+    QCOMPARE(uitest::find<QListView>(window, "lstCars")->currentIndex().row(), 0);
+    QCOMPARE(uitest::find<net::HttpTransfer>(window, "inet")->requestTimeout(), 60s);
+    QCOMPARE(uitest::find<net::HttpTransfer>(window, "Inet2")->requestTimeout(), 120s);
     QCOMPARE(window->bannerDocking().x, 1);
     QCOMPARE(window->bannerDocking().y, 1);
 
     // The first car's screenshot came with the index, through the temporary file.
-    QVERIFY(!window->screenshot->pixmap().isNull());
-    QCOMPARE(window->screenshot->pixmap().size(), QSize(2, 1));
+    QVERIFY(!uitest::find<QLabel>(window, "imgcar")->pixmap().isNull());
+    QCOMPARE(uitest::find<QLabel>(window, "imgcar")->pixmap().size(), QSize(2, 1));
     QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), kGif);
     QCOMPARE(site.requests(), (QList<QByteArray>{"/pitwright/i.d", "/shots/elise.gif"}));
     QCOMPARE(popup.texts, kFetchTexts + kFetchTexts);
     QVERIFY(!popupShown());
 
     // Every selection fetches again: there is no cache.
-    window->carList->setCurrentRow(1);
+    uitest::selectCar(window, 1);
     QVERIFY(settle(window));
-    QCOMPARE(window->screenshot->pixmap().size(), QSize(4, 3));
+    QCOMPARE(uitest::find<QLabel>(window, "imgcar")->pixmap().size(), QSize(4, 3));
     QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), png());
-    window->carList->setCurrentRow(0);
+    uitest::selectCar(window, 0);
     QVERIFY(settle(window));
-    QCOMPARE(window->screenshot->pixmap().size(), QSize(2, 1));
+    QCOMPARE(uitest::find<QLabel>(window, "imgcar")->pixmap().size(), QSize(2, 1));
     QCOMPARE(site.requests().size(), 4);
     QCOMPARE(site.requests().back(), QByteArray("/shots/elise.gif"));
     QVERIFY(messages->isEmpty());
@@ -199,7 +197,7 @@ class CarsterTest : public QObject {
     QTest::addColumn<QByteArray>("note");
     QTest::addColumn<QByteArray>("index");
     QTest::addColumn<QStringList>("cars");
-    QTest::addColumn<int>("screenshots");
+    QTest::addColumn<int>("screenshots");  // the cars with a screenshot address
     QTest::addColumn<bool>("loadEnabled");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QStringList>("messages");
@@ -271,10 +269,12 @@ class CarsterTest : public QObject {
       QVERIFY(program.isVisible());
       return;
     }
-    QTEST(listed(window->carList), "cars");
-    QTEST(window->screenshotAddresses->count(), "screenshots");
-    QTEST(window->downloadButton->isEnabled(), "loadEnabled");
-    QTEST(window->carList->currentRow(), "selected");
+    QTEST(listed(uitest::find<QListView>(window, "lstCars")), "cars");
+    const QStringList shots = uitest::carData(window, ui::SiteCarList::ScreenshotRole);
+    QTEST(static_cast<int>(std::count_if(shots.begin(), shots.end(), [](const QString& a) { return !a.isEmpty(); })),
+          "screenshots");
+    QTEST(uitest::find<QPushButton>(window, "cmdload")->isEnabled(), "loadEnabled");
+    QTEST(uitest::find<QListView>(window, "lstCars")->currentIndex().row(), "selected");
     QVERIFY(window->isVisible());
     window->unload();
   }
@@ -337,14 +337,14 @@ class CarsterTest : public QObject {
     QPointer<ui::DownloadWindow> window = program.loadsite(site.url());
     QVERIFY(window);
     QVERIFY(settle(window));
-    QVERIFY(!window->screenshot->pixmap().isNull());
+    QVERIFY(!uitest::find<QLabel>(window, "imgcar")->pixmap().isNull());
     testsupport::writeFile(screenshotFile(), "old picture");
-    if (end == HttpReply::End::Silence) window->siteTransfer->setRequestTimeout(400ms);
+    if (end == HttpReply::End::Silence) uitest::find<net::HttpTransfer>(window, "inet")->setRequestTimeout(400ms);
 
     auto shown = uitest::answerMessageBoxes();
-    window->carList->setCurrentRow(1);
+    uitest::selectCar(window, 1);
     QVERIFY(settle(window));
-    QTEST(!window->screenshot->pixmap().isNull(), "shown");
+    QTEST(!uitest::find<QLabel>(window, "imgcar")->pixmap().isNull(), "shown");
     QTEST(QByteArray::fromStdString(readFile(screenshotFile())), "file");
     QCOMPARE(*shown, withServer(messages, site));
     QVERIFY(!popupShown());
@@ -360,10 +360,10 @@ class CarsterTest : public QObject {
     QVERIFY(window);
     QVERIFY(settle(window));
     auto messages = uitest::answerMessageBoxes();
-    window->carList->setCurrentRow(1);
+    uitest::selectCar(window, 1);
     QVERIFY(settle(window));
     QCOMPARE(*messages, QStringList{told(ui::messages::kScreenshotFailed, ui::messages::kNoScreenshotAddress)});
-    QVERIFY(window->screenshot->pixmap().isNull());
+    QVERIFY(uitest::find<QLabel>(window, "imgcar")->pixmap().isNull());
     QCOMPARE(site.requests().size(), 2);
     window->unload();
   }
@@ -383,13 +383,14 @@ class CarsterTest : public QObject {
     QVERIFY(window);
     QVERIFY(settle(window));
     auto messages = uitest::answerMessageBoxes();
-    window->carList->setCurrentRow(1);
+    uitest::selectCar(window, 1);
     QTRY_COMPARE(site.requests().size(), 3);  // the slow one is on its way
-    window->carList->setCurrentRow(2);
+    uitest::selectCar(window, 2);
     QVERIFY(settle(window));
-    QTest::qWait(1200);  // longer than the slow one would take
+    // The slow one was given up: the server saw its client go, so it can bring no message.
+    QTRY_COMPARE(site.abandoned(), QList<QByteArray>{"/slow"});
     QVERIFY(messages->isEmpty());
-    QCOMPARE(window->screenshot->pixmap().size(), QSize(4, 3));
+    QCOMPARE(uitest::find<QLabel>(window, "imgcar")->pixmap().size(), QSize(4, 3));
     QCOMPARE(QByteArray::fromStdString(readFile(screenshotFile())), png());
     QCOMPARE(site.requests(), (QList<QByteArray>{"/pitwright/i.d", "/first", "/slow", "/third"}));
     window->unload();
@@ -405,7 +406,7 @@ class CarsterTest : public QObject {
     HttpReply silent;
     silent.end = HttpReply::End::Silence;
     site.route("/pitwright/i.d", silent);
-    window->siteTransfer->setRequestTimeout(300ms);
+    uitest::find<net::HttpTransfer>(window, "inet")->setRequestTimeout(300ms);
     auto messages = uitest::answerMessageBoxes();
     window->fetchIndex();
     QVERIFY(settle(window));
@@ -416,7 +417,7 @@ class CarsterTest : public QObject {
     window->unload();
   }
 
-  // Nothing listens where the site or its screenshot is: the road's words, then that.
+  // Nothing listens where the site or its screenshot is: which fetch failed, then that.
   void aRefusedConnectionIsToldAsSuch() {
     const QString refused = "The server at 127.0.0.1:%1 refused the connection: no web server is running there.";
     const quint16 port = closedPort();
@@ -436,7 +437,7 @@ class CarsterTest : public QObject {
     QVERIFY(window);
     QVERIFY(settle(window));
     QCOMPARE(*messages, QStringList{told(ui::messages::kScreenshotFailed, refused.arg(port))});
-    QVERIFY(window->screenshot->pixmap().isNull());
+    QVERIFY(uitest::find<QLabel>(window, "imgcar")->pixmap().isNull());
     window->unload();
   }
 
@@ -470,17 +471,16 @@ class CarsterTest : public QObject {
     program.bannerDocking().x = 300;
     program.bannerDocking().y = 200;
     if (how == "Close") {
-      QTest::mouseClick(window->closeButton, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(window, "cmdclose"), Qt::LeftButton);
     } else if (how == "close box") {
       window->close();
     } else {
-      window->closeButton->setFocus();
-      QTest::keyClick(window->closeButton, Qt::Key_Return);
+      uitest::find<QPushButton>(window, "cmdclose")->setFocus();
+      QTest::keyClick(uitest::find<QPushButton>(window, "cmdclose"), Qt::Key_Return);
     }
     QVERIFY(program.isVisible());
     QCOMPARE(program.bannerDocking().x, 1);
     QCOMPARE(program.bannerDocking().y, 1);
-    QVERIFY(ui::DownloadWindow::closing);
     QTRY_VERIFY(!window);
   }
 
@@ -498,10 +498,10 @@ class CarsterTest : public QObject {
     QVERIFY(settle(window));
     QVERIFY(window->isVisible());
     QVERIFY(!standIn.isVisible());
-    QCOMPARE(listed(window->carList), QStringList{"Elise"});
-    QVERIFY(!window->screenshot->pixmap().isNull());
+    QCOMPARE(listed(uitest::find<QListView>(window, "lstCars")), QStringList{"Elise"});
+    QVERIFY(!uitest::find<QLabel>(window, "imgcar")->pixmap().isNull());
     QCOMPARE(closed.size(), 0);
-    QTest::mouseClick(window->closeButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdclose"), Qt::LeftButton);
     QCOMPARE(closed.size(), 1);
     QVERIFY(standIn.isVisible());
     QTRY_VERIFY(!window);
@@ -529,27 +529,31 @@ class CarsterTest : public QObject {
     program.show();
     QPointer<ui::DownloadWindow> window = openOnASilentPackage(site, program);
     QVERIFY(window);
-    QVERIFY(window->packageTransfer->execute(window->packageAddresses->item(0)->text(), "GET"));
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
+    QVERIFY(uitest::find<net::HttpTransfer>(window, "Inet2")->stillExecuting());
+    QTRY_VERIFY(site.requests().contains("/car.zip"));  // the server has the request
     program.bannerDocking().x = 300;
 
-    auto asked = uitest::answerMessageBoxes(yes ? QMessageBox::Yes : QMessageBox::No);
     window->close();
-    QCOMPARE(*asked, QStringList{ui::messages::kStillDownloading});
+    QVERIFY(window->isVisible());  // until the question is answered
+    QCOMPARE(uitest::answerCloseQuestion(window, yes ? QMessageBox::Yes : QMessageBox::No),
+             QString(ui::messages::kStillDownloading));
     if (yes) {
       QVERIFY(program.isVisible());
       QCOMPARE(program.bannerDocking().x, 1);
-      QVERIFY(ui::DownloadWindow::closing);
       QTRY_VERIFY(!window);
+      QTRY_COMPARE(site.abandoned(), QList<QByteArray>{"/car.zip"});
     } else {
       QVERIFY(window->isVisible());
       QVERIFY(!program.isVisible());
       QCOMPARE(program.bannerDocking().x, 300);
-      QVERIFY(!ui::DownloadWindow::closing);
-      QVERIFY(window->packageTransfer->stillExecuting());
-      QCOMPARE(listed(window->carList), QStringList{"Elise"});
-      QVERIFY(window->downloadButton->isEnabled());
-      window->packageTransfer->cancel();
-      window->unload();
+      QVERIFY(uitest::find<net::HttpTransfer>(window, "Inet2")->stillExecuting());
+      QVERIFY(uitest::find<QFrame>(window, "Frame3")->isVisible());
+      QVERIFY(site.abandoned().isEmpty());
+      // Asked again, the question goes on with the download.
+      window->close();
+      QCOMPARE(uitest::answerCloseQuestion(window, QMessageBox::Yes), QString(ui::messages::kStillDownloading));
+      QTRY_VERIFY(!window);
     }
   }
 
@@ -578,8 +582,8 @@ class CarsterTest : public QObject {
       auto* window = uitest::shownDownloadWindow();
       QVERIFY(window);
       QVERIFY(settle(window));
-      QCOMPARE(window->siteLink->text(), menuSites.url(path));
-      QCOMPARE(listed(window->carList), QStringList{"Car of " + path});
+      QCOMPARE(uitest::find<ui::LinkLabel>(window, "lblURL")->text(), menuSites.url(path));
+      QCOMPARE(listed(uitest::find<QListView>(window, "lstCars")), QStringList{"Car of " + path});
       QVERIFY(!program.isVisible());
       QPointer<ui::DownloadWindow> held(window);
       window->unload();
@@ -624,8 +628,8 @@ class CarsterTest : public QObject {
     ui::DownloadWindow* window = uitest::shownDownloadWindow();
     QVERIFY(window);
     QVERIFY(settle(window));
-    QCOMPARE(window->siteLink->text(), opened);
-    QCOMPARE(listed(window->carList), QStringList{"Elise"});
+    QCOMPARE(uitest::find<ui::LinkLabel>(window, "lblURL")->text(), opened);
+    QCOMPARE(listed(uitest::find<QListView>(window, "lstCars")), QStringList{"Elise"});
     QCOMPARE(site.requests().front(), indexPath);
     QVERIFY(messages->isEmpty());
     window->unload();
@@ -656,7 +660,7 @@ class CarsterTest : public QObject {
     QVERIFY(window);
     QVERIFY(settle(window));
     QCOMPARE(seen, (QStringList{"Retrieving response...", "Retrieving response..."}));
-    QCOMPARE(listed(window->carList), QStringList{"Elise"});
+    QCOMPARE(listed(uitest::find<QListView>(window, "lstCars")), QStringList{"Elise"});
     QVERIFY(!popupShown());
     window->unload();
   }
@@ -680,8 +684,8 @@ class CarsterTest : public QObject {
     QVERIFY(window);
     QVERIFY(settle(window, 60000));
     QCOMPARE(*messages, QStringList{told(ui::messages::kNoConnection, "The server's answer is larger than 16 MB.")});
-    QCOMPARE(window->carList->count(), 0);
-    QVERIFY(!window->downloadButton->isEnabled());
+    QCOMPARE(uitest::find<QListView>(window, "lstCars")->model()->rowCount(), 0);
+    QVERIFY(!uitest::find<QPushButton>(window, "cmdload")->isEnabled());
     QVERIFY2(testsupport::peakMegabytes() - before < 200, qPrintable(QString::number(testsupport::peakMegabytes() - before)));
     window->unload();
   }
@@ -698,7 +702,7 @@ class CarsterTest : public QObject {
     drip.pieceBytes = 1;
     drip.pieceGapMs = 50;
     site.route("/pitwright/i.d", drip);
-    window->siteTransfer->setSlowestRate(1024, 500ms);
+    uitest::find<net::HttpTransfer>(window, "inet")->setSlowestRate(1024, 500ms);
     auto messages = uitest::answerMessageBoxes();
     window->fetchIndex();
     QVERIFY(settle(window));
@@ -706,7 +710,7 @@ class CarsterTest : public QObject {
              withServer({told(ui::messages::kNoConnection,
                               "The server at SERVER sent its answer too slowly: less than 1 KB in 0.5 seconds.")},
                         site));
-    QCOMPARE(listed(window->carList), QStringList{"Elise"});
+    QCOMPARE(listed(uitest::find<QListView>(window, "lstCars")), QStringList{"Elise"});
     window->unload();
   }
 
@@ -724,20 +728,20 @@ class CarsterTest : public QObject {
                                 .arg(site.port());
     site.stop();
     auto messages = uitest::answerMessageBoxes();
-    window->carList->setCurrentRow(1);
+    uitest::selectCar(window, 1);
     QVERIFY(settle(window));
     QCOMPARE(*messages, QStringList{told(ui::messages::kScreenshotFailed, refused)});
 
-    QTest::mouseClick(window->downloadButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
     QTRY_COMPARE(messages->size(), 2);
     QCOMPARE(messages->back(), ui::messages::kDownloadError + refused);
     QTest::qWait(200);
     QCOMPARE(messages->size(), 2);
     // Back in the list, ready to try again.
-    QVERIFY(window->carArea->isVisible());
-    QVERIFY(!window->progressArea->isVisible());
-    QVERIFY(window->downloadButton->isEnabled());
-    QCOMPARE(window->carList->currentRow(), 1);
+    QVERIFY(uitest::find<QFrame>(window, "Frame1")->isVisible());
+    QVERIFY(!uitest::find<QFrame>(window, "Frame3")->isVisible());
+    QVERIFY(uitest::find<QPushButton>(window, "cmdload")->isEnabled());
+    QCOMPARE(uitest::find<QListView>(window, "lstCars")->currentIndex().row(), 1);
     window->unload();
   }
 
@@ -754,9 +758,9 @@ class CarsterTest : public QObject {
     QVERIFY(settle(window));
     QCOMPARE(*messages, QStringList{told(ui::messages::kNoConnection, ui::messages::kIndexCutShort)});
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(window->carList, &focus);
+    QApplication::sendEvent(uitest::find<QListView>(window, "lstCars"), &focus);
     QTest::qWait(200);
-    QVERIFY(window->carList->selectedItems().isEmpty());
+    QVERIFY(uitest::find<QListView>(window, "lstCars")->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(site.requests(), QList<QByteArray>{"/pitwright/i.d"});
     QCOMPARE(messages->size(), 1);
     window->unload();
@@ -775,21 +779,21 @@ class CarsterTest : public QObject {
     ui::MainWindow program;
     QPointer<ui::DownloadWindow> window = openOnASilentPackage(site, program);
     QVERIFY(window);
-    QVERIFY(!window->packageTransfer->stillExecuting());
-    QListWidget* list = window->carList;
+    QVERIFY(!uitest::find<net::HttpTransfer>(window, "Inet2")->stillExecuting());
+    QListView* list = uitest::find<QListView>(window, "lstCars");
     list->setFocus();
     if (enter) {
       QTest::keyClick(list, Qt::Key_Return);
     } else {
       // A double-click: the first click, then the second that makes it one.
-      const QPoint car = list->visualItemRect(list->item(0)).center();
+      const QPoint car = list->visualRect(list->model()->index(0, 0)).center();
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, car);
       QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, car);
     }
     // The download has begun: the list gives way to the progress.
-    QVERIFY(!window->downloadButton->isEnabled());
-    QVERIFY(window->progressArea->isVisible());
-    window->packageTransfer->cancel();
+    QVERIFY(!uitest::find<QPushButton>(window, "cmdload")->isEnabled());
+    QVERIFY(uitest::find<QFrame>(window, "Frame3")->isVisible());
+    uitest::find<net::HttpTransfer>(window, "Inet2")->cancel();
     window->unload();
   }
 
@@ -802,8 +806,8 @@ class CarsterTest : public QObject {
     QVERIFY(settle(window));
     QVERIFY(!program.isVisible());
     window->activateWindow();
-    window->carList->setFocus();
-    QTest::keyClick(window->carList, Qt::Key_Escape);
+    uitest::find<QListView>(window, "lstCars")->setFocus();
+    QTest::keyClick(uitest::find<QListView>(window, "lstCars"), Qt::Key_Escape);
     QTRY_VERIFY(!window);
     QVERIFY(program.isVisible());
   }
@@ -816,7 +820,7 @@ class CarsterTest : public QObject {
     QVERIFY(window);
     QVERIFY(settle(window));
     testsupport::Recorder opener("xdg-open");
-    QTest::mouseClick(window->siteLink, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<ui::LinkLabel>(window, "lblURL"), Qt::LeftButton);
     const auto call = opener.waitForCall();
     QVERIFY(call);
     QCOMPARE(call->front(), site.url().toStdString());
@@ -824,6 +828,6 @@ class CarsterTest : public QObject {
   }
 };
 
-PITWRIGHT_WINDOW_TEST(CarsterTest)
+PITWRIGHT_WINDOW_TEST(DownloadWindowTest)
 
 #include "downloadwindow_test.moc"

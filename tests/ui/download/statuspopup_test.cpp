@@ -12,7 +12,7 @@ namespace {
 ui::StatusPopup* shownPopup() { return uitest::shownWidget<ui::StatusPopup>(); }
 }  // namespace
 
-class CfoTest : public QObject {
+class StatusPopupTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -23,7 +23,7 @@ class CfoTest : public QObject {
     ui::showStatus("Contacting site...", &owner);
     ui::StatusPopup* popup = shownPopup();
     QVERIFY(popup);
-    QCOMPARE(popup->messageLabel->text(), QString("Contacting site..."));
+    QCOMPARE(uitest::find<QLabel>(popup, "infomer")->text(), QString("Contacting site..."));
     QCOMPARE(popup->parentWidget(), &owner);
     QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(popup->windowType(), Qt::Tool);  // no taskbar entry
@@ -32,7 +32,7 @@ class CfoTest : public QObject {
 
     ui::showStatus("Disconnecting...", &owner);
     QCOMPARE(shownPopup(), popup);
-    QCOMPARE(popup->messageLabel->text(), QString("Disconnecting..."));
+    QCOMPARE(uitest::find<QLabel>(popup, "infomer")->text(), QString("Disconnecting..."));
     ui::hideStatus();
     QVERIFY(!shownPopup());
     ui::hideStatus();  // already hidden: harmless
@@ -58,7 +58,7 @@ class CfoTest : public QObject {
     for (const char* text : {"Contacting site...", "Connecting to site...", "Requesting data...",
                              "Retrieving response...", "Disconnecting..."}) {
       ui::showStatus(text, &owner);
-      QLabel* label = shownPopup()->messageLabel;
+      QLabel* label = uitest::find<QLabel>(shownPopup(), "infomer");
       QVERIFY2(label->sizeHint().width() <= label->width(), text);
       QVERIFY2(label->sizeHint().height() <= label->height(), text);
     }
@@ -66,6 +66,6 @@ class CfoTest : public QObject {
   }
 };
 
-PITWRIGHT_WINDOW_TEST(CfoTest)
+PITWRIGHT_WINDOW_TEST(StatusPopupTest)
 
 #include "statuspopup_test.moc"

@@ -362,7 +362,7 @@ class SettingsTest : public QObject {
     QPointer<ui::DownloadWindow> window = program.loadsite(address);
     QVERIFY(window);
     QVERIFY(uitest::settle(window));
-    QCOMPARE(uitest::listed(window->carList), QStringList{"Elise"});
+    QCOMPARE(uitest::listed(uitest::find<QListView>(window, "lstCars")), QStringList{"Elise"});
     QVERIFY(!site.requests().isEmpty());
     QCOMPARE(site.requests().front(), QByteArray("/pitwright/i.d"));
     if (throughProxy) {
@@ -394,8 +394,8 @@ class SettingsTest : public QObject {
     QVERIFY(program.load());
     QPointer<ui::DownloadWindow> window = program.loadsite(site.url());
     QVERIFY(window);
-    QCOMPARE(window->siteTransfer->requestTimeout(), std::chrono::milliseconds(5000));
-    QCOMPARE(window->packageTransfer->requestTimeout(), std::chrono::milliseconds(7000));
+    QCOMPARE(uitest::find<net::HttpTransfer>(window, "inet")->requestTimeout(), std::chrono::milliseconds(5000));
+    QCOMPARE(uitest::find<net::HttpTransfer>(window, "Inet2")->requestTimeout(), std::chrono::milliseconds(7000));
     // The default of 60 seconds would still be waiting.
     QTRY_VERIFY_WITH_TIMEOUT(!messages->isEmpty(), 30000);
     QCOMPARE(*messages, (QStringList{QString(ui::messages::kNoConnection) + "\nThe server at 127.0.0.1:" +
