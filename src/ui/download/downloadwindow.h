@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "install/package.h"
 #include "net/httptransfer.h"
-#include "net/package.h"
 #include "ui/download/transferrate.h"
 
 class QFrame;
@@ -16,10 +16,13 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
+namespace install {
+class Installation;
+}
+
 namespace ui {
 
 class LinkLabel;
-class Unpacking;
 class AdBanner;
 class Docking;
 
@@ -90,7 +93,7 @@ class DownloadWindow : public QWidget {
   // stand-in is back on screen by then. While `closing` the car is to wait for the
   // next Add Car command; otherwise it is to be installed now, and the window closes once the
   // receiver returns.
-  void carReady(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder);
+  void carReady(const QString& fullName, const QString& carFile, std::shared_ptr<const ::install::InstallFolder> folder);
   // The window has closed and the stand-in is back on screen.
   void closed();
 
@@ -115,7 +118,7 @@ class DownloadWindow : public QWidget {
   void showPackageProgress(qint64 received, qint64 total);
   void showRate(qint64 received, qint64 total);
   void packageFinished(bool ok);
-  void unpackingFinished(bool ok, const QString& message);
+  void unpackingFinished(bool ok);
 
   void indexArrived(bool ok);
   void screenshotArrived(bool ok);
@@ -124,7 +127,6 @@ class DownloadWindow : public QWidget {
   void placeBannerUnderStandIn();
   // A download that failed: nothing of it kept, the list view back, then one message.
   void downloadFailed(const QString& reason);
-  void closePackage();
   // Ends the transfer and the unpacking, and removes the installation's folder.
   void dropInstallation();
 
@@ -138,11 +140,10 @@ class DownloadWindow : public QWidget {
   bool unloaded = false;
   // Set while the close question waits for its answer.
   bool asking = false;
-  Unpacking* unpacking;
-  net::PackageFile* package = nullptr;
+  // The package saved as it comes, then unpacked.
+  ::install::Installation* installation;
   QElapsedTimer downloadClock;
   TransferRate downloadRate;
-  std::shared_ptr<const net::InstallFolder> installFolder;
 };
 
 }  // namespace ui

@@ -13,8 +13,8 @@
 #include <random>
 
 #include "dialogs.h"
+#include "install/package.h"
 #include "net/httptransfer.h"
-#include "net/package.h"
 #include "pictures.h"
 #include "program.h"
 #include "sitewindow.h"
