@@ -6,6 +6,10 @@
 #include <functional>
 #include <mutex>
 
+#include <gtest/gtest.h>
+
+#include "platform/process.h"
+
 namespace platformtest {
 
 class EndCalls {
@@ -31,5 +35,24 @@ class EndCalls {
   std::condition_variable changed_;
   int count_ = 0;
 };
+
+// Follows a script run from its start to the end that `end` brings (the program let go, or the
+// run stopped): the end is told once, to the callback set last, never to one cancelled, and a
+// callback set after it is made at once.
+inline void expectEndToldOnce(const platform::ScriptRun& run, const std::function<void()>& end) {
+  EndCalls cancelled, told, late;
+  run.whenEnded(cancelled.callback());
+  run.whenEnded({});
+  run.whenEnded(told.callback());
+  EXPECT_FALSE(run.finished());
+  EXPECT_EQ(told.count(), 0);
+  end();
+  ASSERT_TRUE(told.awaitFirst()) << "the end was not told";
+  EXPECT_TRUE(run.finished());
+  run.whenEnded(late.callback());
+  EXPECT_EQ(late.count(), 1);
+  EXPECT_EQ(told.count(), 1);
+  EXPECT_EQ(cancelled.count(), 0);
+}
 
 }  // namespace platformtest

@@ -140,11 +140,15 @@ TEST_F(ScriptTest, BatchFileRunsInPlaceOfTheRest) {
   EXPECT_EQ(recorded(), (std::vector<std::string>{"archiver", fs::canonical(temp).string(), "-second"}));
 }
 
+// A program that runs until `release` exists.
+std::string heldProgram(const fs::path& release) {
+  return "#!/bin/sh\nn=0\nwhile [ ! -e '" + release.string() + "' ] && [ $n -lt 3000 ]; do sleep 0.01; n=$((n + 1)); done\n";
+}
+
 // The installation waits on the handle: it must tell a running script from an ended one.
 TEST_F(ScriptTest, HandleWaitsForTheScriptsEnd) {
   const fs::path release = root.path() / "release";
-  testsupport::writeFile(temp / "PKZIP25.EXE", "#!/bin/sh\nn=0\nwhile [ ! -e '" + release.string() +
-                                                   "' ] && [ $n -lt 3000 ]; do sleep 0.01; n=$((n + 1)); done\n");
+  testsupport::writeFile(temp / "PKZIP25.EXE", heldProgram(release));
   fs::permissions(temp / "PKZIP25.EXE", fs::perms::owner_all);
   testsupport::writeFile(temp / "EXEC.BAT", "ECHO OFF\r\nCD " + temp.string() + "\r\npkzip25 -extract x\r\nPAUSE\r\n");
 
@@ -156,11 +160,6 @@ TEST_F(ScriptTest, HandleWaitsForTheScriptsEnd) {
   testsupport::writeFile(release, "");
   EXPECT_TRUE(copy.wait(20s));
   EXPECT_TRUE(run->finished());
-}
-
-// A program that runs until `release` exists.
-std::string heldProgram(const fs::path& release) {
-  return "#!/bin/sh\nn=0\nwhile [ ! -e '" + release.string() + "' ] && [ $n -lt 3000 ]; do sleep 0.01; n=$((n + 1)); done\n";
 }
 
 // The end is told through the callback, once, for a script that ends by itself and for one that
@@ -175,23 +174,13 @@ TEST_F(ScriptTest, EndIsToldOnceThroughTheCallback) {
     fs::remove(release);
     const auto run = platform::runScript((temp / "EXEC.BAT").string(), start.string());
     ASSERT_TRUE(run);
-    platformtest::EndCalls cancelled, told, late;
-    run->whenEnded(cancelled.callback());
-    run->whenEnded({});
-    run->whenEnded(told.callback());
-    EXPECT_FALSE(run->finished());
-    EXPECT_EQ(told.count(), 0);
-    if (stopped) {
-      run->stop();
-    } else {
-      testsupport::writeFile(release, "");
-    }
-    ASSERT_TRUE(told.awaitFirst()) << "the end was not told";
-    EXPECT_TRUE(run->finished());
-    run->whenEnded(late.callback());
-    EXPECT_EQ(late.count(), 1);
-    EXPECT_EQ(told.count(), 1);
-    EXPECT_EQ(cancelled.count(), 0);
+    platformtest::expectEndToldOnce(*run, [&] {
+      if (stopped) {
+        run->stop();
+      } else {
+        testsupport::writeFile(release, "");
+      }
+    });
   }
 }
 

@@ -221,19 +221,13 @@ TEST(RunScript, EndIsToldOnceThroughTheCallback) {
     fs::remove(release, ignored);
     const auto run = platform::runScript(utf8(dir.path() / "EXEC.BAT"), utf8(dir.path()));
     ASSERT_TRUE(run);
-    platformtest::EndCalls told, late;
-    run->whenEnded(told.callback());
-    EXPECT_EQ(told.count(), 0);
-    if (stopped) {
-      run->stop();
-    } else {
-      testsupport::writeFile(release, "");
-    }
-    ASSERT_TRUE(told.awaitFirst()) << "the end was not told";
-    EXPECT_TRUE(run->finished());
-    run->whenEnded(late.callback());
-    EXPECT_EQ(late.count(), 1);
-    EXPECT_EQ(told.count(), 1);
+    platformtest::expectEndToldOnce(*run, [&] {
+      if (stopped) {
+        run->stop();
+      } else {
+        testsupport::writeFile(release, "");
+      }
+    });
   }
 }
 
