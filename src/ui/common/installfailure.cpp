@@ -14,7 +14,9 @@ QString installProblem(const install::Failure& failure) {
 QString packageFailure(const install::Failure& failure, const QString& package) {
   using Kind = install::Failure::Kind;
   if (failure.kind == Kind::Unreadable) return QString(messages::kPackageUnreadable).arg(package);
-  if (failure.kind == Kind::NotSaved) return QString(messages::kPackageNotSaved).arg(package, QString::fromStdString(failure.detail));
+  if (failure.kind == Kind::NotSaved) {
+    return QString(messages::kPackageNotSaved).arg(package, QString::fromStdString(failure.detail));
+  }
   if (failure.kind == Kind::NoCar) return QString(messages::kPackageWithoutCar).arg(package);
   return messages::kDownloadError + installProblem(failure);
 }

@@ -58,7 +58,9 @@ class Follower : public QObject {
  private:
   void ended() {
     deleteLater();
-    if (opening->outcome() == platform::AddressOpening::Outcome::Failed) reportFailure(owner, address, failureText(*opening));
+    if (opening->outcome() == platform::AddressOpening::Outcome::Failed) {
+      reportFailure(owner, address, failureText(*opening));
+    }
   }
 
   QPointer<QWidget> owner;

@@ -21,7 +21,6 @@
 #include "net/httptransfer.h"
 #include "net/siteindex.h"
 #include "platform/ansi.h"
-#include "platform/environment.h"
 #include "ui/banner/adbanner.h"
 #include "ui/download/statuspopup.h"
 #include "ui/common/controls.h"
