@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/filesystem.h"
+#include "platform/process.h"
 #include "support/tempdir.h"
 #include "support/zip.h"
 
@@ -213,6 +214,36 @@ class InstallationTest : public QObject {
     QCOMPARE(workingIn(temp()), std::vector<pid_t>{});
     QVERIFY(!fs::exists(fs::symlink_status(place)));
     QCOMPARE(testsupport::entryNames(temp()), std::vector<std::string>{});
+  }
+
+  // Cancelling leaves the waiting to another thread: the stopped archiver's end and the folder's
+  // removal come there, here held up behind an earlier removal that waits for a script still
+  // running, so the folder is still there when cancel() has returned.
+  void cancelLeavesTheWaitingToAnotherThread() {
+    const fs::path release = scratch.path() / "release";
+    const fs::path holder = scratch.path() / "holder";
+    testsupport::writeFile(holder, "#!/bin/sh\nn=0\nwhile [ ! -e '" + release.string() +
+                                       "' ] && [ $n -lt 6000 ]; do sleep 0.01; n=$((n + 1)); done\n");
+    fs::permissions(holder, fs::perms::owner_all);
+    testsupport::writeFile(scratch.path() / "HOLD.BAT", "holder\r\n");
+    auto held = platform::runScript((scratch.path() / "HOLD.BAT").string(), scratch.path().string(),
+                                    {{"holder", holder.string()}});
+    QVERIFY(held);
+    install::removeLater(nullptr, held);
+
+    install::Installation job;
+    QVERIFY(job.begin());
+    const fs::path place = here(job);
+    testsupport::writeZerosZip(place / install::kPackageFile, "car.viv", 240 << 20);
+    job.unpack();
+    QTRY_VERIFY_WITH_TIMEOUT(!workingIn(place).empty(), 10000);
+    job.cancel();
+    QVERIFY(fs::is_directory(place));
+    QVERIFY(!held->finished());
+
+    testsupport::writeFile(release, "");
+    expectNothingLeft();
+    QCOMPARE(workingIn(temp()), std::vector<pid_t>{});
   }
 
   // A cancelled unpacking never answers: the next one's answer is the only one that comes.
