@@ -3,6 +3,8 @@
 // only keeps a broken run from hanging.
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 
@@ -36,17 +38,21 @@ class EndCalls {
   int count_ = 0;
 };
 
-// Follows a script run from its start to the end that `end` brings (the program let go, or the
-// run stopped): the end is told once, to the callback set last, never to one cancelled, and a
-// callback set after it is made at once.
-inline void expectEndToldOnce(const platform::ScriptRun& run, const std::function<void()>& end) {
+// Follows a script run from its start to its end, brought by stopping it or by making `release`,
+// which its program waits for: the end is told once, to the callback set last, never to one
+// cancelled, and a callback set after it is made at once.
+inline void expectEndToldOnce(const platform::ScriptRun& run, bool stop, const std::filesystem::path& release) {
   EndCalls cancelled, told, late;
   run.whenEnded(cancelled.callback());
   run.whenEnded({});
   run.whenEnded(told.callback());
   EXPECT_FALSE(run.finished());
   EXPECT_EQ(told.count(), 0);
-  end();
+  if (stop) {
+    run.stop();
+  } else {
+    std::ofstream{release};
+  }
   ASSERT_TRUE(told.awaitFirst()) << "the end was not told";
   EXPECT_TRUE(run.finished());
   run.whenEnded(late.callback());

@@ -174,13 +174,7 @@ TEST_F(ScriptTest, EndIsToldOnceThroughTheCallback) {
     fs::remove(release);
     const auto run = platform::runScript((temp / "EXEC.BAT").string(), start.string());
     ASSERT_TRUE(run);
-    platformtest::expectEndToldOnce(*run, [&] {
-      if (stopped) {
-        run->stop();
-      } else {
-        testsupport::writeFile(release, "");
-      }
-    });
+    platformtest::expectEndToldOnce(*run, stopped, release);
   }
 }
 

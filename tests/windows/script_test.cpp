@@ -221,13 +221,7 @@ TEST(RunScript, EndIsToldOnceThroughTheCallback) {
     fs::remove(release, ignored);
     const auto run = platform::runScript(utf8(dir.path() / "EXEC.BAT"), utf8(dir.path()));
     ASSERT_TRUE(run);
-    platformtest::expectEndToldOnce(*run, [&] {
-      if (stopped) {
-        run->stop();
-      } else {
-        testsupport::writeFile(release, "");
-      }
-    });
+    platformtest::expectEndToldOnce(*run, stopped, release);
   }
 }
 
