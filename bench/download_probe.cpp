@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "net/httptransfer.h"
-#include "net/package.h"
+#include "install/package.h"
 #include "platform/filesystem.h"
 
 namespace {
@@ -61,12 +61,12 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
   QElapsedTimer clock;
   clock.start();
   std::string reason;
-  const auto folder = net::InstallFolder::make(temp, reason);
+  const auto folder = install::InstallFolder::make(temp, reason);
   if (!folder) {
     std::fprintf(stderr, "no installation folder: %s\n", reason.c_str());
     return result;
   }
-  net::PackageFile package(*folder);
+  install::PackageFile package(*folder);
   if (!package.create()) return result;
   transfer.setBodyDevice(&package);
   QEventLoop loop;
@@ -81,10 +81,10 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
   if (!ok || !package.flush()) return result;
   package.close();
   result.saved = clock.nsecsElapsed() / 1e9;
-  const auto unpacking = net::startUnpacking(folder->path(), PITWRIGHT_PKZIP25_DIR);
+  const auto unpacking = install::startUnpacking(folder->path(), PITWRIGHT_PKZIP25_DIR);
   if (!unpacking.run || !unpacking.run->wait(300s)) return result;
   result.unpacked = clock.nsecsElapsed() / 1e9;
-  result.ok = fs::file_size(platform::fs::nativePath(net::unpackedCarFile(folder->path()))) > 0;
+  result.ok = fs::file_size(platform::fs::nativePath(install::unpackedCarFile(folder->path()))) > 0;
   return result;
 }
 
@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
     // The transfer alone: the package written to its file as it comes, nothing unpacked.
     net::HttpTransfer transfer(120s);
     std::string reason;
-    const auto folder = net::InstallFolder::make(argv[3], reason);
+    const auto folder = install::InstallFolder::make(argv[3], reason);
     if (!folder) return 1;
-    net::PackageFile package(*folder);
+    install::PackageFile package(*folder);
     if (!package.create()) return 1;
     transfer.setBodyDevice(&package);
     bool ok = false;

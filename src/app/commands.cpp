@@ -10,24 +10,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/cars.h"
 #include "core/groups.h"
 #include "core/groupswitch.h"
-#include "net/package.h"
+#include "install/installation.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/wineprefix.h"
 #include "ui/cars/addcardialog.h"
+#include "ui/common/installfailure.h"
 #include "ui/common/messages.h"
 #include "ui/common/paths.h"
 #include "ui/setup/prefixchooser.h"
 #include "ui/cars/trash.h"
-#include "ui/download/unpacking.h"
 
 namespace app {
 
@@ -148,34 +149,20 @@ int removeCars(const std::string& gameDir, const QStringList& codes, bool delete
   return kDone;
 }
 
-struct Unpacked {
-  bool ok = false;
-  QString message;
-  std::shared_ptr<const net::InstallFolder> folder;  // removed whole once the last holder lets go
-};
-
-// Unpacks the car package `package` (a path text) into an installation folder of its own, as a
-// drop does.
-Unpacked unpack(const QString& shown, const std::string& package) {
-  ui::StagedPackage staged = ui::stagePackage(shown, package);
-  if (!staged.folder) return {false, staged.error, nullptr};
-  auto folder = std::move(staged.folder);
-  Unpacked result;
+// Unpacks the car package `package` (a path text) as a drop does, into `job`: the message that
+// says why not, or nothing.
+std::optional<QString> unpack(install::Installation& job, const QString& shown, const std::string& package) {
+  if (!job.begin() || !job.copyFrom(package)) return ui::packageFailure(job.failure(), shown);
   QEventLoop loop;
-  ui::Unpacking run;
-  QObject::connect(&run, &ui::Unpacking::finished, &loop, [&](bool ok, const QString& message) {
-    result.ok = ok;
-    result.message = message;
+  bool ok = false;
+  QObject::connect(&job, &install::Installation::finished, &loop, [&](bool done) {
+    ok = done;
     loop.quit();
   });
-  run.start(folder);
+  job.unpack();
   loop.exec();
-  result.folder = std::move(folder);
-  if (!result.ok) {
-    result.message = result.message == messages::kPackageHoldsNoCar ? QString(messages::kPackageWithoutCar).arg(shown)
-                                                                     : messages::kDownloadError + result.message;
-  }
-  return result;
+  if (!ok) return ui::packageFailure(job.failure(), shown);
+  return std::nullopt;
 }
 
 std::string pathTextOfFile(const QString& file) {
@@ -195,16 +182,13 @@ int addCar(const std::string& gameDir, const QString& file, const QString& code,
 
   core::CarToAdd car{name.toStdString(), code.toStdString(), pathTextOfFile(file),
                      vidwall.isEmpty() ? std::string() : pathTextOfFile(vidwall)};
-  Unpacked unpacked;
+  // Its folder, holding the car file, goes once the car is added or refused.
+  install::Installation job;
   if (type == "zip") {
-    unpacked = unpack(shown, car.vivFile);
-    if (!unpacked.ok) return refuse(unpacked.message);
-    car.vivFile = net::unpackedCarFile(unpacked.folder->path());
-    if (!nameGiven) {
-      // The package's own full name, or else its file name.
-      const auto packageName = core::readCarName(net::unpackedIdFile(unpacked.folder->path()));
-      car.fullName = packageName && !packageName->empty() ? *packageName : info.completeBaseName().toStdString();
-    }
+    if (const auto failed = unpack(job, shown, car.vivFile)) return refuse(*failed);
+    car.vivFile = job.carFile();
+    // The package's own full name, or else its file name.
+    if (!nameGiven) car.fullName = job.carName(info.completeBaseName().toStdString());
   }
   car.setAside = ui::setAsidePicture(car.vidwallFile);
   const core::AddCarResult added = core::addCar(gameDir, car);

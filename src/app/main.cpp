@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #endif
 
 #include "app/commands.h"
+#include "install/package.h"
 #include "platform/environment.h"
 #include "platform/wineprefix.h"
 #include "ui/common/look.h"
@@ -39,6 +41,11 @@ int main(int argc, char* argv[]) {
 #endif
   QCoreApplication::setApplicationName("Pitwright");
   QCoreApplication::setApplicationVersion(QString::fromStdString(platform::versionText()));
+
+  // The installation folders let go on the way are removed before the program ends.
+  struct RemovalsAwaited {
+    ~RemovalsAwaited() { install::awaitRemovals(std::chrono::seconds(15)); }
+  } removals;
 
   // A command runs without a display: it never makes a QApplication.
   if (app::isCommand(argc, argv)) return app::runCommand(argc, argv);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,23 +26,25 @@ class AddressOpening {
   enum class Outcome { Pending, Opened, Failed };
   // Why it failed: the opener was not found, could not be started, or said it failed.
   enum class Failure { None, OpenerMissing, OpenerNotStarted, OpenerFailed };
-  AddressOpening(Outcome known, int report, Failure failure = Failure::None, int code = 0)
-      : known_(known), report_(report), failure_(failure), code_(code) {}
-  ~AddressOpening();
+  struct State;  // each platform's own
+  explicit AddressOpening(std::shared_ptr<State> state);
+  ~AddressOpening();  // the opener is no longer followed; no callback after it
   AddressOpening(const AddressOpening&) = delete;
   AddressOpening& operator=(const AddressOpening&) = delete;
   // Never blocks; Pending until the opener has ended.
-  Outcome outcome();
+  Outcome outcome() const;
   // Once Failed: why, and the opener's own code for it (xdg-open's exit status; on Windows the
   // shell's error number).
-  Failure failure() const { return failure_; }
-  int code() const { return code_; }
+  Failure failure() const;
+  int code() const;
+  // `callback` is called once, when the outcome is known: on a thread of the opening's own, or
+  // at once from this call when it is known already. A later call replaces a callback not yet
+  // made; once it returns (or the opening is gone) the earlier one is neither running nor to
+  // come. Never called from inside a callback.
+  void whenEnded(std::function<void()> callback);
 
  private:
-  Outcome known_;
-  int report_;  // POSIX: the pipe the opener's exit status comes through, -1 once read
-  Failure failure_;
-  int code_;
+  std::shared_ptr<State> state_;
 };
 std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address);
 
@@ -114,11 +117,16 @@ class ScriptRun {
 
   // Whether the script has ended; never blocks.
   bool finished() const;
-  // Blocks until the script has ended or `timeout` has passed; true when it has ended.
-  // A window keeps painting by waiting in short slices between its events.
+  // Blocks until the script has ended or `timeout` has passed; true when it has ended. For a
+  // caller without a window; a window follows the run through whenEnded.
   bool wait(std::chrono::milliseconds timeout) const;
-  // Ends the script and the programs it runs, with what they started, at once; no further line
-  // runs. finished() is true once they are gone.
+  // `callback` is called once, when the script has ended: on the thread that saw the end, or at
+  // once from this call when it has ended already. A window queues it to its own thread. A later
+  // call replaces a callback not yet made, and an empty one cancels it: once the call returns,
+  // the earlier callback is neither running nor to come. Never called from inside a callback.
+  void whenEnded(std::function<void()> callback) const;
+  // Ends the script and the programs it runs, with what they started, without waiting; no
+  // further line runs. finished() is true, and the callback made, once they are gone.
   void stop() const;
   // The start of what the script's programs wrote to their error output (at most
   // kMostErrorOutput bytes), with the runner's (or cmd's) own reports.

@@ -10,10 +10,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/config.h"
+#include "platform/endnotice.h"
 #include "platform/filesystem.h"
 #include "platform/process.h"
 #include "platform/wineprefix.h"
@@ -104,39 +108,100 @@ std::vector<std::string> currentEnvironment() {
 
 }  // namespace
 
-AddressOpening::~AddressOpening() {
-  if (report_ >= 0) ::close(report_);
+struct AddressOpening::State {
+  std::mutex mutex;
+  Outcome known = Outcome::Pending;
+  Failure failure = Failure::None;
+  int code = 0;
+  EndNotice notice;
+  // The watcher's report of the opener's exit status, and the pipe that tells the thread
+  // waiting on it to give up.
+  int report = -1;
+  int cancel[2] = {-1, -1};
+  std::thread waiter;
+
+  void settle(Outcome outcome, Failure why = Failure::None, int number = 0) {
+    {
+      std::lock_guard lock(mutex);
+      known = outcome;
+      failure = why;
+      code = number;
+    }
+    notice.end();
+  }
+
+  // Waits for the report, or for the cancel, without a time-out.
+  void await() {
+    pollfd ready[2] = {{report, POLLIN, 0}, {cancel[0], POLLIN, 0}};
+    while (::poll(ready, 2, -1) < 0 && errno == EINTR) {
+    }
+    if (ready[1].revents != 0) return;
+    unsigned char status = 0;
+    ssize_t got;
+    while ((got = ::read(report, &status, 1)) < 0 && errno == EINTR) {
+    }
+    // No byte: the watcher died before it could tell; nothing says the address failed.
+    if (got != 1 || status == 0) return settle(Outcome::Opened);
+    // 127: the opener could not be run, as a shell says it.
+    settle(Outcome::Failed, status == 127 ? Failure::OpenerNotStarted : Failure::OpenerFailed, status);
+  }
+};
+
+namespace {
+
+std::unique_ptr<AddressOpening> settled(AddressOpening::Outcome outcome, AddressOpening::Failure failure) {
+  auto state = std::make_shared<AddressOpening::State>();
+  state->settle(outcome, failure);
+  return std::make_unique<AddressOpening>(std::move(state));
 }
 
-AddressOpening::Outcome AddressOpening::outcome() {
-  if (report_ < 0) return known_;
-  unsigned char status = 0;
-  const ssize_t got = ::read(report_, &status, 1);
-  if (got < 0 && (errno == EAGAIN || errno == EINTR)) return Outcome::Pending;
-  // No byte: the watcher died before it could tell; nothing says the address failed.
-  known_ = got == 1 && status != 0 ? Outcome::Failed : Outcome::Opened;
-  if (known_ == Outcome::Failed) {
-    // 127: the opener could not be run, as a shell says it.
-    failure_ = status == 127 ? Failure::OpenerNotStarted : Failure::OpenerFailed;
-    code_ = status;
+}  // namespace
+
+AddressOpening::AddressOpening(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+AddressOpening::~AddressOpening() {
+  if (state_->waiter.joinable()) {
+    const char stop = 0;
+    [[maybe_unused]] const auto written = ::write(state_->cancel[1], &stop, 1);
+    state_->waiter.join();
   }
-  ::close(report_);
-  report_ = -1;
-  return known_;
+  for (int descriptor : {state_->report, state_->cancel[0], state_->cancel[1]}) {
+    if (descriptor >= 0) ::close(descriptor);
+  }
 }
+
+AddressOpening::Outcome AddressOpening::outcome() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->known;
+}
+
+AddressOpening::Failure AddressOpening::failure() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->failure;
+}
+
+int AddressOpening::code() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->code;
+}
+
+void AddressOpening::whenEnded(std::function<void()> callback) { state_->notice.set(std::move(callback)); }
 
 std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address) {
   using Outcome = AddressOpening::Outcome;
   using Failure = AddressOpening::Failure;
   const std::string program = findProgram("xdg-open");
-  if (program.empty()) return std::make_unique<AddressOpening>(Outcome::Failed, -1, Failure::OpenerMissing);
+  if (program.empty()) return settled(Outcome::Failed, Failure::OpenerMissing);
   std::vector<std::string> arguments{program, address};
   std::vector<std::string> environment = currentEnvironment();
   std::vector<char*> argv = execArray(arguments), envp = execArray(environment);
 
+  auto state = std::make_shared<AddressOpening::State>();
   int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) {
-    return std::make_unique<AddressOpening>(Outcome::Failed, -1, Failure::OpenerNotStarted);
+  if (::pipe2(report, O_CLOEXEC) != 0) return settled(Outcome::Failed, Failure::OpenerNotStarted);
+  if (::pipe2(state->cancel, O_CLOEXEC) != 0) {
+    ::close(report[0]), ::close(report[1]);
+    return settled(Outcome::Failed, Failure::OpenerNotStarted);
   }
   // A watcher, adopted by init once the middle child has gone, waits for the opener and writes
   // its exit status; nobody here ever waits for either of them.
@@ -158,14 +223,20 @@ std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address) 
     ::_exit(0);
   }
   ::close(report[1]);
+  state->report = report[0];
   if (middle < 0) {
-    ::close(report[0]);
-    return std::make_unique<AddressOpening>(Outcome::Failed, -1, Failure::OpenerNotStarted);
+    state->settle(Outcome::Failed, Failure::OpenerNotStarted);
+    return std::make_unique<AddressOpening>(std::move(state));
   }
   while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
   }
-  ::fcntl(report[0], F_SETFL, ::fcntl(report[0], F_GETFL) | O_NONBLOCK);
-  return std::make_unique<AddressOpening>(Outcome::Pending, report[0]);
+  try {
+    state->waiter = std::thread([raw = state.get()] { raw->await(); });
+  } catch (const std::system_error&) {
+    // The opener runs all the same; only its answer is not heard.
+    state->settle(Outcome::Opened);
+  }
+  return std::make_unique<AddressOpening>(std::move(state));
 }
 
 bool openAddress(const std::string& address) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/endnotice.h"
 #include "platform/environment.h"
 #include "platform/process.h"
 #include "platform/winprocess.h"
@@ -23,16 +24,32 @@ INT_PTR shellOpen(const std::string& address) {
 
 bool openAddress(const std::string& address) { return shellOpen(address) > 32; }
 
+// The shell answers at once: the outcome is known before anyone follows it.
+struct AddressOpening::State {
+  Outcome known = Outcome::Opened;
+  Failure failure = Failure::None;
+  int code = 0;
+  EndNotice notice;
+};
+
+AddressOpening::AddressOpening(std::shared_ptr<State> state) : state_(std::move(state)) {}
 AddressOpening::~AddressOpening() = default;
 
-AddressOpening::Outcome AddressOpening::outcome() { return known_; }
+AddressOpening::Outcome AddressOpening::outcome() const { return state_->known; }
+AddressOpening::Failure AddressOpening::failure() const { return state_->failure; }
+int AddressOpening::code() const { return state_->code; }
+void AddressOpening::whenEnded(std::function<void()> callback) { state_->notice.set(std::move(callback)); }
 
 std::unique_ptr<AddressOpening> openAddressFollowed(const std::string& address) {
-  using Outcome = AddressOpening::Outcome;
   const INT_PTR result = shellOpen(address);
-  if (result > 32) return std::make_unique<AddressOpening>(Outcome::Opened, -1);
-  return std::make_unique<AddressOpening>(Outcome::Failed, -1, AddressOpening::Failure::OpenerFailed,
-                                          static_cast<int>(result));
+  auto state = std::make_shared<AddressOpening::State>();
+  if (result <= 32) {
+    state->known = AddressOpening::Outcome::Failed;
+    state->failure = AddressOpening::Failure::OpenerFailed;
+    state->code = static_cast<int>(result);
+  }
+  state->notice.end();
+  return std::make_unique<AddressOpening>(std::move(state));
 }
 
 struct GameRun::State {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/ascii.h"
+#include "platform/endnotice.h"
 #include "platform/filesystem.h"
 #include "platform/process.h"
 
@@ -34,6 +35,7 @@ struct ScriptRun::State {
   bool stopped = false;
   pid_t group = 0;  // the running program's process group, 0 between programs
   std::string errors;
+  EndNotice notice;
 
   void addErrors(std::string_view text) {
     std::lock_guard lock(mutex);
@@ -50,6 +52,8 @@ bool ScriptRun::wait(std::chrono::milliseconds timeout) const {
   std::unique_lock lock(state_->mutex);
   return state_->ended.wait_for(lock, timeout, [this] { return state_->done; });
 }
+
+void ScriptRun::whenEnded(std::function<void()> callback) const { state_->notice.set(std::move(callback)); }
 
 void ScriptRun::stop() const {
   std::lock_guard lock(state_->mutex);
@@ -377,6 +381,7 @@ std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::str
         state->done = true;
       }
       state->ended.notify_all();
+      state->notice.end();
     }).detach();
   } catch (const std::system_error&) {
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/endnotice.h"
 #include "platform/process.h"
 #include "platform/winprocess.h"
 #include "platform/wintext.h"
@@ -28,6 +29,7 @@ struct ScriptRun::State {
   std::condition_variable drainedChanged;
   bool drained = false;  // the pipe's every writer has closed it, or there is no pipe
   std::string errors;  // the start of cmd's error output, which its programs share
+  EndNotice notice;
 };
 
 bool ScriptRun::finished() const { return WaitForSingleObject(state_->process, 0) == WAIT_OBJECT_0; }
@@ -37,13 +39,14 @@ bool ScriptRun::wait(std::chrono::milliseconds timeout) const {
   return WaitForSingleObject(state_->process, static_cast<DWORD>(bounded)) == WAIT_OBJECT_0;
 }
 
+void ScriptRun::whenEnded(std::function<void()> callback) const { state_->notice.set(std::move(callback)); }
+
 void ScriptRun::stop() const {
   if (state_->job) {
     TerminateJobObject(state_->job, 1);
   } else {
     TerminateProcess(state_->process, 1);
   }
-  WaitForSingleObject(state_->process, 5000);
 }
 
 std::string ScriptRun::errorOutput() const {
@@ -119,7 +122,21 @@ std::optional<ScriptRun> runScript(const std::string& scriptPath, const std::str
   } else {
     state->drained = true;
   }
-  // The interpreter ends after the script's PAUSE has read end of input from NUL.
+  // The interpreter ends after the script's PAUSE has read end of input from NUL. The end is
+  // told once the archiver's last words are taken from the pipe, or a moment after.
+  try {
+    std::thread([state] {
+      WaitForSingleObject(state->process, INFINITE);
+      {
+        std::unique_lock lock(state->mutex);
+        state->drainedChanged.wait_for(lock, std::chrono::seconds(2), [&state] { return state->drained; });
+      }
+      state->notice.end();
+    }).detach();
+  } catch (const std::system_error&) {
+    ScriptRun(state).stop();
+    return std::nullopt;
+  }
   return ScriptRun(std::move(state));
 }
 

@@ -18,7 +18,7 @@
 #include <set>
 
 #ifdef PITWRIGHT_PKZIP25
-#include "net/package.h"
+#include "install/package.h"
 #include "platform/filesystem.h"
 #include "support/zip.h"
 #endif
@@ -178,25 +178,25 @@ std::string run(Command command, const Scene& scene, rlim_t fileSizeLimit) {
       // archiver run there; the folder goes when the command ends, whatever happened.
       if (command == Command::SavePackage) limitFileSize(fileSizeLimit);
       std::string reason;
-      const auto folder = net::InstallFolder::make(scene.temp().string(), reason);
+      const auto folder = install::InstallFolder::make(scene.temp().string(), reason);
       if (!folder) return reason;
       {
-        net::PackageFile file(*folder);
+        install::PackageFile file(*folder);
         if (!file.create()) return file.errorString().toStdString();
-        if (net::copyPackage(packageSource(scene).string(), file, reason) != net::PackageCopy::Copied) {
+        if (install::copyPackage(packageSource(scene).string(), file, reason) != install::PackageCopy::Copied) {
           return reason.empty() ? "the package cannot be read" : reason;
         }
       }
       if (command == Command::SavePackage) return "";
       limitFileSize(fileSizeLimit);
-      const auto started = net::startUnpacking(folder->path(), kArchiver.parent_path().string());
+      const auto started = install::startUnpacking(folder->path(), kArchiver.parent_path().string());
       if (!started.run) return started.problem;
       if (!started.run->wait(std::chrono::seconds(50))) return "the unpacking did not end";
       // The archiver's own words, when it gave any.
-      if (auto problem = net::unpackingProblem(folder->path(), started.run->errorOutput()); !problem.empty()) {
+      if (auto problem = install::unpackingProblem(folder->path(), started.run->errorOutput()); !problem.empty()) {
         return problem;
       }
-      ok = fs::is_regular_file(platform::fs::nativePath(net::unpackedCarFile(folder->path())));
+      ok = fs::is_regular_file(platform::fs::nativePath(install::unpackedCarFile(folder->path())));
       break;
     }
 #else
@@ -434,9 +434,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SavePackage_ReadOnly_old_packages_stay", Command::SavePackage,
                   [](Scene& s) {
                     placePackage(s);
-                    testsupport::writeFile(s.temp() / net::kPackageFile, kOldPackage);
+                    testsupport::writeFile(s.temp() / install::kPackageFile, kOldPackage);
                     testsupport::writeFile(s.temp() / "PITWRIGHTZIPA.ZIP" / "inside.txt", "kept");
-                    s.makeImmutable(s.temp() / net::kPackageFile);
+                    s.makeImmutable(s.temp() / install::kPackageFile);
                   },
                   0, true, kUnchanged},
         FaultCase{"SavePackage_NotAFile_package", Command::SavePackage,
@@ -475,13 +475,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Unpack_ReadOnly_leftovers_stay_and_are_not_used", Command::Unpack,
                   [](Scene& s) {
                     placePackage(s);
-                    testsupport::writeFile(s.temp() / net::kScript, kStaleScript);
+                    testsupport::writeFile(s.temp() / install::kScript, kStaleScript);
                     testsupport::writeFile(s.temp() / "exec.bat", kStaleScript);
                     testsupport::writeFile(s.temp() / "PKZIP25.COM", "#!/bin/sh\ntouch planted-ran\n");
                     fs::permissions(s.temp() / "PKZIP25.COM", fs::perms::owner_all);
                     testsupport::writeFile(s.temp() / "car.viv", "old car");
                     testsupport::writeFile(s.temp() / "CAR.VIV" / "inside.txt", "kept");
-                    for (const char* name : {net::kScript, "PKZIP25.COM", "car.viv"}) s.makeImmutable(s.temp() / name);
+                    for (const char* name : {install::kScript, "PKZIP25.COM", "car.viv"}) s.makeImmutable(s.temp() / name);
                   },
                   0, true, kUnchanged},
         FaultCase{"Unpack_NoExec_TEMP", Command::Unpack,

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/endcalls.h"
 #include "platform/scopedenv.h"
 #include "support/gamefolder.h"
 #include "support/tempdir.h"
@@ -130,6 +131,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("http://www.hscentral.net/", "http://127.0.0.1:8080/cars list/index.html?a=1&b=2",
                       "mailto:pitwright@hollowfen.net?subject=It's \"new\"",
                       "http://x/; touch pwned && echo $(id) `id` | cat > out", "$HOME * ~ 'a' \\ %TEMP%"));
+
+using Outcome = platform::AddressOpening::Outcome;
+using Failure = platform::AddressOpening::Failure;
+
+struct OpenerCase {
+  const char* name;
+  const char* script;  // xdg-open's body; none: there is no xdg-open
+  Outcome outcome;
+  Failure failure;
+  int code;
+};
+
+void PrintTo(const OpenerCase& row, std::ostream* out) { *out << row.name; }
+
+class ProcessFollowedAddress : public ProcessTest, public ::testing::WithParamInterface<OpenerCase> {};
+
+// Whether the opener took the address is told through the callback, once, whether it ended by
+// itself, was killed, or was never there; a callback set after that is made at once.
+TEST_P(ProcessFollowedAddress, EndIsToldOnceThroughTheCallback) {
+  const auto& row = GetParam();
+  platformtest::ScopedEnv onlyOurs{"PATH", bin.string()};
+  if (*row.script) install("xdg-open", std::string("#!/bin/sh\n") + row.script);
+  const auto opening = platform::openAddressFollowed("http://www.hscentral.net/");
+  platformtest::EndCalls told, late;
+  opening->whenEnded(told.callback());
+  ASSERT_TRUE(told.awaitFirst()) << "the end was not told";
+  EXPECT_EQ(opening->outcome(), row.outcome);
+  EXPECT_EQ(opening->failure(), row.failure);
+  EXPECT_EQ(opening->code(), row.code);
+  opening->whenEnded(late.callback());
+  EXPECT_EQ(late.count(), 1);
+  EXPECT_EQ(told.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcessFollowedAddresses, ProcessFollowedAddress,
+    ::testing::Values(OpenerCase{"Opened", "exit 0\n", Outcome::Opened, Failure::None, 0},
+                      OpenerCase{"NoTool", "exit 3\n", Outcome::Failed, Failure::OpenerFailed, 3},
+                      OpenerCase{"Killed", "kill -9 $$\n", Outcome::Failed, Failure::OpenerFailed, 255},
+                      OpenerCase{"Missing", "", Outcome::Failed, Failure::OpenerMissing, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An opening let go while the opener runs never calls back, even once the opener has ended.
+TEST_F(ProcessTest, OpeningLetGoCallsNothing) {
+  const std::string release = (temp.path() / "release").string();
+  install("xdg-open", "#!/bin/sh\nwhile [ ! -e '" + release + "' ]; do sleep 0.01; done\necho ended > '" +
+                          record.string() + "'\nexit 3\n");
+  platformtest::EndCalls told;
+  {
+    const auto opening = platform::openAddressFollowed("http://www.hscentral.net/");
+    opening->whenEnded(told.callback());
+    EXPECT_EQ(opening->outcome(), Outcome::Pending);
+  }
+  writeFile(release, "");
+  EXPECT_EQ(awaitRecordText(), "ended\n");
+  EXPECT_EQ(told.count(), 0);
+}
 
 struct GameCase {
   const char* name;

@@ -7,6 +7,7 @@
 
 // Windows runs scripts through cmd.exe; tests/windows checks that under Wine.
 #ifndef _WIN32
+#include "platform/endcalls.h"
 #include "platform/scopedenv.h"
 #include "support/gamefolder.h"
 #include "support/tempdir.h"
@@ -139,11 +140,15 @@ TEST_F(ScriptTest, BatchFileRunsInPlaceOfTheRest) {
   EXPECT_EQ(recorded(), (std::vector<std::string>{"archiver", fs::canonical(temp).string(), "-second"}));
 }
 
+// A program that runs until `release` exists.
+std::string heldProgram(const fs::path& release) {
+  return "#!/bin/sh\nn=0\nwhile [ ! -e '" + release.string() + "' ] && [ $n -lt 3000 ]; do sleep 0.01; n=$((n + 1)); done\n";
+}
+
 // The installation waits on the handle: it must tell a running script from an ended one.
 TEST_F(ScriptTest, HandleWaitsForTheScriptsEnd) {
   const fs::path release = root.path() / "release";
-  testsupport::writeFile(temp / "PKZIP25.EXE", "#!/bin/sh\nn=0\nwhile [ ! -e '" + release.string() +
-                                                   "' ] && [ $n -lt 3000 ]; do sleep 0.01; n=$((n + 1)); done\n");
+  testsupport::writeFile(temp / "PKZIP25.EXE", heldProgram(release));
   fs::permissions(temp / "PKZIP25.EXE", fs::perms::owner_all);
   testsupport::writeFile(temp / "EXEC.BAT", "ECHO OFF\r\nCD " + temp.string() + "\r\npkzip25 -extract x\r\nPAUSE\r\n");
 
@@ -155,6 +160,22 @@ TEST_F(ScriptTest, HandleWaitsForTheScriptsEnd) {
   testsupport::writeFile(release, "");
   EXPECT_TRUE(copy.wait(20s));
   EXPECT_TRUE(run->finished());
+}
+
+// The end is told through the callback, once, for a script that ends by itself and for one that
+// is stopped; a callback set after the end is made at once, and a cancelled one never.
+TEST_F(ScriptTest, EndIsToldOnceThroughTheCallback) {
+  const fs::path release = root.path() / "release";
+  testsupport::writeFile(temp / "PKZIP25.EXE", heldProgram(release));
+  fs::permissions(temp / "PKZIP25.EXE", fs::perms::owner_all);
+  testsupport::writeFile(temp / "EXEC.BAT", "ECHO OFF\r\nCD " + temp.string() + "\r\npkzip25 -extract x\r\nPAUSE\r\n");
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "stopped" : "ended by itself");
+    fs::remove(release);
+    const auto run = platform::runScript((temp / "EXEC.BAT").string(), start.string());
+    ASSERT_TRUE(run);
+    platformtest::expectEndToldOnce(*run, stopped, release);
+  }
 }
 
 // A program of the runner's list runs from its own path: a file of that name in the folder the

@@ -1,6 +1,7 @@
 // Stands in for the archiver that the extraction script runs: writes record.txt beside itself
 // with the folder it was started in (UTF-8), then its arguments, one per line. With -complain TEXT
-// it only writes TEXT to its error output, in small pieces as a slow program would, and fails.
+// it only writes TEXT to its error output, in small pieces as a slow program would, and fails;
+// with -hold FILE it only waits, at most a minute, for FILE to be there.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
       std::fflush(stderr);
     }
     return 3;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "-hold") == 0) {
+    for (int i = 0; i < 6000 && GetFileAttributesA(argv[2]) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(10);
+    return 0;
   }
   char self[MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);

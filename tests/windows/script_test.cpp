@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/endcalls.h"
 #include "platform/process.h"
 #include "platform/wintext.h"
 #include "support/tempdir.h"
@@ -203,6 +204,24 @@ TEST(RunScript, ErrorOutputHoldsTheLastWordsOnceTheScriptEnds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!run->finished()) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
     EXPECT_NE(run->errorOutput().find(words), std::string::npos) << "round " << round << ": " << run->errorOutput();
+  }
+}
+
+// The end is told through the callback, once, for a script that ends by itself and for one that
+// is stopped; a callback set after the end is made at once.
+TEST(RunScript, EndIsToldOnceThroughTheCallback) {
+  testsupport::TempDir dir;
+  fs::copy_file(ownFolder() / "script_recorder.exe", dir.path() / "PKZIP25.EXE");
+  const fs::path release = dir.path() / "release";
+  testsupport::writeFile(dir.path() / "EXEC.BAT",
+                         extractionScript(utf8(dir.path()), "pkzip25 -hold \"" + utf8(release) + "\""));
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "stopped" : "ended by itself");
+    std::error_code ignored;
+    fs::remove(release, ignored);
+    const auto run = platform::runScript(utf8(dir.path() / "EXEC.BAT"), utf8(dir.path()));
+    ASSERT_TRUE(run);
+    platformtest::expectEndToldOnce(*run, stopped, release);
   }
 }
 

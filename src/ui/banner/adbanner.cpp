@@ -9,7 +9,7 @@
 
 #include "net/bounds.h"
 #include "net/httptransfer.h"
-#include "net/tempfile.h"
+#include "install/tempfile.h"
 #include "platform/config.h"
 #include "platform/filesystem.h"
 #include "platform/process.h"
@@ -188,7 +188,7 @@ void AdBanner::pictureFetched(bool ok) {
   if (unloaded) return;
   if (ok) {
     const QByteArray bytes = pictureTransfer->takeBody();
-    const auto stored = net::writeTempFile(kBannerFile, std::string_view(bytes.constData(), bytes.size()));
+    const auto stored = install::writeTempFile(kBannerFile, std::string_view(bytes.constData(), bytes.size()));
     if (stored) loadPicture(*stored);
   }
   rotationTimer->start();
@@ -197,7 +197,7 @@ void AdBanner::pictureFetched(bool ok) {
 void AdBanner::fetchStateChanged(net::HttpTransfer::State state) {
   if (state != net::HttpTransfer::Error) return;
   rotationTimer->stop();
-  loadPicture(net::tempFilePath(kBannerFile));
+  loadPicture(install::tempFilePath(kBannerFile));
 }
 
 void AdBanner::openAdvertiser() { openLink(this, clickAddress()); }

@@ -20,7 +20,6 @@ using namespace std::chrono_literals;
 // How long an opener is followed: one that waits for the browser it started has taken the
 // address, and is not followed for hours.
 constexpr auto kFollowed = 30s;
-constexpr auto kPollEvery = 100ms;
 
 // What failed, in the opener's own terms.
 QString failureText(const platform::AddressOpening& opening) {
@@ -45,31 +44,28 @@ void reportFailure(QWidget* parent, const std::string& address, const QString& f
   box.exec();
 }
 
-// Follows one opener with a slow timer of its own, which ends with it.
+// Follows one opener until it has ended, told by the opening on the window's thread; gives up
+// after kFollowed.
 class Follower : public QObject {
  public:
   Follower(QWidget* owner, std::string address, std::unique_ptr<platform::AddressOpening> opening)
       : owner(owner), address(std::move(address)), opening(std::move(opening)) {
-    timer.setInterval(kPollEvery);
-    connect(&timer, &QTimer::timeout, this, &Follower::check);
-    timer.start();
-    deadline = std::chrono::steady_clock::now() + kFollowed;
+    QTimer::singleShot(kFollowed, this, &QObject::deleteLater);
+    this->opening->whenEnded([this] { QMetaObject::invokeMethod(this, &Follower::ended, Qt::QueuedConnection); });
   }
+  ~Follower() override { opening->whenEnded({}); }
 
  private:
-  void check() {
-    const auto outcome = opening->outcome();
-    if (outcome == platform::AddressOpening::Outcome::Pending && std::chrono::steady_clock::now() < deadline) return;
-    timer.stop();
+  void ended() {
     deleteLater();
-    if (outcome == platform::AddressOpening::Outcome::Failed) reportFailure(owner, address, failureText(*opening));
+    if (opening->outcome() == platform::AddressOpening::Outcome::Failed) {
+      reportFailure(owner, address, failureText(*opening));
+    }
   }
 
   QPointer<QWidget> owner;
   std::string address;
   std::unique_ptr<platform::AddressOpening> opening;
-  QTimer timer;
-  std::chrono::steady_clock::time_point deadline;
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QTreeView>
 #include <QStandardPaths>
 
-#include "net/package.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "platform/wineprefix.h"
@@ -66,18 +65,6 @@ std::optional<QString> runFilePicker(QFileDialog& dialog) {
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
-}
-
-std::string archiverFolder() {
-  const std::string own = platform::programFolder();
-#ifdef PITWRIGHT_HELPER_FOLDER
-  // A helper program stays off every user's PATH; it is found from where the program stands.
-  const std::filesystem::path helpers =
-      (std::filesystem::path(own) / PITWRIGHT_HELPER_FOLDER).lexically_normal();
-  std::error_code error;
-  if (std::filesystem::is_regular_file(helpers / net::kArchiver, error)) return helpers.string();
-#endif
-  return own;
 }
 
 }  // namespace ui

@@ -24,9 +24,4 @@ QString downloadsFolder();
 // path chosen, or nothing when the player cancelled.
 std::optional<QString> runFilePicker(QFileDialog& dialog);
 
-// The folder the archiver PKZIP25.EXE is run from: installed on Linux, the helper-program folder
-// found from the program's own (bin/../libexec/pitwright), so that another prefix works as well;
-// else the program's own folder, as on Windows and in a build.
-std::string archiverFolder();
-
 }  // namespace ui

@@ -16,22 +16,23 @@
 #include <string_view>
 #include <utility>
 
+#include "install/installation.h"
+#include "install/tempfile.h"
 #include "net/bounds.h"
 #include "net/httptransfer.h"
-#include "net/package.h"
 #include "net/siteindex.h"
-#include "net/tempfile.h"
+#include "platform/ansi.h"
 #include "platform/environment.h"
 #include "ui/banner/adbanner.h"
 #include "ui/download/statuspopup.h"
 #include "ui/common/controls.h"
 #include "ui/banner/docking.h"
+#include "ui/common/installfailure.h"
 #include "ui/common/links.h"
 #include "ui/common/look.h"
 #include "ui/common/messages.h"
 #include "ui/setup/optionsdialog.h"
 #include "ui/download/sitecarlist.h"
-#include "ui/download/unpacking.h"
 
 namespace ui {
 
@@ -183,7 +184,7 @@ void DownloadWindow::createControls() {
   packageTransfer = new net::HttpTransfer(std::chrono::seconds(activeOptions().downloadTimeout), this);
   packageTransfer->setObjectName("Inet2");
   packageTransfer->setBodyLimit(net::bounds::kPackageBytes);
-  unpacking = new Unpacking(this);
+  installation = new ::install::Installation(this);
 }
 
 void DownloadWindow::connectEvents() {
@@ -204,7 +205,7 @@ void DownloadWindow::connectEvents() {
   connect(packageTransfer, &net::HttpTransfer::stateChanged, this, &DownloadWindow::packageStateChanged);
   connect(packageTransfer, &net::HttpTransfer::progress, this, &DownloadWindow::showPackageProgress);
   connect(packageTransfer, &net::HttpTransfer::finished, this, &DownloadWindow::packageFinished);
-  connect(unpacking, &Unpacking::finished, this, &DownloadWindow::unpackingFinished);
+  connect(installation, &::install::Installation::finished, this, &DownloadWindow::unpackingFinished);
 }
 
 void DownloadWindow::open(const QString& site) {
@@ -294,7 +295,7 @@ void DownloadWindow::screenshotArrived(bool ok) {
   }
   const QByteArray bytes = siteTransfer->takeBody();
   // Shown only once stored, as the picture the file holds; the bytes are still in hand.
-  const auto file = net::writeTempFile(kScreenshotFile, std::string_view(bytes.constData(), bytes.size()));
+  const auto file = ::install::writeTempFile(kScreenshotFile, std::string_view(bytes.constData(), bytes.size()));
   if (!file) return screenshotFailed(QString(messages::kScreenshotNotSaved).arg(QString(kScreenshotFile)));
   const QImage picture = QImage::fromData(bytes);
   if (picture.isNull()) {
@@ -358,12 +359,8 @@ void DownloadWindow::downloadCar() {
   now = Stage::Downloading;
 
   // The package goes into its installation's folder as it comes; it is never held whole.
-  std::string reason;
-  installFolder = net::InstallFolder::make(platform::tempFolder(), reason);
-  if (!installFolder) return downloadFailed(QString::fromStdString(reason));
-  package = new net::PackageFile(*installFolder);
-  if (!package->create()) return downloadFailed("the package file cannot be written: " + package->errorString());
-  packageTransfer->setBodyDevice(package);
+  if (!installation->begin()) return downloadFailed(installProblem(installation->failure()));
+  packageTransfer->setBodyDevice(installation->package());
   if (!packageTransfer->execute(address, "GET")) {
     downloadFailed(address.isEmpty() ? QString("the car has no package address")
                                      : "\"" + address + "\" is no web address a package can be fetched from");
@@ -417,31 +414,19 @@ void DownloadWindow::packageFinished(bool ok) {
   withdrawCloseQuestion();
   if (!ok) {
     const QString reason = packageTransfer->failure() == net::HttpTransfer::Failure::TooLarge
-                               ? QString::fromStdString(net::packageTooLarge(net::bounds::kPackageBytes))
+                               ? QString::fromStdString(::install::packageTooLarge(net::bounds::kPackageBytes))
                                : packageTransfer->whatHappened();
     return downloadFailed(reason);
   }
-  const bool written = package && package->flush();
-  closePackage();
-  if (!written) {
-    return downloadFailed("the package could not be saved in " + QString::fromStdString(installFolder->path()));
-  }
   progressArea->hide();
   now = Stage::Unpacking;
-  unpacking->start(installFolder);
-}
-
-void DownloadWindow::closePackage() {
-  delete package;
-  package = nullptr;
+  installation->unpack();
 }
 
 void DownloadWindow::dropInstallation() {
   packageTransfer->cancel();
-  unpacking->stop();
-  closePackage();
   // Nothing of the installation stays in TEMP.
-  installFolder.reset();
+  installation->cancel();
 }
 
 void DownloadWindow::downloadFailed(const QString& reason) {
@@ -455,13 +440,13 @@ void DownloadWindow::downloadFailed(const QString& reason) {
   showMessage(this, messages::kDownloadError + reason);
 }
 
-void DownloadWindow::unpackingFinished(bool ok, const QString& message) {
+void DownloadWindow::unpackingFinished(bool ok) {
   // A close question still open was never answered: the unpacking is over, and the window goes
   // on as if Close had not been pressed.
   withdrawCloseQuestion();
   if (!ok) {
     const bool leaving = now == Stage::UnpackingThenClosing;
-    downloadFailed(message);
+    downloadFailed(installProblem(installation->failure()));
     if (leaving) closeDown();
     return;
   }
@@ -476,9 +461,8 @@ void DownloadWindow::install() {
   hide();
   standIn->show();
   placeBannerUnderStandIn();
-  emit carReady(cars->name(selectedCar()), QString::fromStdString(net::unpackedCarFile(installFolder->path())),
-                installFolder, when);
-  installFolder.reset();
+  emit carReady(cars->name(selectedCar()), QString::fromStdString(installation->carFile()), installation->folder(),
+                when);
   closeDown();
 }
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "install/package.h"
 #include "net/httptransfer.h"
-#include "net/package.h"
 #include "ui/download/transferrate.h"
 
 class QFrame;
@@ -14,11 +14,14 @@ class QListView;
 class QMessageBox;
 class QPushButton;
 
+namespace install {
+class Installation;
+}
+
 namespace ui {
 
 class LinkLabel;
 class SiteCarList;
-class Unpacking;
 class AdBanner;
 class Docking;
 
@@ -72,7 +75,7 @@ class DownloadWindow : public QWidget {
   // A package is unpacked: `carFile` is the car file it held, `fullName` the name the site gives
   // the car; `folder` holds the file, and goes once nobody keeps it (keepFolderWith). The
   // stand-in is back on screen by then, and the window closes once the receiver returns.
-  void carReady(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder,
+  void carReady(const QString& fullName, const QString& carFile, std::shared_ptr<const ::install::InstallFolder> folder,
                 ui::DownloadWindow::Install when);
   // The window has closed and the stand-in is back on screen.
   void closed();
@@ -97,7 +100,7 @@ class DownloadWindow : public QWidget {
   void showPackageProgress(qint64 received, qint64 total);
   void showRate(qint64 received, qint64 total);
   void packageFinished(bool ok);
-  void unpackingFinished(bool ok, const QString& message);
+  void unpackingFinished(bool ok);
 
   void indexArrived(bool ok);
   void screenshotArrived(bool ok);
@@ -106,7 +109,6 @@ class DownloadWindow : public QWidget {
   void placeBannerUnderStandIn();
   // A download that failed: nothing of it kept, the list view back, then one message.
   void downloadFailed(const QString& reason);
-  void closePackage();
   // Ends the transfer and the unpacking, and removes the installation's folder.
   void dropInstallation();
 
@@ -155,11 +157,10 @@ class DownloadWindow : public QWidget {
   QPointer<QWidget> standIn;
   QPointer<AdBanner> banner;
   Stage now = Stage::Browsing;
-  Unpacking* unpacking;
-  net::PackageFile* package = nullptr;
+  // The package saved as it comes, then unpacked.
+  ::install::Installation* installation;
   QElapsedTimer downloadClock;
   TransferRate downloadRate;
-  std::shared_ptr<const net::InstallFolder> installFolder;
 };
 
 }  // namespace ui

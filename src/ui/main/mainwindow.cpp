@@ -30,9 +30,9 @@
 
 #include "core/cars.h"
 #include "core/groups.h"
+#include "install/installation.h"
 #include "net/bounds.h"
 #include "net/httptransfer.h"
-#include "net/package.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 #include "platform/config.h"
@@ -49,6 +49,7 @@
 #include "ui/common/controls.h"
 #include "ui/banner/docking.h"
 #include "ui/common/errorwindow.h"
+#include "ui/common/installfailure.h"
 #include "ui/help/helpwindow.h"
 #include "ui/common/links.h"
 #include "ui/main/logo.h"
@@ -59,7 +60,6 @@
 #include "ui/setup/prefixchooser.h"
 #include "ui/cars/removecardialog.h"
 #include "ui/setup/optionsdialog.h"
-#include "ui/download/unpacking.h"
 
 namespace ui {
 
@@ -649,42 +649,42 @@ void MainWindow::openCarFile(const QString& path) {
 }
 
 void MainWindow::unpackDropped(const QString& shownPath, const std::string& package) {
-  StagedPackage staged = stagePackage(shownPath, package);
-  if (!staged.folder) return showError(staged.error);
-  auto folder = std::move(staged.folder);
-  // The window takes no command while the archiver runs; the dialog comes once it is done.
-  droppedInstall = folder;
-  setEnabled(false);
-  auto* run = new Unpacking(this);
-  connect(run, &Unpacking::finished, this, [this, run, shownPath](bool ok, const QString& message) {
-    run->deleteLater();
-    // Out of the unpacking's signal: the dialogs wait for the user.
-    QTimer::singleShot(0, this, [this, ok, message, shownPath] { droppedUnpacked(ok, message, shownPath); });
-  });
-  run->start(std::move(folder));
-}
-
-void MainWindow::droppedUnpacked(bool ok, const QString& message, const QString& shownPath) {
-  setEnabled(true);
-  // The installation's folder goes when this ends, unless the Add Car dialog keeps it.
-  const auto folder = std::exchange(droppedInstall, nullptr);
-  if (!isVisible()) return;  // the program was closed meanwhile
-  if (!ok) {
-    return showError(message == messages::kPackageHoldsNoCar ? QString(messages::kPackageWithoutCar).arg(shownPath)
-                                                             : messages::kDownloadError + message);
+  auto* job = new install::Installation(this);
+  if (!job->begin() || !job->copyFrom(package)) {
+    const QString error = packageFailure(job->failure(), shownPath);
+    delete job;
+    return showError(error);
   }
-  // The package's own full name, or else its file name.
-  const auto name = core::readCarName(net::unpackedIdFile(folder->path()));
-  runAddCar(unpackedCarDialog(name && !name->empty() ? qs(*name) : QFileInfo(shownPath).completeBaseName(),
-                              qs(net::unpackedCarFile(folder->path())), folder));
+  // The window takes no command while the archiver runs; the dialog comes once it is done.
+  droppedInstall = job;
+  setEnabled(false);
+  connect(job, &install::Installation::finished, this, [this, job, shownPath](bool ok) {
+    // Out of the installation's signal: the dialogs wait for the user.
+    QTimer::singleShot(0, this, [this, job, ok, shownPath] { droppedUnpacked(job, ok, shownPath); });
+  });
+  job->unpack();
 }
 
-AddCarDialog* MainWindow::unpackedCarDialog(const QString& fullName, const QString& carFile,
-                                std::shared_ptr<const net::InstallFolder> folder) {
+void MainWindow::droppedUnpacked(install::Installation* job, bool ok, const QString& shownPath) {
+  setEnabled(true);
+  droppedInstall = nullptr;
+  // The installation's folder goes with it, unless the Add Car dialog keeps it.
+  job->deleteLater();
+  if (!isVisible()) return;  // the program was closed meanwhile
+  if (!ok) return showError(packageFailure(job->failure(), shownPath));
+  // The package's own full name, or else its file name.
+  offerUnpackedCar(qs(job->carName(QFileInfo(shownPath).completeBaseName().toStdString())), qs(job->carFile()),
+                   job->folder(), false);
+}
+
+void MainWindow::offerUnpackedCar(const QString& fullName, const QString& carFile,
+                                  std::shared_ptr<const install::InstallFolder> folder, bool later) {
   auto* dialog = new AddCarDialog(NFSHSDir, this);
   dialog->prefill(fullName, carFile);
-  keepFolderWith(dialog, std::move(folder));
-  return dialog;
+  install::keepFolderWith(dialog, std::move(folder));
+  // Kept for the next Add Car command, once the game has ended.
+  if (later || refusedWhileGameRuns()) return setWaitingAddCar(dialog);
+  runAddCar(dialog);
 }
 
 QPointer<DownloadWindow> MainWindow::loadsite(const QString& site) {
@@ -699,19 +699,9 @@ QPointer<DownloadWindow> MainWindow::loadsite(const QString& site) {
 }
 
 void MainWindow::addDownloadedCar(const QString& fullName, const QString& carFile,
-                                  std::shared_ptr<const net::InstallFolder> folder, DownloadWindow::Install when) {
-  AddCarDialog* dialog = unpackedCarDialog(fullName, carFile, std::move(folder));
-  if (when == DownloadWindow::InstallLater) {
-    // The dialog waits, filled in, for the next Add Car command.
-    setWaitingAddCar(dialog);
-    return;
-  }
-  if (refusedWhileGameRuns()) {
-    // Kept for the next Add Car command, once the game has ended.
-    setWaitingAddCar(dialog);
-    return;
-  }
-  runAddCar(dialog);
+                                  std::shared_ptr<const install::InstallFolder> folder, DownloadWindow::Install when) {
+  // Closed while it unpacked: the dialog waits, filled in, for the next Add Car command.
+  offerUnpackedCar(fullName, carFile, std::move(folder), when == DownloadWindow::InstallLater);
 }
 
 void MainWindow::showDownloadHelp() { showHelp(1, NFSHSDir); }

@@ -24,8 +24,9 @@ class QTimer;
 namespace platform {
 class GameRun;
 }
-namespace net {
+namespace install {
 class InstallFolder;
+class Installation;
 }
 
 namespace ui {
@@ -195,11 +196,13 @@ class MainWindow : public QMainWindow {
   // Unpacks a car package in a folder of its own inside TEMP as a download is, then opens the
   // Add Car dialog on it, or tells the user why not.
   void unpackDropped(const QString& shownPath, const std::string& package);
-  void droppedUnpacked(bool ok, const QString& message, const QString& shownPath);
-  // An Add Car dialog filled in with an unpacked car; the installation's folder, which holds the
-  // car file, goes with the dialog, whether the car was added or not.
-  AddCarDialog* unpackedCarDialog(const QString& fullName, const QString& carFile,
-                            std::shared_ptr<const net::InstallFolder> folder);
+  void droppedUnpacked(install::Installation* job, bool ok, const QString& shownPath);
+  // What follows every unpacked car, dropped or downloaded: an Add Car dialog filled in with it,
+  // run now, or kept for the next Add Car command when `later` or while the game runs. The
+  // installation's folder, which holds the car file, goes with the dialog, whether the car was
+  // added or not.
+  void offerUnpackedCar(const QString& fullName, const QString& carFile,
+                        std::shared_ptr<const install::InstallFolder> folder, bool later);
 
   // Whether the window can be seen: shown and not minimised.
   bool seen() const;
@@ -211,7 +214,7 @@ class MainWindow : public QMainWindow {
 
   // A car the download window unpacked: installed through the prefilled Add Car dialog now, or,
   // when the window was closed while it unpacked, kept for the next Add Car command.
-  void addDownloadedCar(const QString& fullName, const QString& carFile, std::shared_ptr<const net::InstallFolder> folder,
+  void addDownloadedCar(const QString& fullName, const QString& carFile, std::shared_ptr<const install::InstallFolder> folder,
                         DownloadWindow::Install when);
 
   // The logo's movement (bounce.h): direction letters and place inside the logo box, in twips.
@@ -223,8 +226,8 @@ class MainWindow : public QMainWindow {
   QObject* gameEndNotifier = nullptr;
   std::chrono::steady_clock::time_point gameStartedAt;
   QString gameProgram;  // what ran it: Wine, or the game's own program on Windows
-  // The folder of a dropped package while it is unpacked.
-  std::shared_ptr<const net::InstallFolder> droppedInstall;
+  // The installation of a dropped package while it is unpacked.
+  QPointer<install::Installation> droppedInstall;
   // Startup has started the timers; from then on they follow whether the window is seen.
   bool ticking = false;
   // Time before the window was first seen is not made up: the sign starts where it stands.

@@ -15,8 +15,8 @@
 #include <random>
 
 #include "dialogs.h"
+#include "install/package.h"
 #include "net/httptransfer.h"
-#include "net/package.h"
 #include "pictures.h"
 #include "program.h"
 #include "sitewindow.h"
@@ -165,6 +165,8 @@ class DownloadTest : public QObject {
   }
   // What the installations left in TEMP: anything but the banner's picture and the screenshot.
   std::vector<std::string> leftInTemp() const {
+    // The installations' folders go on a thread of their own.
+    if (!install::awaitRemovals(std::chrono::seconds(30))) return {"(still being removed)"};
     auto names = testsupport::entryNames(temp());
     std::erase_if(names, [](const std::string& name) { return name == "pitwright.gif" || name == "pitwrighta.gif"; });
     return names;
@@ -256,6 +258,7 @@ class DownloadTest : public QObject {
                         frame.top() + frame.height()));
 
     // The installation's files are gone from TEMP once the car is in; the screenshot stays.
+    QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
     QCOMPARE(testsupport::entryNames(temp()), (std::vector<std::string>{"pitwright.gif", "pitwrighta.gif"}));
     QCOMPARE(site.requests().back(), QByteArray("/car.zip"));
   }
@@ -297,6 +300,7 @@ class DownloadTest : public QObject {
     const fs::path folder = platform::fs::nativePath(handed[1].toStdString()).parent_path();
     QCOMPARE(folder.parent_path(), temp());
     QCOMPARE(folderRights, fs::perms::owner_all);
+    QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
     QVERIFY(!fs::exists(folder));
     QCOMPARE(testsupport::entryNames(temp()), std::vector<std::string>{"pitwrighta.gif"});
     QVERIFY(standInShown);
@@ -358,6 +362,7 @@ class DownloadTest : public QObject {
       QVERIFY2(told.startsWith(ui::messages::kDownloadError), qPrintable(told));
       window->unload();
     }
+    QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
     QCOMPARE(testsupport::snapshot(temp()), before);
   }
 

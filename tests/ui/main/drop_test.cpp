@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "dialogs.h"
+#include "install/package.h"
 #include "platform/filesystem.h"
 #include "program.h"
 #include "support/carfile.h"
@@ -134,6 +135,7 @@ class DropTest : public QObject {
     if (fromTemp) {
       QCOMPARE(QString::fromStdString(shownPath.filename().string()), shownFile);
       QCOMPARE(shownPath.parent_path().parent_path(), fs::canonical(temp()));
+      QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
       QVERIFY(!fs::exists(shownPath.parent_path()));
     } else {
       QCOMPARE(shownPath, dropped);
@@ -214,6 +216,7 @@ class DropTest : public QObject {
       QVERIFY(drop(game.program, {fileUrl(downloads() / "elise.zip")}));
       QTRY_VERIFY(!error->isEmpty());
     }
+    QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
     QCOMPARE(testsupport::snapshot(temp()), before);
   }
 
@@ -235,6 +238,7 @@ class DropTest : public QObject {
 
     QCOMPARE(*error, QString(ui::messages::kPackageNotSaved).arg(shown(big), "the package is larger than 256 MB"));
     QVERIFY2(testsupport::peakMegabytes() - resident < 64, qPrintable(QString::number(testsupport::peakMegabytes() - resident)));
+    QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
     QCOMPARE(testsupport::snapshot(temp()), before);
   }
 

@@ -1,7 +1,7 @@
 // The package installation up to the unpacking: real packages streamed into an installation's
 // own folder in a temporary folder, unpacked by the real PKZIP25.EXE through the real script
 // runner, and the folder removed whole.
-#include "net/package.h"
+#include "install/package.h"
 
 #include <gtest/gtest.h>
 #ifdef __linux__
@@ -42,30 +42,30 @@ class PackageTest : public testing::Test {
   }
 
   // A new installation's folder in TEMP.
-  std::shared_ptr<const net::InstallFolder> makeFolder() {
+  std::shared_ptr<const install::InstallFolder> makeFolder() {
     std::string reason;
-    auto made = net::InstallFolder::make(tempText, reason);
+    auto made = install::InstallFolder::make(tempText, reason);
     EXPECT_TRUE(made) << reason;
     return made;
   }
 
   // Streams `package`, as a file on the disk, into the installation's folder.
-  net::PackageCopy copy(const std::string& package, std::string& reason, qint64 limit = net::bounds::kPackageBytes) {
+  install::PackageCopy copy(const std::string& package, std::string& reason, qint64 limit = net::bounds::kPackageBytes) {
     const fs::path source = downloads.path() / "car.zip";
     testsupport::writeFile(source, package);
-    net::PackageFile file(*folder, limit);
+    install::PackageFile file(*folder, limit);
     if (!file.create()) {
       reason = file.errorString().toStdString();
-      return net::PackageCopy::NotSaved;
+      return install::PackageCopy::NotSaved;
     }
-    return net::copyPackage(source.string(), file, reason);
+    return install::copyPackage(source.string(), file, reason);
   }
 
   // Saves and unpacks `package` as the windows do, waiting for the unpacking.
   void install(const std::string& package, const std::string& programFolder = kArchiver.parent_path().string()) {
     std::string reason;
-    ASSERT_EQ(copy(package, reason), net::PackageCopy::Copied) << reason;
-    const auto started = net::startUnpacking(folder->path(), programFolder);
+    ASSERT_EQ(copy(package, reason), install::PackageCopy::Copied) << reason;
+    const auto started = install::startUnpacking(folder->path(), programFolder);
     ASSERT_TRUE(started.run) << started.problem;
     ASSERT_TRUE(started.run->wait(std::chrono::seconds(30))) << "the unpacking did not end";
     EXPECT_TRUE(started.run->finished());
@@ -73,7 +73,7 @@ class PackageTest : public testing::Test {
   }
 
   fs::path here() const { return platform::fs::nativePath(folder->path()); }
-  std::optional<std::string> carFile() const { return platform::fs::readBytes(net::unpackedCarFile(folder->path())); }
+  std::optional<std::string> carFile() const { return platform::fs::readBytes(install::unpackedCarFile(folder->path())); }
 
   // Everything but the installation's folder.
   testsupport::Snapshot around() const {
@@ -91,7 +91,7 @@ class PackageTest : public testing::Test {
   testsupport::TempDir downloads;
   fs::path temp = root.path() / "temp";
   std::string tempText = temp.string();
-  std::shared_ptr<const net::InstallFolder> folder;
+  std::shared_ptr<const install::InstallFolder> folder;
   std::string inside;  // the folder's path below the root
   std::string errors;  // the archiver's error output
 };
@@ -128,7 +128,7 @@ class PackageFolder : public PackageTest, public testing::WithParamInterface<Fol
 TEST_P(PackageFolder, NoFolderIsNamedWithWhatToDo) {
   const std::string where = GetParam().prepare(temp);
   std::string reason;
-  EXPECT_FALSE(net::InstallFolder::make(where, reason));
+  EXPECT_FALSE(install::InstallFolder::make(where, reason));
   EXPECT_NE(reason.find(GetParam().says), std::string::npos) << reason;
 }
 
@@ -160,7 +160,7 @@ TEST_P(PackageInstalls, CarFileArchiverAndScriptInTheInstallationsFolder) {
   EXPECT_EQ(testsupport::readFile(here() / "EXEC.BAT"), script());
   EXPECT_EQ(testsupport::readFile(here() / "PKZIP25.EXE"), testsupport::readFile(kArchiver));
   EXPECT_EQ(fs::status(here() / "PKZIP25.EXE").permissions(), fs::status(kArchiver).permissions());
-  EXPECT_EQ(net::extractionScript(folder->path()),
+  EXPECT_EQ(install::extractionScript(folder->path()),
             (std::vector<std::string>{"ECHO OFF", "CD " + folder->path(), "pkzip25 -extract pitwrightzipa.zip", "PAUSE"}));
   EXPECT_EQ(around(), before);
 }
@@ -257,8 +257,8 @@ TEST_F(PackageTest, HostilePackageWritesNothingOutsideOrOverTheInstallationsFile
 TEST_F(PackageTest, WithoutTheArchiverNothingIsUnpacked) {
   testsupport::TempDir emptyProgramFolder;
   std::string reason;
-  ASSERT_EQ(copy(testsupport::makeZip({{"car.viv", "VIV"}}), reason), net::PackageCopy::Copied) << reason;
-  const auto started = net::startUnpacking(folder->path(), emptyProgramFolder.path().string());
+  ASSERT_EQ(copy(testsupport::makeZip({{"car.viv", "VIV"}}), reason), install::PackageCopy::Copied) << reason;
+  const auto started = install::startUnpacking(folder->path(), emptyProgramFolder.path().string());
   EXPECT_FALSE(started.run);
   EXPECT_NE(started.problem.find("PKZIP25.EXE cannot be copied"), std::string::npos) << started.problem;
   EXPECT_EQ(carFile(), std::nullopt);
@@ -272,11 +272,11 @@ TEST_F(PackageTest, ArchiverRunsFromTheProgramsFolder) {
   GTEST_SKIP() << "cmd.exe finds pkzip25 in the folder first: on Windows the program's own copy there is what runs";
 #endif
   std::string reason;
-  ASSERT_EQ(copy(testsupport::makeZip({{"car.viv", "VIV"}}), reason), net::PackageCopy::Copied) << reason;
+  ASSERT_EQ(copy(testsupport::makeZip({{"car.viv", "VIV"}}), reason), install::PackageCopy::Copied) << reason;
   // A program folder whose archiver is a copy of the real one under the same name.
   testsupport::TempDir programs;
   fs::copy_file(kArchiver, programs.path() / "PKZIP25.EXE");
-  const auto started = net::startUnpacking(folder->path(), programs.path().string());
+  const auto started = install::startUnpacking(folder->path(), programs.path().string());
   ASSERT_TRUE(started.run) << started.problem;
   ASSERT_TRUE(started.run->wait(std::chrono::seconds(30)));
   EXPECT_EQ(carFile(), "VIV");
@@ -327,7 +327,7 @@ class PackageProblem : public PackageTest, public testing::WithParamInterface<Pr
 TEST_P(PackageProblem, ArchiversMessageIsTheProblem) {
   install(GetParam().package(root.path()));
   EXPECT_EQ(carFile(), std::nullopt);
-  const std::string problem = net::unpackingProblem(folder->path(), errors);
+  const std::string problem = install::unpackingProblem(folder->path(), errors);
   EXPECT_NE(problem.find(GetParam().says), std::string::npos) << problem;
   EXPECT_FALSE(problem.starts_with("PKZIP25")) << problem;
   EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
@@ -371,13 +371,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PackageTest, NoCarAndNoWordIsNoProblemText) {
   install(testsupport::makeZip({{"readme.txt", "no car"}}));
-  EXPECT_EQ(net::unpackingProblem(folder->path(), errors), "");
+  EXPECT_EQ(install::unpackingProblem(folder->path(), errors), "");
   EXPECT_EQ(carFile(), std::nullopt);
 }
 
 // The package file takes a package up to its bound and no byte more, whatever writes it.
 TEST_F(PackageTest, ThePackageFileStopsAtItsBound) {
-  net::PackageFile file(*folder, 10);
+  install::PackageFile file(*folder, 10);
   ASSERT_TRUE(file.create()) << file.errorString().toStdString();
   EXPECT_EQ(file.write("123456", 6), 6);
   EXPECT_EQ(file.write("12345", 5), -1);
@@ -393,7 +393,7 @@ TEST_F(PackageTest, ThePackageFileIsNeverOneAlreadyThere) {
   GTEST_SKIP() << "no links to make: mingw's std::filesystem makes none, nor does Wine";
 #endif
   fs::create_symlink(root.path() / "outside" / "keep.txt", here() / "pitwrightzipa.zip");
-  net::PackageFile file(*folder);
+  install::PackageFile file(*folder);
   EXPECT_FALSE(file.create());
   EXPECT_EQ(testsupport::readFile(root.path() / "outside" / "keep.txt"), "keep");
 }
@@ -403,7 +403,7 @@ struct CopyCase {
   // Makes the package to copy in `downloads`; gives its path.
   std::function<fs::path(const fs::path& downloads)> source;
   qint64 limit;
-  net::PackageCopy outcome;
+  install::PackageCopy outcome;
   const char* says;  // part of the reason
 };
 
@@ -415,14 +415,14 @@ class PackageCopying : public PackageTest, public testing::WithParamInterface<Co
 TEST_P(PackageCopying, ComesInWholeOrIsRefused) {
   const fs::path source = GetParam().source(downloads.path());
   std::string reason;
-  net::PackageFile file(*folder, GetParam().limit);
+  install::PackageFile file(*folder, GetParam().limit);
   ASSERT_TRUE(file.create());
 
-  EXPECT_EQ(net::copyPackage(source.string(), file, reason), GetParam().outcome);
+  EXPECT_EQ(install::copyPackage(source.string(), file, reason), GetParam().outcome);
   file.close();
 
   EXPECT_NE(reason.find(GetParam().says), std::string::npos) << reason;
-  if (GetParam().outcome == net::PackageCopy::Copied) {
+  if (GetParam().outcome == install::PackageCopy::Copied) {
     EXPECT_EQ(testsupport::readFile(here() / "pitwrightzipa.zip"), testsupport::readFile(source));
   }
 }
@@ -439,14 +439,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // More than one piece of the copy.
         CopyCase{"Whole", [](const fs::path& at) { return fileOf(at / "car.zip", (3 << 20) + 5); }, 4 << 20,
-                 net::PackageCopy::Copied, ""},
+                 install::PackageCopy::Copied, ""},
         CopyCase{"AtTheBound", [](const fs::path& at) { return fileOf(at / "car.zip", 1000); }, 1000,
-                 net::PackageCopy::Copied, ""},
+                 install::PackageCopy::Copied, ""},
         CopyCase{"PastTheBound", [](const fs::path& at) { return fileOf(at / "car.zip", 1001); }, 1000,
-                 net::PackageCopy::NotSaved, "the package is larger than"},
-        CopyCase{"Missing", [](const fs::path& at) { return at / "gone.zip"; }, 1000, net::PackageCopy::Unreadable,
+                 install::PackageCopy::NotSaved, "the package is larger than"},
+        CopyCase{"Missing", [](const fs::path& at) { return at / "gone.zip"; }, 1000, install::PackageCopy::Unreadable,
                  ""},
-        CopyCase{"AFolder", [](const fs::path& at) { return at; }, 1000, net::PackageCopy::Unreadable, ""}
+        CopyCase{"AFolder", [](const fs::path& at) { return at; }, 1000, install::PackageCopy::Unreadable, ""}
 #ifdef __linux__
         // A pipe nobody writes to would never end.
         ,
@@ -455,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ::mkfifo((at / "pipe.zip").c_str(), 0600);
                    return at / "pipe.zip";
                  },
-                 1000, net::PackageCopy::Unreadable, ""}
+                 1000, install::PackageCopy::Unreadable, ""}
 #endif
         ),
     [](const auto& info) { return std::string(info.param.name); });
@@ -477,14 +477,14 @@ TEST_F(PackageTest, CopyCutShortSaysWhyAndLeavesNothing) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::string reason;
     auto made = makeFolder();
-    net::PackageCopy copied;
+    install::PackageCopy copied;
     {
-      net::PackageFile file(*made);
-      copied = file.create() ? net::copyPackage(source.string(), file, reason) : net::PackageCopy::Copied;
+      install::PackageFile file(*made);
+      copied = file.create() ? install::copyPackage(source.string(), file, reason) : install::PackageCopy::Copied;
     }
     made.reset();
     testsupport::writeFile(reasonFile, reason.substr(0, 1000));
-    ::_exit(copied == net::PackageCopy::NotSaved ? 0 : 1);
+    ::_exit(copied == install::PackageCopy::NotSaved ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

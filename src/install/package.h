@@ -3,6 +3,7 @@
 // installation's own inside the temporary folder, the package streamed into it, the archiver
 // and the extraction script put beside it, and the script started. Folders are path texts.
 #include <QFile>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 #include "net/bounds.h"
 #include "platform/process.h"
 
-namespace net {
+namespace install {
 
 // Names of the files the installation keeps in its folder.
 inline constexpr char kPackageFile[] = "pitwrightzipa.zip";
@@ -22,6 +23,7 @@ inline constexpr char kScript[] = "EXEC.BAT";
 // else. The package, the script, the archiver and the unpacked files live there and nowhere
 // else, and the folder goes whole, with all of them, when its last holder lets it go: the car
 // added, the installation failed or cancelled. The player's own files in TEMP are never touched.
+// A window lets it go through removeLater, so that the removal never holds up its thread.
 class InstallFolder {
  public:
   // A new folder in `temp`; nothing, and `reason` says why, when none can be made.
@@ -42,7 +44,7 @@ class InstallFolder {
 // a write past it fails and says so.
 class PackageFile : public QFile {
  public:
-  explicit PackageFile(const InstallFolder& folder, qint64 limit = bounds::kPackageBytes);
+  explicit PackageFile(const InstallFolder& folder, qint64 limit = net::bounds::kPackageBytes);
   // Opens the new file for writing; false, with errorString() saying why, when it cannot.
   bool create();
   qint64 limit() const { return limit_; }
@@ -55,6 +57,13 @@ class PackageFile : public QFile {
   qint64 written_ = 0;
 };
 
+// Lets `folder` go on a thread of its own, once `runningThere` (stopped already) has ended, if
+// given: the folder goes when nobody else holds it.
+void removeLater(std::shared_ptr<const InstallFolder> folder, std::optional<platform::ScriptRun> runningThere = {});
+// Waits until every folder given to removeLater has been let go, or `timeout` has passed; true
+// when none is left. The program calls it on its way out.
+bool awaitRemovals(std::chrono::milliseconds timeout);
+
 // Streams the package at `from` (a path text) into `to` in pieces; it is never held whole.
 // Unreadable when it cannot be read or is no plain file; NotSaved, with `reason` saying why, when
 // it is larger than the bound or cannot be written.
@@ -63,6 +72,11 @@ PackageCopy copyPackage(const std::string& from, PackageFile& to, std::string& r
 
 // "the package is larger than 256 MB": the one way a package too large is named.
 std::string packageTooLarge(qint64 limit);
+
+// The folder the archiver PKZIP25.EXE is run from: installed on Linux, the helper-program folder
+// found from the program's own (bin/../libexec/pitwright), so that another prefix works as well;
+// else the program's own folder, as on Windows and in a build.
+std::string archiverFolder();
 
 // The extraction script's four lines.
 std::vector<std::string> extractionScript(const std::string& folder);
@@ -90,4 +104,4 @@ std::string unpackedIdFile(const std::string& folder);
 // nothing was said.
 std::string unpackingProblem(const std::string& folder, const std::string& errorOutput);
 
-}  // namespace net
+}  // namespace install

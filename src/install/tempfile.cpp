@@ -1,9 +1,9 @@
-#include "net/tempfile.h"
+#include "install/tempfile.h"
 
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 
-namespace net {
+namespace install {
 
 std::string tempFilePath(const std::string& name) {
   const std::string folder = platform::tempFolder();
@@ -19,4 +19,4 @@ std::optional<std::string> writeTempFile(const std::string& name, std::string_vi
   return path;
 }
 
-}  // namespace net
+}  // namespace install

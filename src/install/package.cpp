@@ -1,12 +1,17 @@
-#include "net/package.h"
+#include "install/package.h"
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "net/httptransfer.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
 
-namespace net {
+namespace install {
 
 namespace fs = platform::fs;
 
@@ -24,6 +29,80 @@ std::shared_ptr<const InstallFolder> InstallFolder::make(const std::string& temp
 }
 
 InstallFolder::~InstallFolder() { fs::removeTree(path_); }
+
+namespace {
+
+// The longest a stopped archiver is waited for before its folder goes all the same.
+constexpr std::chrono::seconds kMostEndingTime{10};
+
+// One thread lets folders go, in the order given; it lives as long as the program.
+class Remover {
+ public:
+  static Remover& the() {
+    static Remover* const one = new Remover;  // never destroyed: a late callback may still come
+    return *one;
+  }
+
+  void add(std::shared_ptr<const InstallFolder> folder, std::optional<platform::ScriptRun> run) {
+    std::unique_lock lock(mutex_);
+    if (!started_) {
+      try {
+        std::thread([this] { work(); }).detach();
+        started_ = true;
+      } catch (const std::system_error&) {
+        // No thread to spare: the folder goes here and now.
+        lock.unlock();
+        if (run) run->wait(kMostEndingTime);
+        return;
+      }
+    }
+    waiting_.push_back({std::move(folder), std::move(run)});
+    lock.unlock();
+    changed_.notify_all();
+  }
+
+  bool await(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [this] { return waiting_.empty() && !busy_; });
+  }
+
+ private:
+  struct Removal {
+    std::shared_ptr<const InstallFolder> folder;
+    std::optional<platform::ScriptRun> run;
+  };
+
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return !waiting_.empty(); });
+      Removal next = std::move(waiting_.front());
+      waiting_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      // A stopped archiver is gone in a moment.
+      if (next.run) next.run->wait(kMostEndingTime);
+      next = {};
+      lock.lock();
+      busy_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Removal> waiting_;
+  bool busy_ = false;
+  bool started_ = false;
+};
+
+}  // namespace
+
+void removeLater(std::shared_ptr<const InstallFolder> folder, std::optional<platform::ScriptRun> runningThere) {
+  if (folder || runningThere) Remover::the().add(std::move(folder), std::move(runningThere));
+}
+
+bool awaitRemovals(std::chrono::milliseconds timeout) { return Remover::the().await(timeout); }
 
 PackageFile::PackageFile(const InstallFolder& folder, qint64 limit)
     : QFile(QString::fromStdString(fs::nativePath(folder.path() + "\\" + kPackageFile).string())), limit_(limit) {}
@@ -48,7 +127,7 @@ qint64 PackageFile::writeData(const char* data, qint64 size) {
   return size;
 }
 
-std::string packageTooLarge(qint64 limit) { return "the package is larger than " + megabytes(limit).toStdString(); }
+std::string packageTooLarge(qint64 limit) { return "the package is larger than " + net::megabytes(limit).toStdString(); }
 
 PackageCopy copyPackage(const std::string& from, PackageFile& to, std::string& reason) {
   const auto native = fs::nativePath(from);
@@ -78,6 +157,17 @@ PackageCopy copyPackage(const std::string& from, PackageFile& to, std::string& r
     return PackageCopy::NotSaved;
   }
   return PackageCopy::Copied;
+}
+
+std::string archiverFolder() {
+  const std::string own = platform::programFolder();
+#ifdef PITWRIGHT_HELPER_FOLDER
+  // A helper program stays off every user's PATH; it is found from where the program stands.
+  const std::filesystem::path helpers = (std::filesystem::path(own) / PITWRIGHT_HELPER_FOLDER).lexically_normal();
+  std::error_code error;
+  if (std::filesystem::is_regular_file(helpers / kArchiver, error)) return helpers.string();
+#endif
+  return own;
 }
 
 std::vector<std::string> extractionScript(const std::string& folder) {
@@ -126,4 +216,4 @@ std::string unpackingProblem(const std::string& folder, const std::string& error
   return {};
 }
 
-}  // namespace net
+}  // namespace install

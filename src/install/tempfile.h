@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace net {
+namespace install {
 
 // The path text of the file `name` in the temporary folder; empty when there is no usable one.
 std::string tempFilePath(const std::string& name);
@@ -14,4 +14,4 @@ std::string tempFilePath(const std::string& name);
 // ever written. Nothing when there is no usable temporary folder or the write fails.
 std::optional<std::string> writeTempFile(const std::string& name, std::string_view bytes);
 
-}  // namespace net
+}  // namespace install

@@ -1,4 +1,4 @@
-#include "net/tempfile.h"
+#include "install/tempfile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class TempFile : public testing::Test {
 
 TEST_F(TempFile, ReplacesWhatStoodThereFromItsFirstByte) {
   writeFile(temp.path() / "pitwrighta.gif", "a much longer old picture");
-  const auto path = net::writeTempFile("pitwrighta.gif", "new");
+  const auto path = install::writeTempFile("pitwrighta.gif", "new");
   ASSERT_TRUE(path);
   EXPECT_EQ(readFile(temp.path() / "pitwrighta.gif"), "new");
   EXPECT_EQ(*path, temp.path().string() + "\\pitwrighta.gif");
@@ -36,7 +36,7 @@ TEST_F(TempFile, ALinkIsReplacedAndWhatItPointsToStaysUntouched) {
   const fs::path outside = elsewhere.path() / "precious.txt";
   writeFile(outside, "keep me");
   fs::create_symlink(outside, temp.path() / "pitwrighta.gif");
-  ASSERT_TRUE(net::writeTempFile("pitwrighta.gif", "picture"));
+  ASSERT_TRUE(install::writeTempFile("pitwrighta.gif", "picture"));
   EXPECT_EQ(readFile(outside), "keep me");
   EXPECT_FALSE(fs::is_symlink(temp.path() / "pitwrighta.gif"));
   EXPECT_EQ(readFile(temp.path() / "pitwrighta.gif"), "picture");
@@ -44,7 +44,7 @@ TEST_F(TempFile, ALinkIsReplacedAndWhatItPointsToStaysUntouched) {
 
 TEST_F(TempFile, AFolderInTheWayFails) {
   fs::create_directory(temp.path() / "pitwrighta.gif");
-  EXPECT_FALSE(net::writeTempFile("pitwrighta.gif", "picture"));
+  EXPECT_FALSE(install::writeTempFile("pitwrighta.gif", "picture"));
 }
 
 }  // namespace
