@@ -5,7 +5,12 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#ifdef _WIN32
+#include <windows.h>
+#include <tlhelp32.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "platform/filesystem.h"
 #include "platform/process.h"
@@ -17,6 +22,31 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = install::Failure::Kind;
 
+#ifdef _WIN32
+// Programs started from `folder`: the archiver, which is copied there to work.
+std::vector<pid_t> workingIn(const fs::path& folder) {
+  std::vector<pid_t> found;
+  std::error_code error;
+  const auto wanted = fs::canonical(folder, error);
+  const HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (all == INVALID_HANDLE_VALUE) return found;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (bool more = Process32FirstW(all, &entry); more; more = Process32NextW(all, &entry)) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+    if (!process) continue;
+    wchar_t image[MAX_PATH * 2];
+    DWORD size = MAX_PATH * 2;
+    std::error_code unreadable;
+    if (QueryFullProcessImageNameW(process, 0, image, &size) &&
+        fs::canonical(fs::path(image).parent_path(), unreadable) == wanted && !unreadable)
+      found.push_back(static_cast<pid_t>(entry.th32ProcessID));
+    CloseHandle(process);
+  }
+  CloseHandle(all);
+  return found;
+}
+#else
 // Programs whose current folder is `folder`: an archiver at work there.
 std::vector<pid_t> workingIn(const fs::path& folder) {
   std::vector<pid_t> found;
@@ -30,6 +60,7 @@ std::vector<pid_t> workingIn(const fs::path& folder) {
   }
   return found;
 }
+#endif
 
 }  // namespace
 

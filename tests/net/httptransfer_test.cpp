@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/httpserver.h"
+#include "support/wine.h"
 
 namespace {
 
@@ -284,6 +285,12 @@ TEST_F(Transfer, CancelStopsAnExecuteRequest) {
 }
 
 TEST_F(Transfer, TheErrorStateHandlerMayCancel) {
+  if (testsupport::underWine()) {
+    // Qt turns the socket's notices off while it writes the request; Wine (8.0) posts no FD_CLOSE
+    // or FD_READ for a reset that came meanwhile once they are turned on again, so the request
+    // waits out its time-out instead of failing at once as on Windows.
+    GTEST_SKIP() << "Wine posts no notice of a reset that came while the socket's notices were off";
+  }
   HttpReply reset;
   reset.end = HttpReply::End::Reset;
   server.route("/reset", reset);

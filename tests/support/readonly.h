@@ -38,4 +38,20 @@ class Unwritable {
   std::unique_ptr<Immutable> immutable_;  // for root
 };
 
+#ifdef _WIN32
+// A file another program holds open sharing nothing, as Windows lets it: no one else may read,
+// change or delete it until it is let go at the end.
+class InUse {
+ public:
+  explicit InUse(const std::filesystem::path& file);
+  ~InUse();
+  InUse(const InUse&) = delete;
+  InUse& operator=(const InUse&) = delete;
+  bool ok() const;
+
+ private:
+  void* handle_;
+};
+#endif
+
 }  // namespace testsupport

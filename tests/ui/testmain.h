@@ -32,6 +32,11 @@ template <class Test>
 int runWindowTest(int argc, char** argv) {
   // The tests' own folders stay where they were, whatever TEMP the program is given.
   qputenv("TMPDIR", QByteArray::fromStdString(std::filesystem::temp_directory_path().string()));
+#ifdef _WIN32
+  // Qt's offscreen platform on Windows reads fonts from files, in its own folder unless told:
+  // the system's, so that captions are measured in the fonts a player has.
+  if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR")) qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
+#endif
   QApplication app(argc, argv);
   ui::applyLook(app);
   Test test;

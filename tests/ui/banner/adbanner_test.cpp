@@ -400,7 +400,11 @@ class AdvertTest : public QObject {
     testsupport::TempDir elsewhere;
     const fs::path victim = elsewhere.path() / "precious.txt";
     writeFile(victim, "keep me");
-    fs::create_symlink(victim, bannerFile());
+    std::error_code noLink;
+    fs::create_symlink(victim, bannerFile(), noLink);
+#ifndef _WIN32
+    QVERIFY(!noLink);
+#endif  // Windows makes links for some accounts only, Wine for none: then the picture alone
 
     ui::AdBanner banner;
     banner.rotationInterval = 100ms;

@@ -87,7 +87,12 @@ class RefusedChangeTest : public QObject {
     QTest::newRow("another cause") << "" << true << false << "";
     QTest::newRow("administrator may change it") << "/games/nfshs/Data/Cars" << true << true
                                                  << messages::kChangeNeedsAdministrator;
-    QTest::newRow("nobody here may") << "/games/nfshs/Data/groups.txt" << false << false << messages::kChangeRefused;
+#ifdef _WIN32
+    const char* const refusedLine = messages::kChangeRefusedWindows;
+#else
+    const char* const refusedLine = messages::kChangeRefused;
+#endif
+    QTest::newRow("nobody here may") << "/games/nfshs/Data/groups.txt" << false << false << refusedLine;
   }
   void wordsTheReport() {
     QFETCH(QString, refused);

@@ -299,7 +299,9 @@ class DownloadTest : public QObject {
     // else, and that folder is gone once the receiver has returned.
     const fs::path folder = platform::fs::nativePath(handed[1].toStdString()).parent_path();
     QCOMPARE(folder.parent_path(), temp());
+#ifndef _WIN32  // Windows closes it by its owner and access list, which a mode does not show
     QCOMPARE(folderRights, fs::perms::owner_all);
+#endif
     QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
     QVERIFY(!fs::exists(folder));
     QCOMPARE(testsupport::entryNames(temp()), std::vector<std::string>{"pitwrighta.gif"});

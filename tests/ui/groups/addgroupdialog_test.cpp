@@ -9,11 +9,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 #include "dialogs.h"
 #include "gamefolder.h"
 #include "gameprefix.h"
 #include "owner.h"
 #include "support/snapshot.h"
+#include "support/readonly.h"
 #include "testmain.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
@@ -132,7 +135,9 @@ class AddGroupTest : public QObject {
     uitest::GameFolder game;
     if (copyFails) {
       makeTree(game.game, {{"Data/Cars/Traffic/tr01.viv", "traffic"}});
+#ifndef _WIN32
       fs::create_symlink("nowhere", game.game / "Data/Cars/Traffic/gone.viv");  // no file to copy
+#endif
     } else {
       fs::remove(game.game / "Data/groups.txt");
       fs::create_directory(game.game / "Data/groups.txt");
@@ -140,7 +145,15 @@ class AddGroupTest : public QObject {
     const auto before = snapshot(game.game);
     ui::AddGroupDialog dialog(game.text(), nullptr);
     dialog.show();
+#ifdef _WIN32
+    // Windows makes links for some accounts only: a file another program holds cannot be copied either.
+    std::optional<testsupport::InUse> held;
+    if (copyFails) QVERIFY(held.emplace(game.game / "Data/Cars/Traffic/tr01.viv").ok());
     QCOMPARE(addGroup(dialog, "Rally"), told);
+    held.reset();
+#else
+    QCOMPARE(addGroup(dialog, "Rally"), told);
+#endif
     QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     QVERIFY(snapshot(game.game) == before);
   }

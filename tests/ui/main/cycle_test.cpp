@@ -76,6 +76,9 @@ class CycleTest : public QObject {
 
  private slots:
   void fullCycleLosesNothing() {
+#ifdef _WIN32
+    QSKIP("the demo is a Wine prefix made by a POSIX shell script");
+#endif
     testsupport::TempDir dir;
     QCOMPARE(QProcess::execute(QString::fromStdString(kMakeDemo.string()), {QString::fromStdString(dir.path().string())}),
              0);

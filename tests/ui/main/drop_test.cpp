@@ -133,7 +133,12 @@ class DropTest : public QObject {
     // a package's in its installation's own folder inside TEMP.
     const fs::path shownPath = seen.vivFile.toStdString();
     if (fromTemp) {
+#ifdef _WIN32
+      // Windows finds a file by its name in any case, and the program names it as it asks for it.
+      QCOMPARE(QString::fromStdString(shownPath.filename().string()).toLower(), shownFile.toLower());
+#else
       QCOMPARE(QString::fromStdString(shownPath.filename().string()), shownFile);
+#endif
       QCOMPARE(shownPath.parent_path().parent_path(), fs::canonical(temp()));
       QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
       QVERIFY(!fs::exists(shownPath.parent_path()));

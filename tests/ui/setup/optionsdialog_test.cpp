@@ -47,7 +47,7 @@ QString hexLine(const char* name, std::u16string_view text) {
 }
 
 #ifdef _WIN32
-// The program's own values as Wine's user.reg would show them, in the order stored.
+// The program's own values as Wine's user.reg would show them, by name.
 QStringList storedOptions(const std::filesystem::path&) {
   QStringList values;
   for (const auto& [name, data] : testsupport::programSettings()) {
@@ -55,6 +55,7 @@ QStringList storedOptions(const std::filesystem::path&) {
     for (unsigned char byte : data) bytes << QString("%1").arg(byte, 2, 16, QChar('0'));
     values << QString("\"%1\"=hex(1):").arg(QString::fromStdString(name)) + bytes.join(',');
   }
+  values.sort();
   return values;
 }
 
@@ -169,6 +170,9 @@ class SettingsTest : public QObject {
     dialog.okButton->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
+#ifdef _WIN32
+    stored.sort();  // the registry lists values in an order of its own (Wine's: by name)
+#endif
     QCOMPARE(storedOptions(game->prefix), stored);
   }
 
