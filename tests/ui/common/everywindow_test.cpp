@@ -31,6 +31,8 @@ Q_DECLARE_METATYPE(WindowMaker)
 
 // The game folder the group dialogs are given; they read it only when they act.
 const std::string kGameFolder = std::string(uitest::kInstallPath) + "\\";
+// The About window's drag gesture, as the main window keeps it; no test here starts it.
+bool aboutDragStarted = false;
 
 namespace {
 
@@ -68,7 +70,8 @@ class EveryWindowTest : public QObject {
     QTest::newRow("addgrps") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::AddGroupDialog>(kGameFolder, &m); });
     QTest::newRow("activegrps") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::ActiveGroupDialog>(kGameFolder, &m); });
     QTest::newRow("errx") << WindowMaker([](ui::MainWindow&) { return std::make_unique<ui::ErrorWindow>(nullptr); });
-    QTest::newRow("about") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m); });
+    QTest::newRow("about") << WindowMaker(
+        [](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m, aboutDragStarted); });
     QTest::newRow("settings") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::OptionsDialog>(&m); });
     QTest::newRow("helpx") << WindowMaker([](ui::MainWindow&) { return std::make_unique<ui::HelpWindow>(); });
     // A car file that is not there: the window shows why in its place.
@@ -130,7 +133,9 @@ class EveryWindowTest : public QObject {
     QTest::newRow("errx") << WindowMaker([](ui::MainWindow&) { return std::make_unique<ui::ErrorWindow>(nullptr); })
                           << Design{"Error", {}, {{"Label1", "Whoops... An error has occurred."}}, {}};
     // Without a title bar: no title to check.
-    QTest::newRow("about") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m); })
+    QTest::newRow("about") << WindowMaker([](ui::MainWindow& m) {
+      return std::make_unique<ui::AboutDialog>(&m, aboutDragStarted);
+    })
                            << Design{QString(),
                                      {ui::px(4425), ui::px(3165)},
                                      {{"Command1", "Close"},
@@ -284,7 +289,9 @@ class EveryWindowTest : public QObject {
     row("removecar", [](ui::MainWindow& m) { return std::make_unique<ui::RemoveCarDialog>(kGameFolder, std::string(), QString(), &m); }, "cmdCancel", true, "cmdremove");
     row("addgrps", [](ui::MainWindow& m) { return std::make_unique<ui::AddGroupDialog>(kGameFolder, &m); }, "cmdCancel", true, "txtcarname");
     row("activegrps", [](ui::MainWindow& m) { return std::make_unique<ui::ActiveGroupDialog>(kGameFolder, &m); }, "Command1", true, "lstgrps");
-    row("about", [](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m); }, "Command1", true, "Command1");
+    row(
+        "about", [](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m, aboutDragStarted); }, "Command1",
+        true, "Command1");
     row("prefixes",
         [](ui::MainWindow&) { return std::make_unique<ui::PrefixChooser>(std::vector<platform::FoundPrefix>{}); }, "cmdCancel",
         true, "lstPrefixes");

@@ -619,7 +619,7 @@ class CarsterTest : public QObject {
       dialog->setTextValue(typed);
       dialog->accept();
     });
-    program.otherSiteAction->trigger();
+    uitest::find<QAction>(program, "mnudlother")->trigger();
     QCOMPARE(*answered, 1);
     ui::DownloadWindow* window = uitest::shownDownloadWindow();
     QVERIFY(window);
