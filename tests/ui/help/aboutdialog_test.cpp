@@ -204,6 +204,37 @@ class AboutTest : public QObject {
     QCOMPARE(asked->front().title, QString("Pitwright"));
   }
 
+  // The main window keeps the gesture: started in one About window from the Help menu, it holds
+  // in the next one, where the icon follows the pointer without the keys.
+  void mainWindowKeepsTheGesture() {
+    uitest::GamePrefix game;
+    ui::MainWindow program;
+    QVERIFY(program.load());
+    QList<QPoint> iconAt;
+    // Presses the icon, then moves the pointer to (x, y) in twips: a place of its own each time,
+    // since a pointer that stays where it was sends no move.
+    auto pressAndMove = [&](ui::MainWindow& opener, Qt::KeyboardModifiers held, int x, int y) {
+      auto answered = uitest::answerDialog<ui::AboutDialog>([&](ui::AboutDialog* window) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        pressIcon(*window, held);
+        QTest::mouseMove(window, pointer(x, y));
+        iconAt << QPoint(window->iconLeft(), window->iconTop());
+        uitest::find<QPushButton>(window, "Command1")->click();
+      });
+      uitest::find<QAction>(opener, "mnuabout")->trigger();
+      QCOMPARE(*answered, 1);
+    };
+    pressAndMove(program, Qt::ShiftModifier | Qt::ControlModifier, 600, 1500);
+    pressAndMove(program, Qt::NoModifier, 900, 1800);
+    QCOMPARE(iconAt, (QList<QPoint>{{600, 1500}, {900, 1800}}));
+    // Another main window starts without it.
+    ui::MainWindow another;
+    QVERIFY(another.load());
+    pressAndMove(another, Qt::NoModifier, 1200, 2100);
+    QCOMPARE(iconAt.last(), QPoint(3780, 120));
+  }
+
+
   void draggingOutlivesTheWindow() {
     {
       ui::AboutDialog window(nullptr, dragStarted);
