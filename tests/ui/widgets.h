@@ -32,23 +32,23 @@ inline void named(const QObject* parent, const QString& name, QObjectList& into)
 // class or given twice ends the test program with a message that says which: a test that lost
 // its control must not go on to test something else.
 template <class Control>
-Control* find(const QObject* parent, const char* name) {
+Control* find(const QObject* parent, const QString& name) {
   Q_ASSERT(parent);
   QObjectList all;
-  named(parent, QString::fromLatin1(name), all);
+  named(parent, name, all);
   Control* found = nullptr;
   for (QObject* child : all) {
     if (auto* control = dynamic_cast<Control*>(child)) {
-      if (found) qFatal("%s has two controls named %s", qPrintable(parent->objectName()), name);
+      if (found) qFatal("%s has two controls named %s", qPrintable(parent->objectName()), qPrintable(name));
       found = control;
     }
   }
-  if (all.isEmpty()) qFatal("%s has no control named %s", qPrintable(parent->objectName()), name);
-  if (!found) qFatal("%s's control %s is of another class", qPrintable(parent->objectName()), name);
+  if (all.isEmpty()) qFatal("%s has no control named %s", qPrintable(parent->objectName()), qPrintable(name));
+  if (!found) qFatal("%s's control %s is of another class", qPrintable(parent->objectName()), qPrintable(name));
   return found;
 }
 template <class Control>
-Control* find(const QObject& parent, const char* name) {
+Control* find(const QObject& parent, const QString& name) {
   return find<Control>(&parent, name);
 }
 

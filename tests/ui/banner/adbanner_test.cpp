@@ -135,7 +135,7 @@ class AdvertTest : public QObject {
     QVERIFY(banner);
     QVERIFY(banner->wanted());
     QCOMPARE(banner->frameGeometry().topLeft(), program.frameGeometry().bottomLeft() + QPoint(0, 1));
-    QCOMPARE(banner->findChild<QWidget*>("client")->size(), QSize(476, 67));
+    QCOMPARE(uitest::find<QWidget>(banner, "client")->size(), QSize(476, 67));
     QCOMPARE(uitest::find<ui::LinkLabel>(banner, "AniGIFx")->geometry(), QRect(4, 4, 468, 60));
     QCOMPARE(uitest::find<net::HttpTransfer>(banner, "inet")->requestTimeout(), std::chrono::milliseconds(25s));
     QVERIFY(banner->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus));

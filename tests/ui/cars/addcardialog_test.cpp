@@ -374,8 +374,7 @@ class AddCarTest : public QObject {
   void controlsAsDesigned() {
     ui::AddCarDialog dialog(std::string(), nullptr);
     for (const char* name : {"txtcarname", "txtcodename", "txtVIVFile", "txtOtherFile", "txtOtherfile2"}) {
-      auto* box = dialog.findChild<QLineEdit*>(name);
-      QVERIFY2(box, name);
+      auto* box = uitest::find<QLineEdit>(dialog, name);
       QVERIFY(box->text().isEmpty());
       QCOMPARE(box->isEnabled(), std::string(name) != "txtOtherfile2");
     }
@@ -384,9 +383,7 @@ class AddCarTest : public QObject {
     const std::pair<const char*, bool> buttons[] = {
         {"selectviv", true}, {"selectfile", true}, {"selectfile2", false}, {"cmdadd", true}, {"cmdCancel", true}};
     for (const auto& [name, enabled] : buttons) {
-      auto* button = dialog.findChild<QPushButton*>(name);
-      QVERIFY2(button, name);
-      QCOMPARE(button->isEnabled(), enabled);
+      QCOMPARE(uitest::find<QPushButton>(dialog, name)->isEnabled(), enabled);
     }
     // No close button: only the two buttons leave the dialog.
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -411,9 +408,8 @@ class AddCarTest : public QObject {
     QFETCH(QString, filter);
     Files fixture;
     ui::AddCarDialog dialog(Files::gameFolder(), nullptr);
-    auto* picker = dialog.findChild<QPushButton*>(button);
-    auto* text = dialog.findChild<QLineEdit*>(box);
-    QVERIFY(picker && text);
+    auto* picker = uitest::find<QPushButton>(dialog, button);
+    auto* text = uitest::find<QLineEdit>(dialog, box);
     picker->setEnabled(true);  // the third row is disabled; its handler is still the same steps
     std::vector<ui::FileRequest> asked;
     std::optional<QString> answer = "C:\\Downloads\\chosen.file";
@@ -518,7 +514,7 @@ class AddCarTest : public QObject {
       uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
       uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
       uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
-      auto* target = dialog->findChild<QWidget*>(control);
+      auto* target = uitest::find<QWidget>(dialog, control);
       target->setFocus();
       QTest::keyClick(target, Qt::Key(key));
       closed = !dialog->isVisible();

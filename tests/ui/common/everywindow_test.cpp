@@ -13,6 +13,7 @@
 #include "captions.h"
 #include "gameprefix.h"
 #include "testmain.h"
+#include "widgets.h"
 #include "ui/help/aboutdialog.h"
 #include "ui/groups/activegroupdialog.h"
 #include "ui/cars/addcardialog.h"
@@ -175,13 +176,11 @@ class EveryWindowTest : public QObject {
     if (!design.title.isNull()) QCOMPARE(window->windowTitle(), design.title);
     if (design.size.isValid()) QCOMPARE(window->size(), design.size);
     for (const auto& [name, text] : design.captions) {
-      auto* control = window->findChild<QWidget*>(name);
-      QVERIFY2(control, name);
+      auto* control = uitest::find<QWidget>(window, name);
       QCOMPARE(control->property("text").toString(), text);
     }
     for (const auto& [name, group, role, colour] : design.colours) {
-      auto* control = window->findChild<QWidget*>(name);
-      QVERIFY2(control, name);
+      auto* control = uitest::find<QWidget>(window, name);
       QCOMPARE(control->palette().color(group, role), colour);
     }
   }
@@ -230,12 +229,12 @@ class EveryWindowTest : public QObject {
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     if (!field.isEmpty()) {
-      auto* inField = dialog->findChild<QWidget*>(field);
+      auto* inField = uitest::find<QWidget>(dialog.get(), field);
       inField->setFocus();
       QTest::keyClick(inField, Qt::Key_Return);
       QVERIFY(dialog->isVisible());
     }
-    auto* focused = dialog->findChild<QPushButton*>(button);
+    auto* focused = uitest::find<QPushButton>(dialog.get(), button);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Return);
     QVERIFY(!dialog->isVisible());
@@ -259,8 +258,8 @@ class EveryWindowTest : public QObject {
     ui::MainWindow program;
     const auto dialog = make(program);
     QWidget* window = dialog ? dialog.get() : &program;
-    auto* readOnly = window->findChild<QLineEdit*>(box);
-    QVERIFY(readOnly && readOnly->isReadOnly());
+    auto* readOnly = uitest::find<QLineEdit>(window, box);
+    QVERIFY(readOnly->isReadOnly());
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     // Once round the whole chain from the first control.
@@ -307,9 +306,8 @@ class EveryWindowTest : public QObject {
     const auto dialog = make(program);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto* way = dialog->findChild<QPushButton*>(button);
-    auto* focused = dialog->findChild<QWidget*>(focus);
-    QVERIFY(way && focused);
+    auto* way = uitest::find<QPushButton>(dialog.get(), button);
+    auto* focused = uitest::find<QWidget>(dialog.get(), focus);
     QSignalSpy clicks(way, &QPushButton::clicked);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Escape);

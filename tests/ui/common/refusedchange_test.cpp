@@ -68,7 +68,7 @@ QString setActiveGroup(const std::string& game, const fs::path&) {
   if (!dialog.fill()) return "<no groups>";
   dialog.show();
   uitest::find<QListWidget>(dialog, "lstgrps")->setCurrentRow(1);
-  return pressed(uitest::find<QPushButton>(dialog, "cmdCancel"));
+  return pressed(uitest::find<QPushButton>(dialog, "cmdCancel"));  // "Set Active Group"
 }
 
 }  // namespace

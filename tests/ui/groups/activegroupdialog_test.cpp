@@ -48,13 +48,14 @@ void clickRow(QListWidget* list, int row) {
 // In the dialog, shown: records what it shows, clicks the group at `row` (-1: none) and presses
 // "Set Active Group". A failing switch's error is answered, then the dialog is cancelled.
 void choose(ui::ActiveGroupDialog* dialog, int row, bool failing, Outcome& outcome) {
-  outcome.groups = listed(uitest::find<QListWidget>(dialog, "lstgrps"));
-  const auto selected = uitest::find<QListWidget>(dialog, "lstgrps")->selectedItems();
-  outcome.selected = selected.isEmpty() ? -1 : uitest::find<QListWidget>(dialog, "lstgrps")->row(selected.first());
+  auto* groups = uitest::find<QListWidget>(dialog, "lstgrps");
+  outcome.groups = listed(groups);
+  const auto selected = groups->selectedItems();
+  outcome.selected = selected.isEmpty() ? -1 : groups->row(selected.first());
   outcome.shown = uitest::find<QLineEdit>(dialog, "txtactgrp")->text();
-  if (row >= 0) clickRow(uitest::find<QListWidget>(dialog, "lstgrps"), row);
+  if (row >= 0) clickRow(groups, row);
   const auto error = failing ? uitest::expectError() : nullptr;
-  QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);  // "Set Active Group"
   if (error) outcome.error = *error;
   outcome.stayedOpen = dialog->isVisible();
   if (outcome.stayedOpen) QTest::mouseClick(uitest::find<QPushButton>(dialog, "Command1"), Qt::LeftButton);
@@ -247,7 +248,7 @@ class ActiveGroupTest : public QObject {
     QVERIFY(dialog.fill());
     dialog.show();
     clickRow(uitest::find<QListWidget>(dialog, "lstgrps"), 1);
-    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);  // "Set Active Group"
     const bool stayedOpen = dialog.isVisible();
     if (stayedOpen) QTest::mouseClick(uitest::find<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     QCOMPARE(*questions, QStringList{kNoTraffic});

@@ -134,7 +134,7 @@ class AboutTest : public QObject {
     QFETCH(QString, address);
     testsupport::Recorder opener("xdg-open");
     ui::AboutDialog window(nullptr, dragStarted);
-    QTest::mouseClick(window.findChild<QLabel*>(link), Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QLabel>(window, link), Qt::LeftButton);
     const auto call = opener.waitForCall();
     QVERIFY(call);
     QVERIFY(!call->empty());

@@ -51,7 +51,7 @@ bool makeActive(ui::MainWindow& window, int row) {
   bool closed = false;
   auto ran = uitest::answerDialog<ui::ActiveGroupDialog>([&](ui::ActiveGroupDialog* dialog) {
     uitest::find<QListWidget>(dialog, "lstgrps")->setCurrentRow(row);
-    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);  // "Set Active Group"
     closed = !dialog->isVisible();
   });
   QTest::mouseClick(uitest::find<QPushButton>(window, "Command6"), Qt::LeftButton);

@@ -76,7 +76,7 @@ class MainTest : public QObject {
       opened = modal->objectName();
       QTest::keyClick(modal, Qt::Key_Escape);
     });
-    auto* pressed = window.findChild<QPushButton*>(button);
+    auto* pressed = uitest::find<QPushButton>(window, button);
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Return);
     QCOMPARE(*ran, 1);
@@ -146,7 +146,7 @@ class MainTest : public QObject {
     QVERIFY(window.load());
     QCOMPARE(uitest::find<QLabel>(window, "lblgroup")->text(), QString("GROUP : Rally"));
     auto ran = uitest::answerNextModal([](QWidget* modal) {
-      auto* list = modal->findChild<QListWidget*>("lstgrps");
+      auto* list = uitest::find<QListWidget>(modal, "lstgrps");
       list->setCurrentRow(0);
       uitest::clickButton(modal, "Set Active Group");
     });
@@ -165,9 +165,9 @@ class MainTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     auto ran = uitest::answerNextModal([&car](QWidget* modal) {
-      modal->findChild<QLineEdit*>("txtcarname")->setText("Porsche 911");
-      modal->findChild<QLineEdit*>("txtcodename")->setText("P911");
-      modal->findChild<QLineEdit*>("txtVIVFile")->setText(QString::fromStdString(car.string()));
+      uitest::find<QLineEdit>(modal, "txtcarname")->setText("Porsche 911");
+      uitest::find<QLineEdit>(modal, "txtcodename")->setText("P911");
+      uitest::find<QLineEdit>(modal, "txtVIVFile")->setText(QString::fromStdString(car.string()));
       uitest::clickButton(modal, "Add Car");
     });
     uitest::find<QPushButton>(window, "Command1")->click();
@@ -422,7 +422,7 @@ class MainTest : public QObject {
       opened = modal->objectName();
       if (auto* box = qobject_cast<QDialog*>(modal)) box->done(QDialog::Rejected);
     });
-    window.findChild<QAction*>(entry)->trigger();
+    uitest::find<QAction>(window, entry)->trigger();
     if (!dialog.isEmpty()) QCOMPARE(*answered, 1);
     if (!address.isEmpty()) {
       const auto call = opener.waitForCall();
@@ -589,7 +589,7 @@ class MainTest : public QObject {
       if (auto* shown = qobject_cast<QDialog*>(modal)) shown->done(QDialog::Rejected);
     };
     auto refused = uitest::answerNextModal(answer);
-    window.findChild<QAction*>(command)->trigger();
+    uitest::find<QAction>(window, command)->trigger();
     QCOMPARE(*refused, 1);
     QCOMPARE(opened, QStringList{"errx"});
     QCOMPARE(texts, QStringList{ui::messages::kQuitGameFirst});
@@ -600,7 +600,7 @@ class MainTest : public QObject {
     QVERIFY(uitest::find<QPushButton>(window, "Command3")->isEnabled());
     QVERIFY(uitest::find<QAction>(window, "mnuloadnfshs")->isEnabled());
     auto works = uitest::answerNextModal(answer);
-    window.findChild<QAction*>(command)->trigger();
+    uitest::find<QAction>(window, command)->trigger();
     QCOMPARE(*works, 1);
     QCOMPARE(opened, (QStringList{"errx", dialog}));
 
