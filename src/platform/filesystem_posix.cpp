@@ -351,7 +351,7 @@ bool copyToNewFile(const std::string& from, const std::string& to) {
     copied = writeAll(target, buffer, static_cast<std::size_t>(got));
   }
   ::close(source);
-  // The umask may have taken bits away; the copy runs as the original does.
+  // The umask may have taken bits away; the copy gets the source's permissions back.
   if (copied) copied = ::fchmod(target, info.st_mode & 0777) == 0;
   return target >= 0 && finishNew(target, native, copied);
 }

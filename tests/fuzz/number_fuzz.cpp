@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = core::numberText(value);
   const double back = core::readNumber(written);
   // Fifteen significant digits are written, as the registry and groups file hold them; the
-  // largest doubles round up past the range when written, as they did for the original program.
+  // largest doubles round up past the range when written, and are left out here.
   if (std::fabs(value) > 1.797693134862e308) return 0;
   if (std::fabs(back - value) > std::fabs(value) * 1e-14 + 5e-324) std::abort();
   if (!core::isNumber(written)) std::abort();

@@ -13,7 +13,7 @@ inline std::filesystem::path homeTrash(const std::filesystem::path& home) { retu
 // The folder the trash is made in, as every desktop home has it: the trash itself is made on first use.
 inline void makeDataFolder(const std::filesystem::path& home) { std::filesystem::create_directories(home / ".local/share"); }
 
-// The original path the trash's info file records for the entry `name`; nothing when there is
+// The path the trash's info file records the entry `name` was moved from; nothing when there is
 // no such info file or it names no path. The path is stored percent-encoded.
 inline std::optional<std::filesystem::path> trashedFrom(const std::filesystem::path& trash, const std::string& name) {
   std::ifstream info(trash / "info" / (name + ".trashinfo"));

@@ -44,9 +44,8 @@ class AdBanner : public QFrame {
   // Time from the end of one rotation to the next; tests shorten it.
   std::chrono::milliseconds rotationInterval{60000};
 
-  QTimer* rotationTimer;
-  net::HttpTransfer* pictureTransfer;
-  LinkLabel* picture;
+  // Ends the picture fetch under way, if any.
+  void cancelFetch() { pictureTransfer->cancel(); }
   // The picture on show; none before the first.
   const Animation* shownAnimation() const { return animation; }
 
@@ -57,6 +56,10 @@ class AdBanner : public QFrame {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  QTimer* rotationTimer;
+  net::HttpTransfer* pictureTransfer;
+  LinkLabel* picture;
+
   void createControls();
   void connectEvents();
 

@@ -124,6 +124,10 @@ void AddCarDialog::prefill(const QString& carName, const QString& vivFile) {
   chooseVidwallButton->setEnabled(false);
 }
 
+QString AddCarDialog::codeName() const { return codeNameBox->text(); }
+
+void AddCarDialog::setCarFile(const QString& vivFile) { vivFileBox->setText(vivFile); }
+
 bool AddCarDialog::pickFile(QLineEdit* box, const QString& title, const QString& pattern) {
   // Nothing chosen yet in this run: the player's downloads are where a car most likely is.
   const QString folder = lastFolder.isEmpty() ? downloadsFolder() : lastFolder;

@@ -13,7 +13,6 @@ class QPushButton;
 
 namespace ui {
 
-
 // What the file-open dialog is asked: its title, its filter as Qt writes one ("*.VIV (*.VIV)"),
 // the name it starts from (a path text) and, when that is empty, the folder it opens in.
 struct FileRequest {
@@ -43,6 +42,18 @@ class AddCarDialog : public ButtonDialog {
   // The folder of the last file picked in this run, where the next picker opens; empty until then.
   static inline QString lastFolder;
 
+  // The code name typed in; the car list selects it once the car is added.
+  QString codeName() const;
+  // Starts from a car file the user already has (a path text), dropped or named on the command line.
+  void setCarFile(const QString& vivFile);
+
+  // The file-open dialog component.
+  FileDialog fileDialog = openFileDialog;
+
+  // The second line of the failure message: what went wrong. The command line says the same.
+  static QString cause(const core::AddCarResult& result, const QString& codeName);
+
+ private:
   QLabel* fullNameLabel;
   QLineEdit* fullNameBox;
   QLabel* codeNameLabel;
@@ -62,24 +73,6 @@ class AddCarDialog : public ButtonDialog {
   QPushButton* addButton;
   QPushButton* cancelButton;
 
-  // The file-open dialog component.
-  FileDialog fileDialog = openFileDialog;
-
-  // The names of the form designer, kept while the download window's tests still use them;
-  // they go once those are merged.
-  QLineEdit*& txtcarname = fullNameBox;
-  QLineEdit*& txtcodename = codeNameBox;
-  QLineEdit*& txtVIVFile = vivFileBox;
-  QLineEdit*& txtOtherFile = vidwallBox;
-  QPushButton*& selectviv = chooseVivButton;
-  QPushButton*& selectfile = chooseVidwallButton;
-  QPushButton*& cmdadd = addButton;
-  QPushButton*& cmdCancel = cancelButton;
-
-  // The second line of the failure message: what went wrong. The command line says the same.
-  static QString cause(const core::AddCarResult& result, const QString& codeName);
-
- private:
   void createControls();
   void connectEvents();
 

@@ -31,7 +31,7 @@ class CarMeshPreview : public QWidget {
   // Shows another car in the same window, as it stands.
   void showCar(const QString& fullName, const std::string& carFile);
 
-  // Degrees the model turns at each tick of spinTimer, 64 ticks a second: a turn in 18 seconds.
+  // Degrees the model turns at each tick of spinTimer, every 16 ms: a turn in about 18.4 seconds.
   static constexpr float kSpinStep = 20.0f / 64;
   // Degrees the model turns for each pixel the mouse is dragged.
   static constexpr float kDragStep = 0.5f;
@@ -47,9 +47,6 @@ class CarMeshPreview : public QWidget {
   const QImage& picture() const { return frame; }
   // Whether the picture shows the present view.
   bool pictureIsCurrent() const { return !frame.isNull() && frameView == look; }
-
-  QTimer* spinTimer;
-  QLabel* causeLabel;  // why there is no picture, in its place
 
  signals:
   // A new picture is on the window.
@@ -67,6 +64,9 @@ class CarMeshPreview : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  QTimer* spinTimer;
+  QLabel* causeLabel;  // why there is no picture, in its place
+
   void spin();
   // Asks for the picture of the present view.
   void redraw();

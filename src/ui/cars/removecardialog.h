@@ -10,7 +10,6 @@ class QPushButton;
 
 namespace ui {
 
-
 // Asks before removing a car from the game folder, and removes it. exec() gives Accepted once
 // the car is removed.
 class RemoveCarDialog : public ButtonDialog {
@@ -20,13 +19,13 @@ class RemoveCarDialog : public ButtonDialog {
   // text ending in a backslash.
   RemoveCarDialog(std::string gameFolder, std::string code, const QString& fullName, QWidget* parent);
 
+ private:
   QLabel* questionLabel;
   QLineEdit* carNameBox;
   QFrame* buttonsDivider;
   QPushButton* removeButton;
   QPushButton* cancelButton;
 
- private:
   void createControls();
   void connectEvents();
 

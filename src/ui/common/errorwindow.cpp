@@ -36,9 +36,11 @@ ErrorWindow::ErrorWindow(QWidget* parent) : ButtonDialog(parent) {
   setEscapeButton(okButton);
 }
 
+void ErrorWindow::setText(const QString& errtext) { errorBox->setPlainText(errtext); }
+
 void showError(const QString& errtext) {
   ErrorWindow window;
-  window.errorBox->setPlainText(errtext);
+  window.setText(errtext);
   window.exec();
 }
 

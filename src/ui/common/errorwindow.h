@@ -14,6 +14,10 @@ class ErrorWindow : public ButtonDialog {
  public:
   explicit ErrorWindow(QWidget* parent = nullptr);
 
+  // The error's text, under the fixed line.
+  void setText(const QString& errtext);
+
+ private:
   QLabel* headline;          // "Label1"
   QPlainTextEdit* errorBox;  // "txterror"
   QPushButton* okButton;     // "cmdOK"

@@ -19,7 +19,8 @@ void place(Control* control, int left, int top, int width, int height) {
 // Gives a window a fixed client area given in twips.
 void setClientSize(QWidget* window, int width, int height);
 
-// A 1 ms timer of the original ran at the platform's real rate, 64 ticks a second.
+// The shortest timer interval the program uses: about one tick of the Windows clock (1/64 s),
+// the unit the logo's and the preview's speeds are counted in.
 constexpr int kFastTimerMs = 16;
 
 const QColor kHighlight(128, 128, 255);

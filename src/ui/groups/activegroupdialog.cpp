@@ -16,16 +16,6 @@
 
 namespace ui {
 
-namespace {
-
-// The entry at `row`, empty text when there is none.
-std::string entry(const QListWidget* list, int row) {
-  const QListWidgetItem* item = list->item(row);
-  return item ? item->text().toStdString() : std::string();
-}
-
-}  // namespace
-
 ActiveGroupDialog::ActiveGroupDialog(std::string gameFolder, QWidget* parent)
     : ButtonDialog(parent), gameFolder(std::move(gameFolder)) {
   setObjectName("activegrps");
@@ -45,9 +35,6 @@ void ActiveGroupDialog::createControls() {
   groupList = new QListWidget(this);
   groupList->setObjectName("lstgrps");
   place(groupList, 120, 420, 1680, 2625);
-  folderList = new QListWidget(this);
-  folderList->setObjectName("lstdirs");
-  folderList->hide();
 
   columnLine = whiteLine(this, "Line1", QFrame::VLine);
   place(columnLine, 1920, 0, 15, 3165);
@@ -89,19 +76,20 @@ void ActiveGroupDialog::connectEvents() {
 
 bool ActiveGroupDialog::fill() {
   groupList->clear();
-  folderList->clear();
+  folders.clear();
+  activeRow = -1;
   std::string fault;
   const auto groups = core::readGroups(gameFolder, fault);
   fileFault = QString::fromStdString(fault);
   if (!groups) return false;
   for (const auto& group : groups->records) {
     groupList->addItem(QString::fromStdString(group.displayName));
-    folderList->addItem(QString::fromStdString(group.folderName));
+    folders.push_back(group.folderName);
   }
   const long long position = groups->activePosition;
   if (position < -1 || position >= static_cast<long long>(groups->records.size())) return false;
   groupList->setCurrentRow(static_cast<int>(position));
-  folderList->setCurrentRow(static_cast<int>(position));
+  activeRow = static_cast<int>(position);
   return true;
 }
 
@@ -111,18 +99,21 @@ void ActiveGroupDialog::showChosenGroup() {
   activeGroupBox->setCursorPosition(0);
 }
 
+std::string ActiveGroupDialog::folderAt(int row) const {
+  return row >= 0 && row < static_cast<int>(folders.size()) ? folders[static_cast<std::size_t>(row)] : std::string();
+}
+
 void ActiveGroupDialog::setActiveGroup() {
-  // folderList keeps the row of the group that was active when the dialog opened.
   const int chosen = selectedRow(groupList);
-  const int active = selectedRow(folderList);
+  const int active = activeRow;
   // Only a real switch asks: with no group known as active, or the same one chosen, nothing moves.
   const bool other = chosen >= 0 && active >= 0 && chosen != active;
-  if (other && core::groupLacksTraffic(gameFolder, entry(folderList, chosen)) &&
+  if (other && core::groupLacksTraffic(gameFolder, folderAt(chosen)) &&
       !askYesNo(this, messages::kNoTrafficFolder, false)) {
     return;
   }
   const core::Change switched =
-      core::switchGroup(gameFolder, entry(folderList, active), entry(folderList, chosen), chosen + 1);
+      core::switchGroup(gameFolder, folderAt(active), folderAt(chosen), chosen + 1);
   if (!switched) {
     reportFailedChange(this, messages::kSetGroupFailed, switched.refused);
     return;

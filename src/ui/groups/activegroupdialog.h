@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ui/common/controls.h"
 
@@ -26,9 +27,9 @@ class ActiveGroupDialog : public ButtonDialog {
   bool fill();
   const QString& fault() const { return fileFault; }
 
+ private:
   QLabel* groupsLabel;           // "Label2"
   QListWidget* groupList;        // "lstgrps"
-  QListWidget* folderList;       // "lstdirs": the folder of each group in groupList, never shown
   QFrame* columnLine;            // "Line1"
   QLabel* activeLabel;           // "Label1"
   QLineEdit* activeGroupBox;     // "txtactgrp": the group clicked last
@@ -37,13 +38,18 @@ class ActiveGroupDialog : public ButtonDialog {
   QPushButton* setActiveButton;  // "cmdCancel", captioned "Set Active Group"
   QPushButton* cancelButton;     // "Command1"
 
- private:
   void createControls();
   void connectEvents();
 
   void showChosenGroup();
   void setActiveGroup();
+  // The folder of the group at `row`; empty where there is none.
+  std::string folderAt(int row) const;
 
+  // The folder name under "Data" of each group in groupList, in the same order; and the row of
+  // the group that was active when the list was filled, -1 when none was.
+  std::vector<std::string> folders;
+  int activeRow = -1;
   std::string gameFolder;
   QString fileFault;
 };

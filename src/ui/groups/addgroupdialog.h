@@ -23,16 +23,16 @@ class AddGroupDialog : public ButtonDialog {
   // `parent`, which keeps it off the taskbar.
   AddGroupDialog(std::string gameFolder, QWidget* parent);
 
+  // How long the copy into a new group runs before its progress and its Cancel button show.
+  static inline int progressDelayMs = 500;
+
+ private:
   QLabel* nameLabel;          // "Label1"
   QLineEdit* nameBox;         // "txtcarname"
   QFrame* footLine;           // "Line2"
   QPushButton* addButton;     // "cmdadd"
   QPushButton* cancelButton;  // "cmdCancel"
 
-  // How long the copy into a new group runs before its progress and its Cancel button show.
-  static inline int progressDelayMs = 500;
-
- private:
   void createControls();
   void connectEvents();
 

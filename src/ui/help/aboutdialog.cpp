@@ -39,7 +39,7 @@ bool isClick(const QEvent* event) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* parent) : ButtonDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent, bool& dragStarted) : ButtonDialog(parent), dragging(dragStarted) {
   setObjectName("about");
   // No title bar at all: only the dialog border.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);

@@ -7,18 +7,27 @@ class QPushButton;
 
 namespace ui {
 
-
 // The About window: name, version, credits, two links and Close. Dragging the icon into the
 // top-left corner reveals a hidden picture panel.
 class AboutDialog : public ButtonDialog {
   Q_OBJECT
  public:
-  // Owned by and centred on `parent`.
-  explicit AboutDialog(QWidget* parent);
+  // Owned by and centred on `parent`. `dragStarted` is set once the drag gesture has started; the
+  // window that opens About keeps it, so that it stays set for every later opening in the run.
+  AboutDialog(QWidget* parent, bool& dragStarted);
 
-  // Set once the drag gesture has started; it stays set for every later opening in this run.
-  static inline bool dragging = false;
+  // Where the icon stands, in twips: the gesture reads and sets it by the twip, while the widget
+  // can only stand at the nearest pixel.
+  int iconLeft() const { return iconLeft_; }
+  int iconTop() const { return iconTop_; }
+  void moveIcon(int left, int top);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
   QLabel* nameLabel;
   QLabel* versionLabel;
   QLabel* copyrightLabel;
@@ -36,18 +45,6 @@ class AboutDialog : public ButtonDialog {
   QLabel* carTitleLabel;
   QLabel* carSubtitleLabel;
 
-  // Where the icon stands, in twips: the gesture reads and sets it by the twip, while the widget
-  // can only stand at the nearest pixel.
-  int iconLeft() const { return iconLeft_; }
-  int iconTop() const { return iconTop_; }
-  void moveIcon(int left, int top);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
   void createControls();
   void connectEvents();
   void showVersion();
@@ -59,6 +56,7 @@ class AboutDialog : public ButtonDialog {
   void pointerMovedOverIcon(int x, int y);
   void carClicked();
 
+  bool& dragging;
   int iconLeft_ = 0;
   int iconTop_ = 0;
 };

@@ -22,11 +22,11 @@ class HelpWindow : public QWidget {
   // Names the player's own game folder (a path text) in the Groups text.
   void setGameFolder(const std::string& gameDir);
 
+ private:
   QLineEdit* titleBox;            // "txtTitle"
   QTextBrowser* downloadingText;  // "rtfdownload"
   QTextBrowser* groupsText;       // "rtfgroups"
 
- private:
   void createControls();
 };
 

@@ -13,7 +13,7 @@ void bounceStep(std::string& dir, std::int16_t& x, std::int16_t& y, float areaWi
   const char horizontal = was[1];
   if ((vertical != 'N' && vertical != 'S') || (horizontal != 'E' && horizontal != 'W')) return;
 
-  // The sums are stored back into 16-bit integers, as the original's were.
+  // The sums wrap as 16-bit integers, the type the place is kept in.
   x = static_cast<std::int16_t>(horizontal == 'E' ? x + kBounceStep : x - kBounceStep);
   y = static_cast<std::int16_t>(vertical == 'S' ? y + kBounceStep : y - kBounceStep);
   const float rightLimit = areaWidth - signWidth;

@@ -1,7 +1,8 @@
 #pragma once
-// The main window's logo area. The sign moves 64 times a second; the area draws its caption and
-// its sign itself, as windowless controls, so that each move repaints one small rectangle at
-// once, with no child widget to move and no second pass through the event loop.
+// The main window's logo area. The sign moves every 32 ms, about 31 times a second, two steps at
+// a time; the area draws its caption and its sign itself, as windowless controls, so that each
+// move repaints one small rectangle at once, with no child widget to move and no second pass
+// through the event loop.
 #include <QColor>
 #include <QFont>
 #include <QFrame>

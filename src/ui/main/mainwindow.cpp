@@ -200,14 +200,8 @@ void MainWindow::createControls() {
   logoSign = new WindowlessImage(logoBox);
   logoSign->setObjectName("sgnstop");
   place(logoSign, 0, 0, 480, 480);
-  for (int i = 0; i < 5; ++i) {
-    signPictures[i] = new QLabel(logoBox);
-    signPictures[i]->setObjectName(QString("imgx%1").arg(i));
-    place(signPictures[i], 0, 0, 480, 480);
-    signPictures[i]->setPixmap(roadSign(i).pixmap(32, 32));
-    signPictures[i]->hide();
-  }
-  logoSign->setPixmap(signPictures[0]->pixmap());
+  for (int i = 0; i < static_cast<int>(signPictures.size()); ++i) signPictures[i] = roadSign(i).pixmap(32, 32);
+  logoSign->setPixmap(signPictures[0]);
 
   addCarButton = commandButton(client, "Command1", "Add Car");
   place(addCarButton, 1980, 3600, 1575, 375);
@@ -475,7 +469,7 @@ void MainWindow::setWaitingAddCar(AddCarDialog* dialog) {
 void MainWindow::runAddCar(AddCarDialog* dialog) {
   QPointer<AddCarDialog> shown = dialog;
   const bool added = dialog->exec() == QDialog::Accepted;
-  const QString code = shown ? shown->codeNameBox->text() : QString();
+  const QString code = shown ? shown->codeName() : QString();
   delete shown;
   if (added) reloadCars(code);
 }
@@ -641,7 +635,7 @@ void MainWindow::openCarFile(const QString& path) {
       platform::fs::pathText(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
   if (type == "viv") {
     auto* dialog = new AddCarDialog(NFSHSDir, this);
-    dialog->vivFileBox->setText(qs(pathText));
+    dialog->setCarFile(qs(pathText));
     runAddCar(dialog);
     return;
   }
@@ -709,7 +703,7 @@ void MainWindow::showDownloadHelp() { showHelp(1, NFSHSDir); }
 void MainWindow::showGroupsHelp() { showHelp(2, NFSHSDir); }
 
 void MainWindow::showAbout() {
-  AboutDialog dialog(this);
+  AboutDialog dialog(this, aboutDragStarted);
   dialog.exec();
 }
 
@@ -780,7 +774,7 @@ void MainWindow::moveLogo(std::int64_t ticks) {
 
 void MainWindow::changeSign() {
   const float now = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000;
-  logoSign->setPixmap(signPictures[pickSign(now)]->pixmap());
+  logoSign->setPixmap(signPictures[pickSign(now)]);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -795,7 +789,7 @@ void MainWindow::followAdvertsEntry() {
 }
 
 void MainWindow::unload() {
-  if (banner) banner->pictureTransfer->cancel();
+  if (banner) banner->cancelFetch();
   if (banner) banner->hide();
   hide();
   if (banner) banner->unload();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -7,9 +8,11 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 
+#include "ui/common/pictures.h"
 #include "ui/download/downloadwindow.h"
 
 class QAction;
@@ -78,6 +81,23 @@ class MainWindow : public QMainWindow {
   // The clock the logo's ticks are counted by while nobody sees the window; tests set it.
   std::function<std::chrono::steady_clock::time_point()> logoClock = [] { return std::chrono::steady_clock::now(); };
 
+  // The sign moves this many ticks a frame, a tick being the platform timer's shortest: its
+  // speed and path on screen as at one tick a frame, for a fraction of the wake-ups and paints.
+  static constexpr int kLogoTicksPerFrame = 2;
+
+  // Keeps the banner under the window as it moves.
+  Docking& bannerDocking() { return *docking; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
   QListWidget* carList;
   QLineEdit* carNameBox;
   QLabel* carNameLabel;
@@ -94,10 +114,8 @@ class MainWindow : public QMainWindow {
   PictureBox* logoBox;
   WindowlessLabel* logoTitle;
   WindowlessImage* logoSign;
-  QLabel* signPictures[5];
-  // The sign moves this many ticks a frame, a tick being the platform timer's shortest: its
-  // speed and path on screen as at one tick a frame, for a fraction of the wake-ups and paints.
-  static constexpr int kLogoTicksPerFrame = 2;
+  // The five road signs the logo's sign changes between.
+  std::array<QPixmap, kRoadSigns> signPictures;
   QTimer* logoTimer;
   QTimer* signTimer;
 
@@ -135,19 +153,6 @@ class MainWindow : public QMainWindow {
   QAction* groupsHelpAction;
   QAction* aboutAction;
 
-  // Keeps the banner under the window as it moves.
-  Docking& bannerDocking() { return *docking; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-
- private:
   std::string NFSHSDir;
   // A prefilled Add Car dialog that was loaded but never shown: the next Add Car command
   // shows it as it was left.
@@ -228,6 +233,8 @@ class MainWindow : public QMainWindow {
   QString gameProgram;  // what ran it: Wine, or the game's own program on Windows
   // The installation of a dropped package while it is unpacked.
   QPointer<install::Installation> droppedInstall;
+  // The About window's drag gesture, once started, holds for every later opening.
+  bool aboutDragStarted = false;
   // Startup has started the timers; from then on they follow whether the window is seen.
   bool ticking = false;
   // Time before the window was first seen is not made up: the sign starts where it stands.

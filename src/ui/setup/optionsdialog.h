@@ -11,7 +11,6 @@ class QRadioButton;
 
 namespace ui {
 
-
 // The Options dialog: how to reach the internet and two request time-outs, stored in the
 // current user's registry by OK and in force from then on. Opens on what is stored.
 // The settings in force for every transfer: what applyStoredOptions last read.
@@ -28,6 +27,10 @@ class OptionsDialog : public QDialog {
   // in force.
   explicit OptionsDialog(QWidget* parent);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
   QLabel* warningLabel;
   QGroupBox* proxyFrame;
   QRadioButton* systemProxyOption;
@@ -48,10 +51,6 @@ class OptionsDialog : public QDialog {
   QPushButton* okButton;
   QPushButton* cancelButton;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
   void createControls();
   void showStored();
   void connectEvents();

@@ -26,13 +26,13 @@ class PrefixChooser : public ButtonDialog {
   // The prefix picked once the dialog was accepted.
   std::filesystem::path chosen() const;
 
+ private:
   QLabel* questionLabel;      // "Label1"
   QListWidget* prefixList;    // "lstPrefixes"
   QFrame* footLine;           // "Line2"
   QPushButton* okButton;      // "cmdOK"
   QPushButton* cancelButton;  // "cmdCancel"
 
- private:
   void createControls();
   void connectEvents();
 

@@ -11,22 +11,23 @@
 
 #include "gameprefix.h"
 #include "modal.h"
+#include "net/httptransfer.h"
 #include "pictures.h"
+#include "platform/config.h"
 #include "screen.h"
 #include "sitewindow.h"
-#include "net/httptransfer.h"
 #include "support/httpserver.h"
 #include "support/memory.h"
 #include "support/recorder.h"
 #include "support/tempdir.h"
 #include "testmain.h"
 #include "ui/banner/animation.h"
-#include "ui/download/downloadwindow.h"
-#include "ui/common/controls.h"
 #include "ui/banner/docking.h"
+#include "ui/common/controls.h"
 #include "ui/common/look.h"
-#include "platform/config.h"
+#include "ui/download/downloadwindow.h"
 #include "ui/main/mainwindow.h"
+#include "widgets.h"
 
 namespace {
 
@@ -73,10 +74,10 @@ QPoint dockedUnder(const QWidget& window, const QWidget& banner) {
 struct StateLog {
   explicit StateLog(ui::AdBanner& banner) {
     clock.start();
-    net::HttpTransfer* transfer = banner.pictureTransfer;
+    net::HttpTransfer* transfer = uitest::find<net::HttpTransfer>(banner, "inet");
     QObject::connect(transfer, &net::HttpTransfer::stateChanged, transfer, [this, &banner](State state) {
       entries.push_back({state, clock.elapsed()});
-      if (banner.rotationTimer->isActive()) timerRanDuringFetch = true;
+      if (uitest::find<QTimer>(banner, "tmrload")->isActive()) timerRanDuringFetch = true;
     });
   }
   // When the n-th (from 1) `state` came; -1 if it has not.
@@ -134,9 +135,9 @@ class AdvertTest : public QObject {
     QVERIFY(banner);
     QVERIFY(banner->wanted());
     QCOMPARE(banner->frameGeometry().topLeft(), program.frameGeometry().bottomLeft() + QPoint(0, 1));
-    QCOMPARE(banner->findChild<QWidget*>("client")->size(), QSize(476, 67));
-    QCOMPARE(banner->picture->geometry(), QRect(4, 4, 468, 60));
-    QCOMPARE(banner->pictureTransfer->requestTimeout(), std::chrono::milliseconds(25s));
+    QCOMPARE(uitest::find<QWidget>(banner, "client")->size(), QSize(476, 67));
+    QCOMPARE(uitest::find<ui::LinkLabel>(banner, "AniGIFx")->geometry(), QRect(4, 4, 468, 60));
+    QCOMPARE(uitest::find<net::HttpTransfer>(banner, "inet")->requestTimeout(), std::chrono::milliseconds(25s));
     QVERIFY(banner->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus));
 
     program.show();
@@ -156,7 +157,7 @@ class AdvertTest : public QObject {
     const qsizetype before = ads.requests().size();
     QTest::qWait(200);
     QCOMPARE(ads.requests().size(), before);
-    QVERIFY(!program.advertBanner()->rotationTimer->isActive());
+    QVERIFY(!uitest::find<QTimer>(program.advertBanner(), "tmrload")->isActive());
 
     program.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program));
@@ -255,8 +256,8 @@ class AdvertTest : public QObject {
     program.show();
     ui::AdBanner& banner = *program.advertBanner();
     banner.rotationInterval = 50ms;
-    QVERIFY(program.advertsAction->isChecked());
-    QVERIFY(program.advertsAction->isEnabled());
+    QVERIFY(uitest::find<QAction>(program, "mnuviewads")->isChecked());
+    QVERIFY(uitest::find<QAction>(program, "mnuviewads")->isEnabled());
     QTRY_COMPARE(banner.pos(), dockedUnder(program, banner));
     // Shown once its first picture came; docking may come before that.
     QTRY_VERIFY(banner.isVisible());
@@ -267,8 +268,8 @@ class AdvertTest : public QObject {
 
     // Through the entry itself, as a user does: Qt sets the check mark before the handler
     // runs, which must not set it back.
-    program.advertsAction->trigger();
-    QVERIFY(!program.advertsAction->isChecked());
+    uitest::find<QAction>(program, "mnuviewads")->trigger();
+    QVERIFY(!uitest::find<QAction>(program, "mnuviewads")->isChecked());
     QVERIFY(!banner.isVisible());
     QCOMPARE(platform::loadConfig(platform::userConfigPath()).ads, std::string("0"));
     {
@@ -276,7 +277,7 @@ class AdvertTest : public QObject {
       ui::MainWindow again;
       QVERIFY(again.load());
       again.show();
-      QVERIFY(!again.advertsAction->isChecked());
+      QVERIFY(!uitest::find<QAction>(again, "mnuviewads")->isChecked());
       QVERIFY(!again.advertBanner()->isVisible());
       QTest::qWait(100);
       QVERIFY(!again.advertBanner()->isVisible());
@@ -289,8 +290,8 @@ class AdvertTest : public QObject {
     QTest::qWait(300);
     QCOMPARE(ads.requests().size(), fetched);
 
-    program.advertsAction->trigger();
-    QVERIFY(program.advertsAction->isChecked());
+    uitest::find<QAction>(program, "mnuviewads")->trigger();
+    QVERIFY(uitest::find<QAction>(program, "mnuviewads")->isChecked());
     QVERIFY(banner.isVisible());
     QCOMPARE(banner.pos(), dockedUnder(program, banner));
     QCOMPARE(platform::loadConfig(platform::userConfigPath()).ads, std::string("1"));
@@ -370,7 +371,7 @@ class AdvertTest : public QObject {
     ui::AdBanner& banner = *program.advertBanner();
     banner.rotationInterval = 100ms;
     bool everShown = false;
-    QObject::connect(banner.pictureTransfer, &net::HttpTransfer::stateChanged, &banner,
+    QObject::connect(uitest::find<net::HttpTransfer>(banner, "inet"), &net::HttpTransfer::stateChanged, &banner,
                      [&] { everShown |= banner.isVisible(); });
     StateLog log(banner);
     program.show();
@@ -474,7 +475,7 @@ class AdvertTest : public QObject {
     constexpr int kTimeout = 600;
     ui::AdBanner banner;
     banner.rotationInterval = std::chrono::milliseconds(kInterval);
-    banner.pictureTransfer->setRequestTimeout(std::chrono::milliseconds(kTimeout));
+    uitest::find<net::HttpTransfer>(banner, "inet")->setRequestTimeout(std::chrono::milliseconds(kTimeout));
     StateLog log(banner);
     QTRY_COMPARE(shown(banner), QSize(2, 1));
 
@@ -489,13 +490,15 @@ class AdvertTest : public QObject {
     }
     // The windows keep going while the banner waits: a timer fires in the middle of it.
     bool firedDuringWait = false;
-    QObject::connect(banner.pictureTransfer, &net::HttpTransfer::stateChanged, &banner, [&](State state) {
-      if (state == net::HttpTransfer::Resolving && log.count(state) == 2) {
-        QTimer::singleShot(50, &banner, [&] {
-          firedDuringWait = log.count(net::HttpTransfer::Resolving) == 2 && log.count(net::HttpTransfer::Disconnected) == 1;
+    QObject::connect(
+        uitest::find<net::HttpTransfer>(banner, "inet"), &net::HttpTransfer::stateChanged, &banner, [&](State state) {
+          if (state == net::HttpTransfer::Resolving && log.count(state) == 2) {
+            QTimer::singleShot(50, &banner, [&] {
+              firedDuringWait =
+                  log.count(net::HttpTransfer::Resolving) == 2 && log.count(net::HttpTransfer::Disconnected) == 1;
+            });
+          }
         });
-      }
-    });
     auto modal = uitest::answerNextModal([](QWidget* window) { window->close(); });
     QTRY_VERIFY_WITH_TIMEOUT(log.count(net::HttpTransfer::Resolving) == 3, 5000);
 
@@ -565,7 +568,7 @@ class AdvertTest : public QObject {
     slowAd.delayMs = 4000;
     ads.route(kAdPath, slowAd);
     // The next rotation starts while the index is on its way.
-    banner.rotationTimer->start(50);
+    uitest::find<QTimer>(banner, "tmrload")->start(50);
     QElapsedTimer clock;
     clock.start();
     QPointer<ui::DownloadWindow> download = program.loadsite(site.url());
@@ -573,7 +576,8 @@ class AdvertTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(uitest::find<QListView>(download, "lstCars")->model()->rowCount(), 1, 1000);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(ads.requests().back(), kAdPath);
-    QVERIFY(banner.pictureTransfer->statusCode() == 0);  // the banner still waits for its server
+    QVERIFY(uitest::find<net::HttpTransfer>(banner, "inet")->statusCode() ==
+            0);  // the banner still waits for its server
     download->unload();
   }
 
@@ -615,7 +619,7 @@ class AdvertTest : public QObject {
     ads.route(kAdPath, endless);
     StateLog log(banner);
     QTRY_VERIFY_WITH_TIMEOUT(log.count(net::HttpTransfer::Error) >= 1, 5000);
-    QCOMPARE(banner.pictureTransfer->failure(), net::HttpTransfer::Failure::TooLarge);
+    QCOMPARE(uitest::find<net::HttpTransfer>(banner, "inet")->failure(), net::HttpTransfer::Failure::TooLarge);
     QCOMPARE(QByteArray::fromStdString(readFile(bannerFile())), kWide);
     QCOMPARE(shown(banner), QSize(2, 1));
   }
@@ -624,7 +628,7 @@ class AdvertTest : public QObject {
     ui::AdBanner banner;
     banner.show();
     testsupport::Recorder opener("xdg-open");
-    QTest::mouseClick(banner.picture, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<ui::LinkLabel>(banner, "AniGIFx"), Qt::LeftButton);
     const auto call = opener.waitForCall();
     QVERIFY(call);
     QCOMPARE(call->front(), (ads.url(kAdPath) + "+advert=NonSSI").toStdString());
@@ -639,16 +643,18 @@ class AdvertTest : public QObject {
     program->show();
     // On screen with its first picture, between two rotations; the next one waits for a
     // server that never answers.
-    QTRY_VERIFY(banner->isVisible() && banner->rotationTimer->isActive());
+    QTRY_VERIFY(banner->isVisible() && uitest::find<QTimer>(banner, "tmrload")->isActive());
     HttpReply silent;
     silent.end = HttpReply::End::Silence;
     ads.route(kAdPath, silent);
     const qsizetype before = ads.requests().size();
     HideWatch hidden{banner, program.get()};
     // Closed while the banner waits for its server, which would keep it for 25 s.
-    QObject::connect(banner->pictureTransfer, &net::HttpTransfer::stateChanged, program.get(), [&](State state) {
-      if (state == net::HttpTransfer::RequestSent) QTimer::singleShot(100, program.get(), [&] { program->close(); });
-    });
+    QObject::connect(uitest::find<net::HttpTransfer>(banner, "inet"), &net::HttpTransfer::stateChanged, program.get(),
+                     [&](State state) {
+                       if (state == net::HttpTransfer::RequestSent)
+                         QTimer::singleShot(100, program.get(), [&] { program->close(); });
+                     });
     auto modal = uitest::answerNextModal([](QWidget* window) { window->close(); });
     QElapsedTimer clock;
     clock.start();

@@ -80,20 +80,21 @@ struct Outcome {
 Outcome addThroughDialog(ui::MainWindow& window, const Fields& fields, bool failing) {
   Outcome outcome;
   auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
-    dialog->fullNameBox->setText(fields.fullName);
-    dialog->codeNameBox->setText(fields.codeName);
-    dialog->vivFileBox->setText(fields.vivFile);
-    dialog->vidwallBox->setText(fields.vidwallFile);
+    uitest::find<QLineEdit>(dialog, "txtcarname")->setText(fields.fullName);
+    uitest::find<QLineEdit>(dialog, "txtcodename")->setText(fields.codeName);
+    uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText(fields.vivFile);
+    uitest::find<QLineEdit>(dialog, "txtOtherFile")->setText(fields.vidwallFile);
     const auto error = failing ? uitest::expectError() : nullptr;
-    QTest::mouseClick(dialog->addButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     if (error) outcome.error = *error;
     outcome.stayedOpen = dialog->isVisible();
-    outcome.keptFields = dialog->fullNameBox->text() == fields.fullName && dialog->codeNameBox->text() == fields.codeName &&
-                         dialog->vivFileBox->text() == fields.vivFile &&
-                         dialog->vidwallBox->text() == fields.vidwallFile;
-    if (outcome.stayedOpen) QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    outcome.keptFields = uitest::find<QLineEdit>(dialog, "txtcarname")->text() == fields.fullName &&
+                         uitest::find<QLineEdit>(dialog, "txtcodename")->text() == fields.codeName &&
+                         uitest::find<QLineEdit>(dialog, "txtVIVFile")->text() == fields.vivFile &&
+                         uitest::find<QLineEdit>(dialog, "txtOtherFile")->text() == fields.vidwallFile;
+    if (outcome.stayedOpen) QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
   });
-  QTest::mouseClick(window.addCarButton, Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(window, "Command1"), Qt::LeftButton);
   outcome.opened = *ran;
   return outcome;
 }
@@ -139,9 +140,9 @@ class AddCarTest : public QObject {
       QCOMPARE(readFile(session.game.game / "Data/FeArt/VidWall" / pictureCopied.toStdString()), std::string("new wall"));
     }
     // The list was reloaded, with its first entry selected.
-    QCOMPARE(listed(session.window.carList), (QStringList{"ELIS", "NSX1"}));
-    QCOMPARE(session.window.carList->currentRow(), 0);
-    QCOMPARE(session.window.carNameBox->text(), fullName);
+    QCOMPARE(listed(uitest::find<QListWidget>(session.window, "lstCars")), (QStringList{"ELIS", "NSX1"}));
+    QCOMPARE(uitest::find<QListWidget>(session.window, "lstCars")->currentRow(), 0);
+    QCOMPARE(uitest::find<QLineEdit>(session.window, "txtcarname")->text(), fullName);
   }
 
   // The picture a new one replaces goes to the trash, where the player can take it back; one of
@@ -215,7 +216,7 @@ class AddCarTest : public QObject {
     QVERIFY(outcome.stayedOpen);
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);
-    QCOMPARE(listed(session.window.carList), QStringList{"NSX1"});
+    QCOMPARE(listed(uitest::find<QListWidget>(session.window, "lstCars")), QStringList{"NSX1"});
   }
 
   // A damaged car file is named on the message's second line, and nothing is copied.
@@ -239,7 +240,7 @@ class AddCarTest : public QObject {
     QVERIFY(outcome.stayedOpen);
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);
-    QCOMPARE(listed(session.window.carList), QStringList{"NSX1"});
+    QCOMPARE(listed(uitest::find<QListWidget>(session.window, "lstCars")), QStringList{"NSX1"});
   }
 
   // A car whose 3D model our reader cannot read is not refused: the player is warned and decides.
@@ -264,7 +265,7 @@ class AddCarTest : public QObject {
     QCOMPARE(outcome.stayedOpen, !yes);
     if (yes) {
       QCOMPARE(readFile(session.game.game / "Data/Cars/ELIS/car.viv"), readFile(session.downloads() / "badmesh.viv"));
-      QCOMPARE(listed(session.window.carList), (QStringList{"ELIS", "NSX1"}));
+      QCOMPARE(listed(uitest::find<QListWidget>(session.window, "lstCars")), (QStringList{"ELIS", "NSX1"}));
     } else {
       QVERIFY(outcome.keptFields);
       QVERIFY(snapshot(session.game.dir.path()) == before);
@@ -278,18 +279,18 @@ class AddCarTest : public QObject {
     QString error;
     bool closed = false;
     auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
-      dialog->fullNameBox->setText("Lotus Elise");
-      dialog->vivFileBox->setText("C:\\Downloads\\elise.viv");
-      QTest::keyClicks(dialog->codeNameBox, "NSX1");
+      uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), "NSX1");
       const auto message = uitest::expectError();
-      QTest::mouseClick(dialog->addButton, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
       error = *message;
-      dialog->codeNameBox->clear();
-      QTest::keyClicks(dialog->codeNameBox, "ELISE");  // a fifth character cannot be typed
-      QTest::mouseClick(dialog->addButton, Qt::LeftButton);
+      uitest::find<QLineEdit>(dialog, "txtcodename")->clear();
+      QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), "ELISE");  // a fifth character cannot be typed
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
       closed = !dialog->isVisible();
     });
-    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(session.window, "Command1"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QCOMPARE(error, QString(kAddFailed) + "\nThe code name NSX1 is already in use.");
     QVERIFY(closed);
@@ -312,20 +313,21 @@ class AddCarTest : public QObject {
     }
     ui::MainWindow window;
     QVERIFY(window.load());
-    QCOMPARE(window.carList->count(), installed);
+    QCOMPARE(uitest::find<QListWidget>(window, "lstCars")->count(), installed);
     // Only the window expected is answered: an answer left waiting would meet a later one.
     if (opens) {
-      auto ran = uitest::answerDialog<ui::AddCarDialog>([](ui::AddCarDialog* dialog) { dialog->cancelButton->click(); });
-      window.addCarAction->trigger();  // the menu entry is the same command
+      auto ran = uitest::answerDialog<ui::AddCarDialog>(
+          [](ui::AddCarDialog* dialog) { uitest::find<QPushButton>(dialog, "cmdCancel")->click(); });
+      uitest::find<QAction>(window, "mnuaddcar")->trigger();  // the menu entry is the same command
       QCOMPARE(*ran, 1);
     } else {
       auto error = uitest::expectError();
-      window.addCarAction->trigger();
+      uitest::find<QAction>(window, "mnuaddcar")->trigger();
       QCOMPARE(*error, QString("You already have the maximum amount of cars allowed by NFS:HS. Please remove some "
                                "cars before adding any more."));
       QVERIFY(!QApplication::activeModalWidget());
     }
-    QCOMPARE(window.carList->count(), installed);
+    QCOMPARE(uitest::find<QListWidget>(window, "lstCars")->count(), installed);
   }
 
   void cancelWritesNothing() {
@@ -333,11 +335,11 @@ class AddCarTest : public QObject {
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
     auto ran = uitest::answerDialog<ui::AddCarDialog>([](ui::AddCarDialog* dialog) {
-      dialog->codeNameBox->setText("ELIS");
-      dialog->vivFileBox->setText("C:\\Downloads\\elise.viv");
-      QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+      uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     });
-    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(session.window, "Command1"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QVERIFY(snapshot(session.game.dir.path()) == before);
   }
@@ -356,10 +358,13 @@ class AddCarTest : public QObject {
     makeTree(game.dir.path() / "downloads", {{"elise.viv", testsupport::makeCarFile("elise car")}});
     ui::AddCarDialog dialog(Files::gameFolder(), nullptr);
     dialog.show();
-    dialog.fullNameBox->setText("Lotus Elise");
-    dialog.codeNameBox->setText("ELIS");
-    dialog.vivFileBox->setText(QString::fromStdString((game.dir.path() / "downloads" / "elise.viv").string()));
-    QTest::mouseClick(confirmed ? dialog.addButton : dialog.cancelButton, Qt::LeftButton);
+    uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
+    uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
+    uitest::find<QLineEdit>(dialog, "txtVIVFile")
+        ->setText(QString::fromStdString((game.dir.path() / "downloads" / "elise.viv").string()));
+    QTest::mouseClick(
+        confirmed ? uitest::find<QPushButton>(dialog, "cmdadd") : uitest::find<QPushButton>(dialog, "cmdCancel"),
+        Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(confirmed ? QDialog::Accepted : QDialog::Rejected));
     QCOMPARE(fs::exists(game.game / "Data/Cars/ELIS/car.viv"), confirmed);
@@ -369,19 +374,16 @@ class AddCarTest : public QObject {
   void controlsAsDesigned() {
     ui::AddCarDialog dialog(std::string(), nullptr);
     for (const char* name : {"txtcarname", "txtcodename", "txtVIVFile", "txtOtherFile", "txtOtherfile2"}) {
-      auto* box = dialog.findChild<QLineEdit*>(name);
-      QVERIFY2(box, name);
+      auto* box = uitest::find<QLineEdit>(dialog, name);
       QVERIFY(box->text().isEmpty());
       QCOMPARE(box->isEnabled(), std::string(name) != "txtOtherfile2");
     }
-    QCOMPARE(dialog.codeNameBox->maxLength(), 4);
-    QVERIFY(!dialog.otherFileLabel->isEnabled());
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtcodename")->maxLength(), 4);
+    QVERIFY(!uitest::find<QLabel>(dialog, "Label5")->isEnabled());
     const std::pair<const char*, bool> buttons[] = {
         {"selectviv", true}, {"selectfile", true}, {"selectfile2", false}, {"cmdadd", true}, {"cmdCancel", true}};
     for (const auto& [name, enabled] : buttons) {
-      auto* button = dialog.findChild<QPushButton*>(name);
-      QVERIFY2(button, name);
-      QCOMPARE(button->isEnabled(), enabled);
+      QCOMPARE(uitest::find<QPushButton>(dialog, name)->isEnabled(), enabled);
     }
     // No close button: only the two buttons leave the dialog.
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -406,9 +408,8 @@ class AddCarTest : public QObject {
     QFETCH(QString, filter);
     Files fixture;
     ui::AddCarDialog dialog(Files::gameFolder(), nullptr);
-    auto* picker = dialog.findChild<QPushButton*>(button);
-    auto* text = dialog.findChild<QLineEdit*>(box);
-    QVERIFY(picker && text);
+    auto* picker = uitest::find<QPushButton>(dialog, button);
+    auto* text = uitest::find<QLineEdit>(dialog, box);
     picker->setEnabled(true);  // the third row is disabled; its handler is still the same steps
     std::vector<ui::FileRequest> asked;
     std::optional<QString> answer = "C:\\Downloads\\chosen.file";
@@ -444,17 +445,17 @@ class AddCarTest : public QObject {
       files->selectFile(QString::fromStdString((fixture.downloads() / "wall.qfs").string()));
       static_cast<QDialog*>(files)->accept();
     });
-    dialog.vidwallBox->setText("C:\\Downloads\\elise.viv");
-    QTest::mouseClick(dialog.chooseVidwallButton, Qt::LeftButton);
+    uitest::find<QLineEdit>(dialog, "txtOtherFile")->setText("C:\\Downloads\\elise.viv");
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(fixture.downloads()));
     const QString shown = QString::fromStdString((fs::canonical(fixture.downloads()) / "wall.qfs").string());
-    QCOMPARE(dialog.vidwallBox->text(), shown);
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtOtherFile")->text(), shown);
 
     auto cancelled = uitest::answerDialog<QFileDialog>([](QFileDialog* files) { files->reject(); });
-    QTest::mouseClick(dialog.chooseVidwallButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::LeftButton);
     QCOMPARE(*cancelled, 1);
-    QCOMPARE(dialog.vidwallBox->text(), shown);
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtOtherFile")->text(), shown);
   }
 
   // The file picker opens wide enough that its columns read: size, type and date each as wide
@@ -510,16 +511,16 @@ class AddCarTest : public QObject {
     const auto before = snapshot(session.game.dir.path());
     bool closed = false;
     auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
-      dialog->fullNameBox->setText("Lotus Elise");
-      dialog->codeNameBox->setText("ELIS");
-      dialog->vivFileBox->setText("C:\\Downloads\\elise.viv");
-      auto* target = dialog->findChild<QWidget*>(control);
+      uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
+      uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      auto* target = uitest::find<QWidget>(dialog, control);
       target->setFocus();
       QTest::keyClick(target, Qt::Key(key));
       closed = !dialog->isVisible();
-      if (!closed) dialog->cancelButton->click();
+      if (!closed) uitest::find<QPushButton>(dialog, "cmdCancel")->click();
     });
-    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(session.window, "Command1"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QVERIFY(closed);
     if (added) {
@@ -542,22 +543,22 @@ class AddCarTest : public QObject {
       ++asked;
       return answer;
     };
-    dialog.chooseVivButton->setFocus();
-    QTest::keyClick(dialog.chooseVivButton, Qt::Key_Return);
+    uitest::find<QPushButton>(dialog, "selectviv")->setFocus();
+    QTest::keyClick(uitest::find<QPushButton>(dialog, "selectviv"), Qt::Key_Return);
     QCOMPARE(asked, 1);
-    QCOMPARE(dialog.focusWidget(), dialog.vidwallBox);
+    QCOMPARE(dialog.focusWidget(), uitest::find<QLineEdit>(dialog, "txtOtherFile"));
 
     answer.reset();
-    dialog.chooseVidwallButton->setFocus();
-    QTest::keyClick(dialog.chooseVidwallButton, Qt::Key_Return);
+    uitest::find<QPushButton>(dialog, "selectfile")->setFocus();
+    QTest::keyClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::Key_Return);
     QCOMPARE(asked, 2);
-    QCOMPARE(dialog.focusWidget(), dialog.chooseVidwallButton);
+    QCOMPARE(dialog.focusWidget(), uitest::find<QPushButton>(dialog, "selectfile"));
 
     answer = "C:\\Downloads\\wall.qfs";
-    QTest::keyClick(dialog.chooseVidwallButton, Qt::Key_Return);
+    QTest::keyClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::Key_Return);
     QCOMPARE(asked, 3);
     // The third row is disabled: Add Car comes next.
-    QCOMPARE(dialog.focusWidget(), dialog.addButton);
+    QCOMPARE(dialog.focusWidget(), uitest::find<QPushButton>(dialog, "cmdadd"));
   }
 
   // With nothing chosen yet, a picker opens in the Downloads folder of the prefix's user (the
@@ -586,8 +587,8 @@ class AddCarTest : public QObject {
       asked.push_back(request);
       return std::optional<QString>("C:\\Cars\\elise.viv");
     };
-    QTest::mouseClick(dialog.chooseVivButton, Qt::LeftButton);
-    QTest::mouseClick(dialog.chooseVidwallButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectviv"), Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::LeftButton);
     qputenv("USER", login);
     QCOMPARE(asked.size(), size_t(2));
     QVERIFY(asked[0].fileName.isEmpty());
@@ -605,13 +606,14 @@ class AddCarTest : public QObject {
     makeTree(temp.path(), {{"car.viv", testsupport::makeCarFile("cobra car")}});
     auto* prefilled = new ui::AddCarDialog(Files::gameFolder(), &session.window);
     prefilled->prefill("Shelby Cobra", QString::fromStdString(temp.path().string() + "\\car.viv"));
-    QCOMPARE(prefilled->vivFileBox->text(), QString::fromStdString((fs::canonical(temp.path()) / "car.viv").string()));
+    QCOMPARE(uitest::find<QLineEdit>(prefilled, "txtVIVFile")->text(),
+             QString::fromStdString((fs::canonical(temp.path()) / "car.viv").string()));
     session.window.setWaitingAddCar(prefilled);
     auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
-      QTest::keyClicks(dialog->codeNameBox, "COBR");
-      QTest::mouseClick(dialog->addButton, Qt::LeftButton);
+      QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), "COBR");
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     });
-    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(session.window, "Command1"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QCOMPARE(readFile(session.game.game / "Data/Cars/COBR/car.viv"), testsupport::makeCarFile("cobra car"));
   }
@@ -628,14 +630,17 @@ class AddCarTest : public QObject {
 
     bool locked = false;
     auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
-      locked = dialog == prefilled && !dialog->vivFileBox->isEnabled() && !dialog->chooseVivButton->isEnabled() &&
-               !dialog->vidwallBox->isEnabled() && !dialog->chooseVidwallButton->isEnabled() &&
-               dialog->fullNameBox->isEnabled() && dialog->codeNameBox->isEnabled() &&
-               dialog->fullNameBox->text() == "Shelby Cobra";
-      QTest::keyClicks(dialog->codeNameBox, "COBR");
-      QTest::mouseClick(dialog->addButton, Qt::LeftButton);
+      locked = dialog == prefilled && !uitest::find<QLineEdit>(dialog, "txtVIVFile")->isEnabled() &&
+               !uitest::find<QPushButton>(dialog, "selectviv")->isEnabled() &&
+               !uitest::find<QLineEdit>(dialog, "txtOtherFile")->isEnabled() &&
+               !uitest::find<QPushButton>(dialog, "selectfile")->isEnabled() &&
+               uitest::find<QLineEdit>(dialog, "txtcarname")->isEnabled() &&
+               uitest::find<QLineEdit>(dialog, "txtcodename")->isEnabled() &&
+               uitest::find<QLineEdit>(dialog, "txtcarname")->text() == "Shelby Cobra";
+      QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), "COBR");
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     });
-    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(session.window, "Command1"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QVERIFY(locked);
     QVERIFY(!watch);  // unloaded once closed
@@ -646,10 +651,11 @@ class AddCarTest : public QObject {
     // The next opening is a fresh, empty dialog.
     bool fresh = false;
     auto again = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
-      fresh = dialog->fullNameBox->text().isEmpty() && dialog->vivFileBox->isEnabled();
-      dialog->cancelButton->click();
+      fresh = uitest::find<QLineEdit>(dialog, "txtcarname")->text().isEmpty() &&
+              uitest::find<QLineEdit>(dialog, "txtVIVFile")->isEnabled();
+      uitest::find<QPushButton>(dialog, "cmdCancel")->click();
     });
-    QTest::mouseClick(session.window.addCarButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(session.window, "Command1"), Qt::LeftButton);
     QCOMPARE(*again, 1);
     QVERIFY(fresh);
   }

@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
-
 #include <limits>
 
 #include "gameprefix.h"
@@ -18,6 +17,7 @@
 #include "testmain.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
+#include "widgets.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ class CarMeshTest : public QObject {
     QVERIFY(drawn(window));
     QCOMPARE(window.windowTitle(), QString("Car Mesh Preview - Cube"));
     QCOMPARE(window.size(), QSize(480, 360));
-    QVERIFY(!window.causeLabel->isVisible());
+    QVERIFY(!uitest::find<QLabel>(window, "lblcause")->isVisible());
     QCOMPARE(window.picture().size(), QSize(480, 360));
     // Facing the viewer: the front face's left half in the texture's left colour, its right half
     // in the right one, both lit alike; the corners are background.
@@ -176,7 +176,7 @@ class CarMeshTest : public QObject {
     ui::CarMeshPreview window(nullptr, "Cube", carFile("CUBE"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.spinTimer->stop();
+    uitest::find<QTimer>(window, "tmrspin")->stop();
     QVERIFY(drawn(window));
     const float yaw = window.view().yaw;
     // Just left of the middle: the front face's left half.
@@ -211,28 +211,28 @@ class CarMeshTest : public QObject {
   void spinsOnlyWhileSeenAndEscapeCloses() {
     makeTree(game.game, {{"Data/Cars/CUBE/car.viv", cubeCar()}});
     QPointer<ui::CarMeshPreview> window = new ui::CarMeshPreview(nullptr, "Cube", carFile("CUBE"));
-    QVERIFY(!window->spinTimer->isActive());
+    QVERIFY(!uitest::find<QTimer>(window, "tmrspin")->isActive());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(window->spinTimer->isActive());
+    QVERIFY(uitest::find<QTimer>(window, "tmrspin")->isActive());
     const float yaw = window->view().yaw;
     QTRY_VERIFY(window->view().yaw != yaw);
     window->hide();
-    QVERIFY(!window->spinTimer->isActive());
+    QVERIFY(!uitest::find<QTimer>(window, "tmrspin")->isActive());
     window->show();
-    QVERIFY(window->spinTimer->isActive());
+    QVERIFY(uitest::find<QTimer>(window, "tmrspin")->isActive());
     window->setWindowState(Qt::WindowMinimized);
-    QVERIFY(!window->spinTimer->isActive());
+    QVERIFY(!uitest::find<QTimer>(window, "tmrspin")->isActive());
     window->setWindowState(Qt::WindowNoState);
     window->show();
-    QVERIFY(window->spinTimer->isActive());
+    QVERIFY(uitest::find<QTimer>(window, "tmrspin")->isActive());
     // Holding the model stops the turn, even with the mouse held still; letting go starts it again.
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(200, 180));
-    QVERIFY(!window->spinTimer->isActive());
+    QVERIFY(!uitest::find<QTimer>(window, "tmrspin")->isActive());
     QTest::mouseMove(window, QPoint(210, 180));
-    QVERIFY(!window->spinTimer->isActive());
+    QVERIFY(!uitest::find<QTimer>(window, "tmrspin")->isActive());
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(210, 180));
-    QVERIFY(window->spinTimer->isActive());
+    QVERIFY(uitest::find<QTimer>(window, "tmrspin")->isActive());
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!window);  // closed and deleted
   }
@@ -257,10 +257,10 @@ class CarMeshTest : public QObject {
     ui::CarMeshPreview window(nullptr, "Bad", carFile("BAD1"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.causeLabel->isVisible());
-    QCOMPARE(window.causeLabel->text(), cause);
+    QVERIFY(uitest::find<QLabel>(window, "lblcause")->isVisible());
+    QCOMPARE(uitest::find<QLabel>(window, "lblcause")->text(), cause);
     QVERIFY(window.picture().isNull());
-    QVERIFY(!window.spinTimer->isActive());
+    QVERIFY(!uitest::find<QTimer>(window, "tmrspin")->isActive());
   }
 
   // The View menu's entry: enabled with a car selected, it opens the selected car's preview.
@@ -268,24 +268,24 @@ class CarMeshTest : public QObject {
     makeTree(game.game, {{"Data/Cars/CUBE/car.viv", cubeCar()}, {"Data/Cars/CUBE/id.txt", "Cube Special\r\n"}});
     ui::MainWindow window;
     QVERIFY(window.load());
-    QVERIFY(window.carMeshAction->isEnabled());
-    window.carMeshAction->trigger();
+    QVERIFY(uitest::find<QAction>(window, "mnucarmesh")->isEnabled());
+    uitest::find<QAction>(window, "mnucarmesh")->trigger();
     auto* preview = window.findChild<ui::CarMeshPreview*>();
     QVERIFY(preview);
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->windowTitle(), QString("Car Mesh Preview - Cube Special"));
-    preview->spinTimer->stop();
+    uitest::find<QTimer>(preview, "tmrspin")->stop();
     QVERIFY(drawn(*preview));
     QVERIFY(litAs(preview->picture().pixelColor(240 - 50, 180), kLeftColour));
     // Opening it again replaces it.
-    window.carMeshAction->trigger();
+    uitest::find<QAction>(window, "mnucarmesh")->trigger();
     QTRY_COMPARE(window.findChildren<ui::CarMeshPreview*>().size(), 1);
     // Nothing selected: the entry is disabled.
-    window.carList->clearSelection();
-    QVERIFY(!window.carMeshAction->isEnabled());
+    uitest::find<QListWidget>(window, "lstCars")->clearSelection();
+    QVERIFY(!uitest::find<QAction>(window, "mnucarmesh")->isEnabled());
     fs::remove_all(game.game / "Data" / "Cars" / "CUBE");
     window.reloadCars();
-    QVERIFY(!window.carMeshAction->isEnabled());
+    QVERIFY(!uitest::find<QAction>(window, "mnucarmesh")->isEnabled());
   }
 
   // An open preview shows the car selected in the list as the selection moves.
@@ -296,15 +296,15 @@ class CarMeshTest : public QObject {
                          {"Data/Cars/GREN/car.viv", green}, {"Data/Cars/GREN/id.txt", "Green Cube\r\n"}});
     ui::MainWindow window;
     QVERIFY(window.load());
-    window.carList->setCurrentRow(0);
-    window.carMeshAction->trigger();
+    uitest::find<QListWidget>(window, "lstCars")->setCurrentRow(0);
+    uitest::find<QAction>(window, "mnucarmesh")->trigger();
     QPointer<ui::CarMeshPreview> preview = window.findChild<ui::CarMeshPreview*>();
     QVERIFY(preview);
     QCOMPARE(preview->windowTitle(), QString("Car Mesh Preview - Cube Special"));
-    window.carList->setCurrentRow(1);
+    uitest::find<QListWidget>(window, "lstCars")->setCurrentRow(1);
     QVERIFY(preview);  // the same window
     QCOMPARE(preview->windowTitle(), QString("Car Mesh Preview - Green Cube"));
-    preview->spinTimer->stop();
+    uitest::find<QTimer>(preview, "tmrspin")->stop();
     QVERIFY(drawn(*preview));
     QVERIFY(litAs(preview->picture().pixelColor(240, 180), 0x20E020));
   }
@@ -336,7 +336,7 @@ class CarMeshTest : public QObject {
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.left(), screen.top() + 40);
     QTRY_COMPARE(window.frameGeometry().topLeft(), QPoint(screen.left(), screen.top() + 40));
-    window.carMeshAction->trigger();
+    uitest::find<QAction>(window, "mnucarmesh")->trigger();
     auto* preview = window.findChild<ui::CarMeshPreview*>();
     QVERIFY(preview);
     QVERIFY(QTest::qWaitForWindowExposed(preview));

@@ -43,18 +43,18 @@ struct Outcome {
 // Selects `code` in the main list, runs the command and confirms; a failing removal's error
 // is answered, then the dialog is cancelled.
 Outcome removeThroughDialog(ui::MainWindow& window, const QString& code, bool failing) {
-  const auto found = window.carList->findItems(code, Qt::MatchExactly);
-  if (!found.isEmpty()) window.carList->setCurrentItem(found.first());
+  const auto found = uitest::find<QListWidget>(window, "lstCars")->findItems(code, Qt::MatchExactly);
+  if (!found.isEmpty()) uitest::find<QListWidget>(window, "lstCars")->setCurrentItem(found.first());
   Outcome outcome;
   auto ran = uitest::answerDialog<ui::RemoveCarDialog>([&](ui::RemoveCarDialog* dialog) {
-    outcome.shownName = dialog->carNameBox->text();
+    outcome.shownName = uitest::find<QLineEdit>(dialog, "txtcarname")->text();
     const auto error = failing ? uitest::expectError() : nullptr;
-    QTest::mouseClick(dialog->removeButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdremove"), Qt::LeftButton);
     if (error) outcome.error = *error;
     outcome.stayedOpen = dialog->isVisible();
-    if (outcome.stayedOpen) QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    if (outcome.stayedOpen) QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
   });
-  QTest::mouseClick(window.removeCarButton, Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(window, "Command2"), Qt::LeftButton);
   outcome.opened = *ran;
   return outcome;
 }
@@ -98,9 +98,10 @@ class RemoveCarTest : public QObject {
     if (code == "NSX1") QVERIFY(fs::exists(trash / "files/NSX1/.hidden"));
     QStringList left{"F355", "NSX1", "Z8BM"};
     left.removeAll(code);
-    QCOMPARE(listed(window.carList), left);
-    QCOMPARE(window.carList->currentRow(), 0);
-    QCOMPARE(window.carNameBox->text(), QString(left.first() == "F355" ? "Ferrari F355" : "Acura NSX"));
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), left);
+    QCOMPARE(uitest::find<QListWidget>(window, "lstCars")->currentRow(), 0);
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(),
+             QString(left.first() == "F355" ? "Ferrari F355" : "Acura NSX"));
   }
 
   // Each failing removal says so, keeps the dialog open and the car listed, and leaves the
@@ -137,7 +138,7 @@ class RemoveCarTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     if (!deletedAfterLoad.isEmpty()) fs::remove_all(cars / deletedAfterLoad.toStdString());
-    const QStringList listedBefore = listed(window.carList);
+    const QStringList listedBefore = listed(uitest::find<QListWidget>(window, "lstCars"));
 
     for (int attempt = 0; attempt < 2; ++attempt) {  // trying again ends the same way
       const Outcome outcome = removeThroughDialog(window, code, true);
@@ -145,7 +146,7 @@ class RemoveCarTest : public QObject {
       QCOMPARE(outcome.error, QString("Unable to remove car."));
       QCOMPARE(asked->size(), deletedAfterLoad.isEmpty() ? attempt + 1 : 0);
       QVERIFY(outcome.stayedOpen);
-      QCOMPARE(listed(window.carList), listedBefore);
+      QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), listedBefore);
       QStringList left;
       for (const auto& [name, content] : testsupport::snapshot(cars)) {
         if (name.rfind(code.toStdString(), 0) == 0) left << QString::fromStdString(name);
@@ -172,7 +173,7 @@ class RemoveCarTest : public QObject {
     const auto before = testsupport::snapshot(game.game);
     ui::RemoveCarDialog dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
     dialog.show();
-    QTest::mouseClick(dialog.removeButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdremove"), Qt::LeftButton);
     QCOMPARE(asked->size(), 1);
     QCOMPARE(asked->first().text,
              QString("The trash cannot take the car NSX1.\nThis action cannot be undone. Are you sure you want to remove this car?"));
@@ -195,7 +196,7 @@ class RemoveCarTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     window.show();
-    QListWidget* list = window.carList;
+    QListWidget* list = uitest::find<QListWidget>(window, "lstCars");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       list->visualItemRect(list->item(0)).center());
     QVERIFY(list->selectedItems().isEmpty());
@@ -208,12 +209,12 @@ class RemoveCarTest : public QObject {
       if (auto* confirm = modal->findChild<QPushButton*>("cmdremove")) QTest::mouseClick(confirm, Qt::LeftButton);
       if (modal->isVisible()) static_cast<QDialog*>(modal)->done(QDialog::Rejected);
     });
-    QTest::mouseClick(window.removeCarButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "Command2"), Qt::LeftButton);
     QCOMPARE(*answered, 1);
     QCOMPARE(opened, QString("errx"));
     QCOMPARE(error, QString("No cars to remove."));
     QVERIFY(testsupport::snapshot(game.game) == before);
-    QCOMPARE(window.carNameBox->text(), QString());
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(), QString());
   }
 
   void emptyListSaysNoCars() {
@@ -221,7 +222,7 @@ class RemoveCarTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     const auto error = uitest::expectError();
-    window.removeCarAction->trigger();  // the menu entry is the same command
+    uitest::find<QAction>(window, "mnuremovecar")->trigger();  // the menu entry is the same command
     QCOMPARE(*error, QString("No cars to remove."));
     QVERIFY(!QApplication::activeModalWidget());
   }
@@ -233,12 +234,12 @@ class RemoveCarTest : public QObject {
     QVERIFY(window.load());
     const auto before = testsupport::snapshot(game.game);
     auto ran = uitest::answerDialog<ui::RemoveCarDialog>([](ui::RemoveCarDialog* dialog) {
-      QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     });
-    QTest::mouseClick(window.removeCarButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "Command2"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QVERIFY(testsupport::snapshot(game.game) == before);
-    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{"NSX1"});
   }
 
   // Given the game folder and the car, the dialog works on its own: Remove Car removes the car
@@ -256,9 +257,11 @@ class RemoveCarTest : public QObject {
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f"}});
     ui::RemoveCarDialog dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
-    QCOMPARE(dialog.carNameBox->text(), QString("Acura NSX"));
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtcarname")->text(), QString("Acura NSX"));
     dialog.show();
-    QTest::mouseClick(confirmed ? dialog.removeButton : dialog.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(
+        confirmed ? uitest::find<QPushButton>(dialog, "cmdremove") : uitest::find<QPushButton>(dialog, "cmdCancel"),
+        Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(confirmed ? QDialog::Accepted : QDialog::Rejected));
     QCOMPARE(fs::exists(game.game / "Data/Cars/NSX1"), !confirmed);
@@ -274,8 +277,8 @@ class RemoveCarTest : public QObject {
     ui::RemoveCarDialog dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(dialog.focusWidget(), dialog.removeButton);
-    QVERIFY(!(dialog.carNameBox->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(dialog.focusWidget(), uitest::find<QPushButton>(dialog, "cmdremove"));
+    QVERIFY(!(uitest::find<QLineEdit>(dialog, "txtcarname")->focusPolicy() & Qt::TabFocus));
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -284,8 +287,9 @@ class RemoveCarTest : public QObject {
 
   void controlsAsDesigned() {
     ui::RemoveCarDialog dialog(std::string(), std::string(), QString(), nullptr);
-    QVERIFY(dialog.carNameBox->isReadOnly());
-    QVERIFY(dialog.removeButton->geometry().right() < dialog.cancelButton->geometry().left());
+    QVERIFY(uitest::find<QLineEdit>(dialog, "txtcarname")->isReadOnly());
+    QVERIFY(uitest::find<QPushButton>(dialog, "cmdremove")->geometry().right() <
+            uitest::find<QPushButton>(dialog, "cmdCancel")->geometry().left());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };

@@ -7,6 +7,7 @@
 
 #include "modal.h"
 #include "testmain.h"
+#include "widgets.h"
 #include "ui/common/look.h"
 
 class ErrxTest : public QObject {
@@ -26,7 +27,7 @@ class ErrxTest : public QObject {
     bool closeBox = true, closed = false;
     auto answered = uitest::answerNextModal([&](QWidget* window) {
       closeBox = window->windowFlags() & Qt::WindowCloseButtonHint;
-      text = window->findChild<QPlainTextEdit*>("txterror")->toPlainText();
+      text = uitest::find<QPlainTextEdit>(window, "txterror")->toPlainText();
       if (key == 0) {
         uitest::clickButton(window, "OK");
       } else {

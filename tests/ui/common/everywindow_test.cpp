@@ -13,6 +13,7 @@
 #include "captions.h"
 #include "gameprefix.h"
 #include "testmain.h"
+#include "widgets.h"
 #include "ui/help/aboutdialog.h"
 #include "ui/groups/activegroupdialog.h"
 #include "ui/cars/addcardialog.h"
@@ -31,6 +32,8 @@ Q_DECLARE_METATYPE(WindowMaker)
 
 // The game folder the group dialogs are given; they read it only when they act.
 const std::string kGameFolder = std::string(uitest::kInstallPath) + "\\";
+// The About window's drag gesture, as the main window keeps it; no test here starts it.
+bool aboutDragStarted = false;
 
 namespace {
 
@@ -68,7 +71,8 @@ class EveryWindowTest : public QObject {
     QTest::newRow("addgrps") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::AddGroupDialog>(kGameFolder, &m); });
     QTest::newRow("activegrps") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::ActiveGroupDialog>(kGameFolder, &m); });
     QTest::newRow("errx") << WindowMaker([](ui::MainWindow&) { return std::make_unique<ui::ErrorWindow>(nullptr); });
-    QTest::newRow("about") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m); });
+    QTest::newRow("about") << WindowMaker(
+        [](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m, aboutDragStarted); });
     QTest::newRow("settings") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::OptionsDialog>(&m); });
     QTest::newRow("helpx") << WindowMaker([](ui::MainWindow&) { return std::make_unique<ui::HelpWindow>(); });
     // A car file that is not there: the window shows why in its place.
@@ -130,7 +134,9 @@ class EveryWindowTest : public QObject {
     QTest::newRow("errx") << WindowMaker([](ui::MainWindow&) { return std::make_unique<ui::ErrorWindow>(nullptr); })
                           << Design{"Error", {}, {{"Label1", "Whoops... An error has occurred."}}, {}};
     // Without a title bar: no title to check.
-    QTest::newRow("about") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m); })
+    QTest::newRow("about") << WindowMaker([](ui::MainWindow& m) {
+      return std::make_unique<ui::AboutDialog>(&m, aboutDragStarted);
+    })
                            << Design{QString(),
                                      {ui::px(4425), ui::px(3165)},
                                      {{"Command1", "Close"},
@@ -170,13 +176,11 @@ class EveryWindowTest : public QObject {
     if (!design.title.isNull()) QCOMPARE(window->windowTitle(), design.title);
     if (design.size.isValid()) QCOMPARE(window->size(), design.size);
     for (const auto& [name, text] : design.captions) {
-      auto* control = window->findChild<QWidget*>(name);
-      QVERIFY2(control, name);
+      auto* control = uitest::find<QWidget>(window, name);
       QCOMPARE(control->property("text").toString(), text);
     }
     for (const auto& [name, group, role, colour] : design.colours) {
-      auto* control = window->findChild<QWidget*>(name);
-      QVERIFY2(control, name);
+      auto* control = uitest::find<QWidget>(window, name);
       QCOMPARE(control->palette().color(group, role), colour);
     }
   }
@@ -225,12 +229,12 @@ class EveryWindowTest : public QObject {
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     if (!field.isEmpty()) {
-      auto* inField = dialog->findChild<QWidget*>(field);
+      auto* inField = uitest::find<QWidget>(dialog.get(), field);
       inField->setFocus();
       QTest::keyClick(inField, Qt::Key_Return);
       QVERIFY(dialog->isVisible());
     }
-    auto* focused = dialog->findChild<QPushButton*>(button);
+    auto* focused = uitest::find<QPushButton>(dialog.get(), button);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Return);
     QVERIFY(!dialog->isVisible());
@@ -254,8 +258,8 @@ class EveryWindowTest : public QObject {
     ui::MainWindow program;
     const auto dialog = make(program);
     QWidget* window = dialog ? dialog.get() : &program;
-    auto* readOnly = window->findChild<QLineEdit*>(box);
-    QVERIFY(readOnly && readOnly->isReadOnly());
+    auto* readOnly = uitest::find<QLineEdit>(window, box);
+    QVERIFY(readOnly->isReadOnly());
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     // Once round the whole chain from the first control.
@@ -284,7 +288,9 @@ class EveryWindowTest : public QObject {
     row("removecar", [](ui::MainWindow& m) { return std::make_unique<ui::RemoveCarDialog>(kGameFolder, std::string(), QString(), &m); }, "cmdCancel", true, "cmdremove");
     row("addgrps", [](ui::MainWindow& m) { return std::make_unique<ui::AddGroupDialog>(kGameFolder, &m); }, "cmdCancel", true, "txtcarname");
     row("activegrps", [](ui::MainWindow& m) { return std::make_unique<ui::ActiveGroupDialog>(kGameFolder, &m); }, "Command1", true, "lstgrps");
-    row("about", [](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m); }, "Command1", true, "Command1");
+    row(
+        "about", [](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m, aboutDragStarted); }, "Command1",
+        true, "Command1");
     row("prefixes",
         [](ui::MainWindow&) { return std::make_unique<ui::PrefixChooser>(std::vector<platform::FoundPrefix>{}); }, "cmdCancel",
         true, "lstPrefixes");
@@ -300,9 +306,8 @@ class EveryWindowTest : public QObject {
     const auto dialog = make(program);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto* way = dialog->findChild<QPushButton*>(button);
-    auto* focused = dialog->findChild<QWidget*>(focus);
-    QVERIFY(way && focused);
+    auto* way = uitest::find<QPushButton>(dialog.get(), button);
+    auto* focused = uitest::find<QWidget>(dialog.get(), focus);
     QSignalSpy clicks(way, &QPushButton::clicked);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Escape);

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -19,12 +18,13 @@
 #include "support/readonly.h"
 #include "support/snapshot.h"
 #include "testmain.h"
-#include "ui/groups/activegroupdialog.h"
 #include "ui/cars/addcardialog.h"
-#include "ui/groups/addgroupdialog.h"
+#include "ui/cars/removecardialog.h"
 #include "ui/common/messages.h"
 #include "ui/common/paths.h"
-#include "ui/cars/removecardialog.h"
+#include "ui/groups/activegroupdialog.h"
+#include "ui/groups/addgroupdialog.h"
+#include "widgets.h"
 
 namespace {
 
@@ -44,31 +44,31 @@ QString pressed(QPushButton* button) {
 QString removeCar(const std::string& game, const fs::path&) {
   ui::RemoveCarDialog dialog(game, "NSX1", "Acura NSX", nullptr);
   dialog.show();
-  return pressed(dialog.removeButton);
+  return pressed(uitest::find<QPushButton>(dialog, "cmdremove"));
 }
 
 QString addCar(const std::string& game, const fs::path& folder) {
   ui::AddCarDialog dialog(game, nullptr);
   dialog.show();
-  dialog.fullNameBox->setText("Lotus Elise");
-  dialog.codeNameBox->setText("ELIS");
-  dialog.vivFileBox->setText(QString::fromStdString((folder / "elise.viv").string()));
-  return pressed(dialog.addButton);
+  uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
+  uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
+  uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText(QString::fromStdString((folder / "elise.viv").string()));
+  return pressed(uitest::find<QPushButton>(dialog, "cmdadd"));
 }
 
 QString addGroup(const std::string& game, const fs::path&) {
   ui::AddGroupDialog dialog(game, nullptr);
   dialog.show();
-  dialog.nameBox->setText("Rally");
-  return pressed(dialog.addButton);
+  uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Rally");
+  return pressed(uitest::find<QPushButton>(dialog, "cmdadd"));
 }
 
 QString setActiveGroup(const std::string& game, const fs::path&) {
   ui::ActiveGroupDialog dialog(game, nullptr);
   if (!dialog.fill()) return "<no groups>";
   dialog.show();
-  dialog.groupList->setCurrentRow(1);
-  return pressed(dialog.setActiveButton);
+  uitest::find<QListWidget>(dialog, "lstgrps")->setCurrentRow(1);
+  return pressed(uitest::find<QPushButton>(dialog, "cmdCancel"));  // "Set Active Group"
 }
 
 }  // namespace

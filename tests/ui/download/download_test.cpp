@@ -96,23 +96,27 @@ std::shared_ptr<AddCarSeen> answerAddCar(ui::MainWindow& program, const QString&
   auto seen = std::make_shared<AddCarSeen>();
   AddCarSeen* into = seen.get();
   seen->answered = uitest::answerDialog<ui::AddCarDialog>([into, &program, code](ui::AddCarDialog* dialog) {
-    into->carName = dialog->txtcarname->text();
-    into->vivFile = dialog->txtVIVFile->text();
-    into->locked = !dialog->txtVIVFile->isEnabled() && !dialog->selectviv->isEnabled() &&
-                   !dialog->txtOtherFile->isEnabled() && !dialog->selectfile->isEnabled() &&
-                   dialog->txtcarname->isEnabled() && dialog->txtcodename->isEnabled();
+    into->carName = uitest::find<QLineEdit>(dialog, "txtcarname")->text();
+    into->vivFile = uitest::find<QLineEdit>(dialog, "txtVIVFile")->text();
+    // Every file row locked, the vidwall's ("txtOtherFile") and the unfinished third row's too.
+    into->locked = uitest::find<QLineEdit>(dialog, "txtcarname")->isEnabled() &&
+                   uitest::find<QLineEdit>(dialog, "txtcodename")->isEnabled();
+    for (const char* box : {"txtVIVFile", "txtOtherFile", "txtOtherfile2"})
+      into->locked = into->locked && !uitest::find<QLineEdit>(dialog, box)->isEnabled();
+    for (const char* button : {"selectviv", "selectfile", "selectfile2"})
+      into->locked = into->locked && !uitest::find<QPushButton>(dialog, button)->isEnabled();
     into->mainShown = program.isVisible();
     into->bannerShown = program.advertBanner() && program.advertBanner()->isVisible();
     into->downloadShown = shownDownloadWindow() != nullptr;
     into->carFileAtOpening = platform::fs::readBytes(into->vivFile.toStdString());
     if (code.isEmpty()) {
-      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     } else {
-      QTest::keyClicks(dialog->txtcodename, code);
+      QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), code);
       const auto error = uitest::expectError();
-      QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
       into->error = *error;
-      if (dialog->isVisible()) QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+      if (dialog->isVisible()) QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     }
     into->closed = !dialog->isVisible();
   });
@@ -246,7 +250,7 @@ class DownloadTest : public QObject {
 
     QCOMPARE(game.installed("ELI1"), car);
     QCOMPARE(game.installed("ELI1", "id.txt"), std::string("Lotus Elise\r\n"));
-    QVERIFY(uitest::listed(game.program.carList).contains("ELI1"));
+    QVERIFY(uitest::listed(uitest::find<QListWidget>(game.program, "lstCars")).contains("ELI1"));
     QVERIFY(game.program.isVisible());
     QVERIFY(!game.program.waitingAddCar());
     // Handed back: the banner is centred under the main window again.
@@ -665,7 +669,9 @@ class DownloadTest : public QObject {
       return;
     }
     QVERIFY(game.program.waitingAddCar());
-    QCOMPARE(platform::fs::readBytes(game.program.waitingAddCar()->txtVIVFile->text().toStdString()), carFile());
+    QCOMPARE(platform::fs::readBytes(
+                 uitest::find<QLineEdit>(game.program.waitingAddCar(), "txtVIVFile")->text().toStdString()),
+             carFile());
     delete game.program.waitingAddCar();
     QCOMPARE(leftInTemp(), std::vector<std::string>{});
   }
@@ -832,9 +838,9 @@ class DownloadTest : public QObject {
       if (shots && car == 0) {
         seen = std::make_shared<AddCarSeen>();
         seen->answered = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
-          QTest::keyClicks(dialog->txtcodename, code);
+          QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), code);
           dialog->grab().save(QString(shots) + "/download-addcar.png");
-          QTest::mouseClick(dialog->cmdadd, Qt::LeftButton);
+          QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
         });
         QTest::mouseClick(uitest::find<QPushButton>(window, "cmdload"), Qt::LeftButton);
         QTRY_VERIFY(uitest::find<QLabel>(window, "Label5")->text().contains("KB/"));

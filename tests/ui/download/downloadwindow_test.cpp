@@ -623,7 +623,7 @@ class DownloadWindowTest : public QObject {
       dialog->setTextValue(typed);
       dialog->accept();
     });
-    program.otherSiteAction->trigger();
+    uitest::find<QAction>(program, "mnudlother")->trigger();
     QCOMPARE(*answered, 1);
     ui::DownloadWindow* window = uitest::shownDownloadWindow();
     QVERIFY(window);

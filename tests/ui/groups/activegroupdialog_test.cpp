@@ -48,16 +48,17 @@ void clickRow(QListWidget* list, int row) {
 // In the dialog, shown: records what it shows, clicks the group at `row` (-1: none) and presses
 // "Set Active Group". A failing switch's error is answered, then the dialog is cancelled.
 void choose(ui::ActiveGroupDialog* dialog, int row, bool failing, Outcome& outcome) {
-  outcome.groups = listed(dialog->groupList);
-  const auto selected = dialog->groupList->selectedItems();
-  outcome.selected = selected.isEmpty() ? -1 : dialog->groupList->row(selected.first());
-  outcome.shown = dialog->activeGroupBox->text();
-  if (row >= 0) clickRow(dialog->groupList, row);
+  auto* groups = uitest::find<QListWidget>(dialog, "lstgrps");
+  outcome.groups = listed(groups);
+  const auto selected = groups->selectedItems();
+  outcome.selected = selected.isEmpty() ? -1 : groups->row(selected.first());
+  outcome.shown = uitest::find<QLineEdit>(dialog, "txtactgrp")->text();
+  if (row >= 0) clickRow(groups, row);
   const auto error = failing ? uitest::expectError() : nullptr;
-  QTest::mouseClick(dialog->setActiveButton, Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);  // "Set Active Group"
   if (error) outcome.error = *error;
   outcome.stayedOpen = dialog->isVisible();
-  if (outcome.stayedOpen) QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+  if (outcome.stayedOpen) QTest::mouseClick(uitest::find<QPushButton>(dialog, "Command1"), Qt::LeftButton);
   outcome.accepted = dialog->result() == QDialog::Accepted;
 }
 
@@ -81,7 +82,7 @@ Outcome chooseGroup(ui::MainWindow& window, int row, bool failing) {
   const auto questions = uitest::answerMessageBoxes(QMessageBox::Yes);
   auto ran = uitest::answerDialog<ui::ActiveGroupDialog>(
       [&](ui::ActiveGroupDialog* dialog) { choose(dialog, row, failing, outcome); });
-  QTest::mouseClick(window.activeGroupButton, Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(window, "Command6"), Qt::LeftButton);
   outcome.filled = *ran == 1;
   outcome.questions = *questions;
   return outcome;
@@ -89,10 +90,10 @@ Outcome chooseGroup(ui::MainWindow& window, int row, bool failing) {
 
 void addGroup(ui::MainWindow& window, const QString& name) {
   auto ran = uitest::answerDialog<ui::AddGroupDialog>([&](ui::AddGroupDialog* dialog) {
-    QTest::keyClicks(dialog->nameBox, name);
-    QTest::mouseClick(dialog->addButton, Qt::LeftButton);
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), name);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
   });
-  window.addGroupAction->trigger();
+  uitest::find<QAction>(window, "mnuaddgroup")->trigger();
   QCOMPARE(*ran, 1);
 }
 
@@ -140,7 +141,7 @@ class ActiveGroupTest : public QObject {
     QCOMPARE(readFile(game.game / "Data/Cars/Traffic/tr01.viv"), std::string("traffic"));
     QCOMPARE(readFile(game.game / "Data/DEFAULT/NSX1/car.viv"), std::string("nsx"));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), std::string(" 2\r\n 2\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\n"));
-    QCOMPARE(window.carList->count(), 0);
+    QCOMPARE(uitest::find<QListWidget>(window, "lstCars")->count(), 0);
 
     outcome = chooseGroup(window, 0, false);
     QCOMPARE(outcome.selected, 1);
@@ -149,7 +150,7 @@ class ActiveGroupTest : public QObject {
     QCOMPARE(testsupport::entryNames(game.game / "Data/CAR1"), std::vector<std::string>{"Traffic"});
     QCOMPARE(readFile(game.game / "Data/Cars/NSX1/car.viv"), std::string("nsx"));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), std::string(" 1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\n"));
-    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{"NSX1"});
   }
 
   // Failed switches say so, keep the dialog open and leave folders and file as they were.
@@ -216,7 +217,7 @@ class ActiveGroupTest : public QObject {
     }
     const auto before = snapshot(game.game);
     const auto error = uitest::expectError();
-    window.activeGroupAction->trigger();  // the menu entry is the same command
+    uitest::find<QAction>(window, "mnuactivegroup")->trigger();  // the menu entry is the same command
     if (fault.isEmpty()) {
       QCOMPARE(*error, QString("Unable to get list of car groups."));
     } else {
@@ -246,10 +247,10 @@ class ActiveGroupTest : public QObject {
     ui::ActiveGroupDialog dialog(game.text(), nullptr);
     QVERIFY(dialog.fill());
     dialog.show();
-    clickRow(dialog.groupList, 1);
-    QTest::mouseClick(dialog.setActiveButton, Qt::LeftButton);
+    clickRow(uitest::find<QListWidget>(dialog, "lstgrps"), 1);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);  // "Set Active Group"
     const bool stayedOpen = dialog.isVisible();
-    if (stayedOpen) QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    if (stayedOpen) QTest::mouseClick(uitest::find<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     QCOMPARE(*questions, QStringList{kNoTraffic});
     QCOMPARE(stayedOpen, !switchAnyway);
     QCOMPARE(dialog.result() == QDialog::Accepted, switchAnyway);
@@ -274,7 +275,7 @@ class ActiveGroupTest : public QObject {
     const Outcome outcome = chooseGroup(window, row, true);
     QVERIFY(outcome.filled);
     QVERIFY(outcome.stayedOpen);
-    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{"NSX1"});
   }
 
   // From the main window: a group without the Traffic folder, made active anyway, is what its
@@ -291,7 +292,7 @@ class ActiveGroupTest : public QObject {
     QVERIFY(outcome.filled);
     QCOMPARE(outcome.questions, QStringList{kNoTraffic});
     QVERIFY(!outcome.stayedOpen);
-    QCOMPARE(listed(window.carList), QStringList{"CUDA"});
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{"CUDA"});
   }
 
   // Over the window that opened it wherever that stands, not in the middle of the screen.
@@ -308,10 +309,10 @@ class ActiveGroupTest : public QObject {
     ui::ActiveGroupDialog dialog(game.text(), nullptr);
     QVERIFY(dialog.fill());
     dialog.show();
-    clickRow(dialog.groupList, 1);
-    QCOMPARE(dialog.activeGroupBox->text(), QString("Classics"));
+    clickRow(uitest::find<QListWidget>(dialog, "lstgrps"), 1);
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtactgrp")->text(), QString("Classics"));
     QVERIFY(snapshot(game.game) == before);
-    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(snapshot(game.game) == before);
@@ -326,9 +327,9 @@ class ActiveGroupTest : public QObject {
     QVERIFY(dialog.fill());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    clickRow(dialog.groupList, 1);
-    dialog.groupList->setFocus();
-    QTest::keyClick(dialog.groupList, Qt::Key_Return);
+    clickRow(uitest::find<QListWidget>(dialog, "lstgrps"), 1);
+    uitest::find<QListWidget>(dialog, "lstgrps")->setFocus();
+    QTest::keyClick(uitest::find<QListWidget>(dialog, "lstgrps"), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(fs::exists(game.game / "Data/Cars/CUDA/car.viv"));
@@ -342,11 +343,11 @@ class ActiveGroupTest : public QObject {
     ui::ActiveGroupDialog dialog(game.text(), nullptr);
     QVERIFY(dialog.fill());
     dialog.show();
-    QCOMPARE(dialog.activeGroupBox->text(), QString::fromStdString(name));
-    QCOMPARE(dialog.activeGroupBox->cursorPosition(), 0);
-    clickRow(dialog.groupList, 0);
-    clickRow(dialog.groupList, 1);
-    QCOMPARE(dialog.activeGroupBox->cursorPosition(), 0);
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtactgrp")->text(), QString::fromStdString(name));
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtactgrp")->cursorPosition(), 0);
+    clickRow(uitest::find<QListWidget>(dialog, "lstgrps"), 0);
+    clickRow(uitest::find<QListWidget>(dialog, "lstgrps"), 1);
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtactgrp")->cursorPosition(), 0);
   }
 
   void controlsAsDesigned() {
@@ -354,11 +355,11 @@ class ActiveGroupTest : public QObject {
     makeTree(game.game, {{"Data/groups.txt", kTwoGroups}});
     ui::ActiveGroupDialog dialog(game.text(), nullptr);
     QVERIFY(dialog.fill());
-    QCOMPARE(listed(dialog.groupList), (QStringList{"Default", "Classics"}));
-    QCOMPARE(listed(dialog.folderList), (QStringList{"DEFAULT", "CAR1"}));
-    QVERIFY(dialog.folderList->isHidden());
-    QVERIFY(!dialog.groupList->isSortingEnabled());
-    QVERIFY(dialog.activeGroupBox->isReadOnly());
+    QCOMPARE(listed(uitest::find<QListWidget>(dialog, "lstgrps")), (QStringList{"Default", "Classics"}));
+    // The groups' folders are data of the dialog, not a list kept out of sight.
+    for (const QListWidget* list : dialog.findChildren<QListWidget*>()) QVERIFY(!list->isHidden());
+    QVERIFY(!uitest::find<QListWidget>(dialog, "lstgrps")->isSortingEnabled());
+    QVERIFY(uitest::find<QLineEdit>(dialog, "txtactgrp")->isReadOnly());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };

@@ -34,9 +34,9 @@ const std::string kDefault = "1\r\n1\r\nDefault\r\nDEFAULT\r\n";
 // Types `name` into the dialog, shown, and presses Add Group; returns the text of the error
 // window that comes, which is answered.
 QString addGroup(ui::AddGroupDialog& dialog, const QString& name) {
-  QTest::keyClicks(dialog.nameBox, name);
+  QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), name);
   const auto message = uitest::expectError();
-  QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
   return *message;
 }
 
@@ -91,8 +91,8 @@ class AddGroupTest : public QObject {
     const auto cars = snapshot(game.game / "Data/Cars");
     ui::AddGroupDialog dialog(game.text(), nullptr);
     dialog.show();
-    QTest::keyClicks(dialog.nameBox, name);
-    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), name);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), "1\r\n 2\r\nDefault\r\nDEFAULT\r\n" + name.toStdString() + "\r\nCAR1\r\n");
@@ -108,8 +108,8 @@ class AddGroupTest : public QObject {
     ui::AddGroupDialog dialog(game.text(), nullptr);
     dialog.show();
     QCOMPARE(addGroup(dialog, "Rally"), QString("Unable to add group."));
-    QVERIFY(dialog.isVisible() && dialog.nameBox->text() == "Rally");
-    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    QVERIFY(dialog.isVisible() && uitest::find<QLineEdit>(dialog, "txtcarname")->text() == "Rally");
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(readFile(game.game / "Data/CAR1/old.txt"), std::string("kept"));
     QVERIFY(fs::is_directory(game.game / "Data/CAR2"));
@@ -154,7 +154,7 @@ class AddGroupTest : public QObject {
 #else
     QCOMPARE(addGroup(dialog, "Rally"), told);
 #endif
-    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     QVERIFY(snapshot(game.game) == before);
   }
 
@@ -175,8 +175,8 @@ class AddGroupTest : public QObject {
     dialog.show();
     QCOMPARE(addGroup(dialog, name),
              "Unable to add group.\nThere is a group named \"" + name + "\" already; choose another name.");
-    QVERIFY(dialog.isVisible() && dialog.nameBox->text() == name);
-    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QVERIFY(dialog.isVisible() && uitest::find<QLineEdit>(dialog, "txtcarname")->text() == name);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     QVERIFY(snapshot(game.game) == before);
   }
 
@@ -189,8 +189,8 @@ class AddGroupTest : public QObject {
                          {"Data/Cars/Traffic/Pursuit/cop1.viv", "police"}});
     ui::AddGroupDialog dialog(game.text(), nullptr);
     dialog.show();
-    QTest::keyClicks(dialog.nameBox, "Rally Cars");
-    QTest::keyClick(dialog.nameBox, Qt::Key_Return);
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), "Rally Cars");
+    QTest::keyClick(uitest::find<QLineEdit>(dialog, "txtcarname"), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     const testsupport::Snapshot traffic{{"Traffic", "/"},
                                         {"Traffic/tr01.viv", "traffic"},
@@ -211,8 +211,8 @@ class AddGroupTest : public QObject {
     uitest::GameFolder game;
     ui::AddGroupDialog dialog(game.text(), nullptr);
     dialog.show();
-    QTest::keyClicks(dialog.nameBox, "Rally");
-    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), "Rally");
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(readFile(game.game / "Data/groups.txt"), kDefault);
@@ -235,24 +235,26 @@ class AddGroupTest : public QObject {
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f355"}});
     ui::MainWindow window;
     QVERIFY(window.load());
-    window.carList->setCurrentRow(1);
+    uitest::find<QListWidget>(window, "lstCars")->setCurrentRow(1);
     bool closed = false;
     auto ran = uitest::answerDialog<ui::AddGroupDialog>([&](ui::AddGroupDialog* dialog) {
-      QTest::keyClicks(dialog->nameBox, "Rally Cars");
-      QTest::mouseClick(add ? dialog->addButton : dialog->cancelButton, Qt::LeftButton);
+      QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), "Rally Cars");
+      QTest::mouseClick(
+          add ? uitest::find<QPushButton>(dialog, "cmdadd") : uitest::find<QPushButton>(dialog, "cmdCancel"),
+          Qt::LeftButton);
       closed = !dialog->isVisible();
     });
     if (fromMenu) {
-      window.addGroupAction->trigger();  // the menu entry is the same command
+      uitest::find<QAction>(window, "mnuaddgroup")->trigger();  // the menu entry is the same command
     } else {
-      QTest::mouseClick(window.addGroupButton, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(window, "Command7"), Qt::LeftButton);
     }
     QCOMPARE(*ran, 1);
     QVERIFY(closed);
     QCOMPARE(readFile(game.game / "Data/groups.txt"),
              add ? std::string("1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally Cars\r\nCAR1\r\n") : kDefault);
-    QCOMPARE(uitest::listed(window.carList), (QStringList{"F355", "NSX1"}));
-    QCOMPARE(window.carList->currentRow(), add ? 0 : 1);
+    QCOMPARE(uitest::listed(uitest::find<QListWidget>(window, "lstCars")), (QStringList{"F355", "NSX1"}));
+    QCOMPARE(uitest::find<QListWidget>(window, "lstCars")->currentRow(), add ? 0 : 1);
   }
 
   // Cancel pressed while the copy runs stops it: the group is taken back and the dialog waits
@@ -265,15 +267,15 @@ class AddGroupTest : public QObject {
     CancelTheCopy cancel;
     ui::AddGroupDialog dialog(game.text(), nullptr);
     dialog.show();
-    QTest::keyClicks(dialog.nameBox, "Rally");
-    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), "Rally");
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     ui::AddGroupDialog::progressDelayMs = 500;
     QVERIFY(cancel.error);  // the copy showed its progress, and Cancel was pressed
     QCOMPARE(*cancel.error, QString());
     QCOMPARE(cancel.shown, QString("Copying the folders the game needs, such as Traffic, from Data\\Cars into the new "
                                    "group..."));
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.nameBox->text(), QString("Rally"));
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtcarname")->text(), QString("Rally"));
     QVERIFY(snapshot(game.game) == before);
   }
 
@@ -290,8 +292,8 @@ class AddGroupTest : public QObject {
     });
     ui::AddGroupDialog dialog(game.text(), nullptr);
     dialog.show();
-    QTest::keyClicks(dialog.nameBox, "Rally");
-    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), "Rally");
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     ui::AddGroupDialog::progressDelayMs = 500;
     fs::permissions(groups, fs::perms::owner_write, fs::perm_options::add);
     QVERIFY(cancel.error);
@@ -301,14 +303,14 @@ class AddGroupTest : public QObject {
     QVERIFY(!fs::exists(game.game / "Data/CAR1"));
     QCOMPARE(readFile(groups), std::string("1\r\n 2\r\nDefault\r\nDEFAULT\r\nRally\r\nCAR1\r\n"));
     // The name is the failed try's own: trying it again adds the group.
-    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QVERIFY(fs::is_directory(game.game / "Data/CAR2/Traffic"));
   }
 
   void controlsAsDesigned() {
     ui::AddGroupDialog dialog(std::string(), nullptr);
-    QCOMPARE(dialog.nameBox->maxLength(), 32767);  // no limit of its own
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "txtcarname")->maxLength(), 32767);  // no limit of its own
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
   }
 };

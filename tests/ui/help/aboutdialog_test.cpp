@@ -1,10 +1,11 @@
+#include "ui/help/aboutdialog.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
-
 #include <chrono>
 #include <filesystem>
 
@@ -16,9 +17,9 @@
 #include "support/recorder.h"
 #include "support/run.h"
 #include "testmain.h"
-#include "ui/help/aboutdialog.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
+#include "widgets.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ namespace {
 QPoint pointer(int x, int y) { return {ui::px(x), ui::px(y)}; }
 
 void pressIcon(ui::AboutDialog& window, Qt::KeyboardModifiers held) {
-  QTest::mousePress(window.iconImage, Qt::LeftButton, held, QPoint(5, 5));
-  QTest::mouseRelease(window.iconImage, Qt::LeftButton, held, QPoint(5, 5));
+  QTest::mousePress(uitest::find<QLabel>(window, "Image1"), Qt::LeftButton, held, QPoint(5, 5));
+  QTest::mouseRelease(uitest::find<QLabel>(window, "Image1"), Qt::LeftButton, held, QPoint(5, 5));
 }
 
 }  // namespace
@@ -35,9 +36,13 @@ void pressIcon(ui::AboutDialog& window, Qt::KeyboardModifiers held) {
 class AboutTest : public QObject {
   Q_OBJECT
 
+ private:
+  // The gesture's state, as the main window keeps it for the About windows it opens.
+  bool dragStarted = false;
+
  private slots:
   void init() {
-    ui::AboutDialog::dragging = false;
+    dragStarted = false;
     QCoreApplication::setApplicationVersion(QString());
   }
 
@@ -48,13 +53,13 @@ class AboutTest : public QObject {
     QString shown;
     QWidget* owner = nullptr;
     auto answered = uitest::answerDialog<ui::AboutDialog>([&](ui::AboutDialog* window) {
-      shown = window->versionLabel->text();
+      shown = uitest::find<QLabel>(window, "lblver")->text();
       owner = window->parentWidget();
       QVERIFY(window->isModal());
-      QVERIFY(!window->hiddenPanel->isVisible());
-      window->closeButton->click();
+      QVERIFY(!uitest::find<QFrame>(window, "Picture1")->isVisible());
+      uitest::find<QPushButton>(window, "Command1")->click();
     });
-    program.aboutAction->trigger();
+    uitest::find<QAction>(program, "mnuabout")->trigger();
     QCOMPARE(*answered, 1);
     QCOMPARE(owner, &program);
     const platform::Version built = platform::programVersion();
@@ -68,40 +73,41 @@ class AboutTest : public QObject {
     QCOMPARE(run.status, 0);
     const QString printed = QString::fromStdString(run.out).trimmed();
     QVERIFY2(printed.startsWith("Pitwright "), qPrintable(printed));
-    ui::AboutDialog window(nullptr);
-    QCOMPARE(window.versionLabel->text(), "Version " + printed.mid(10));
+    ui::AboutDialog window(nullptr, dragStarted);
+    QCOMPARE(uitest::find<QLabel>(window, "lblver")->text(), "Version " + printed.mid(10));
   }
 
   void controlsStandWhereDesigned() {
-    ui::AboutDialog window(nullptr);
-    QCOMPARE(window.iconImage->geometry(), QRect(ui::px(3780), ui::px(120), ui::px(510), ui::px(510)));
+    ui::AboutDialog window(nullptr, dragStarted);
+    QCOMPARE(uitest::find<QLabel>(window, "Image1")->geometry(),
+             QRect(ui::px(3780), ui::px(120), ui::px(510), ui::px(510)));
     QCOMPARE(window.iconLeft(), 3780);
     QCOMPARE(window.iconTop(), 120);
-    QCOMPARE(window.carImage->size(), QSize(180, 120));
-    QCOMPARE(window.carImage->pixmap().size(), QSize(180, 120));
-    QVERIFY(!window.iconImage->pixmap().isNull());
+    QCOMPARE(uitest::find<QLabel>(window, "Image2")->size(), QSize(180, 120));
+    QCOMPARE(uitest::find<QLabel>(window, "Image2")->pixmap().size(), QSize(180, 120));
+    QVERIFY(!uitest::find<QLabel>(window, "Image1")->pixmap().isNull());
     QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
   }
 
   // Escape closes it as Close does; so does Enter on Close.
   void enterOnCloseAndEscapeCloseIt() {
-    ui::AboutDialog window(nullptr);
+    ui::AboutDialog window(nullptr, dragStarted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.closeButton->setFocus();
-    QTest::keyClick(window.closeButton, Qt::Key_Escape);
+    uitest::find<QPushButton>(window, "Command1")->setFocus();
+    QTest::keyClick(uitest::find<QPushButton>(window, "Command1"), Qt::Key_Escape);
     QVERIFY(!window.isVisible());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.closeButton->setFocus();
-    QTest::keyClick(window.closeButton, Qt::Key_Return);
+    uitest::find<QPushButton>(window, "Command1")->setFocus();
+    QTest::keyClick(uitest::find<QPushButton>(window, "Command1"), Qt::Key_Return);
     QVERIFY(!window.isVisible());
   }
 
   // Without a title bar, a light one-pixel edge inside the client area sets the black window off
   // from the black main window; the client area keeps its size.
   void lightEdgeInsideTheClientArea() {
-    ui::AboutDialog window(nullptr);
+    ui::AboutDialog window(nullptr, dragStarted);
     QCOMPARE(window.size(), QSize(295, 211));
     QPalette black = window.palette();  // black, however the look resolves it
     black.setColor(QPalette::Window, Qt::black);
@@ -127,8 +133,8 @@ class AboutTest : public QObject {
     QFETCH(QString, link);
     QFETCH(QString, address);
     testsupport::Recorder opener("xdg-open");
-    ui::AboutDialog window(nullptr);
-    QTest::mouseClick(window.findChild<QLabel*>(link), Qt::LeftButton);
+    ui::AboutDialog window(nullptr, dragStarted);
+    QTest::mouseClick(uitest::find<QLabel>(window, link), Qt::LeftButton);
     const auto call = opener.waitForCall();
     QVERIFY(call);
     QVERIFY(!call->empty());
@@ -147,17 +153,17 @@ class AboutTest : public QObject {
   void dragStartsWithShiftAndCtrlOnly() {
     QFETCH(int, held);
     QFETCH(bool, starts);
-    ui::AboutDialog window(nullptr);
+    ui::AboutDialog window(nullptr, dragStarted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseMove(&window, pointer(1500, 1500));
     QCOMPARE(window.iconLeft(), 3780);  // nothing follows the pointer before the gesture
     pressIcon(window, Qt::KeyboardModifiers(held));
-    QCOMPARE(ui::AboutDialog::dragging, starts);
+    QCOMPARE(dragStarted, starts);
     QTest::mouseMove(&window, pointer(1500, 1200));
     QCOMPARE(window.iconLeft(), starts ? 1500 : 3780);
     QCOMPARE(window.iconTop(), starts ? 1200 : 120);
-    QCOMPARE(window.iconImage->pos(), starts ? pointer(1500, 1200) : pointer(3780, 120));
+    QCOMPARE(uitest::find<QLabel>(window, "Image1")->pos(), starts ? pointer(1500, 1200) : pointer(3780, 120));
   }
 
   void panelShowsOnlyFromTheCorner_data() {
@@ -174,54 +180,85 @@ class AboutTest : public QObject {
     QFETCH(int, left);
     QFETCH(int, top);
     QFETCH(bool, revealed);
-    ui::AboutDialog window(nullptr);
+    ui::AboutDialog window(nullptr, dragStarted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.moveIcon(left, top);
     pressIcon(window, Qt::NoModifier);  // no keys needed once the icon is in the corner
-    QCOMPARE(window.hiddenPanel->isVisible(), revealed);
-    QCOMPARE(window.iconImage->isVisible(), !revealed);
-    if (revealed) QCOMPARE(window.hiddenPanel->pos(), QPoint(0, ui::px(60)));
+    QCOMPARE(uitest::find<QFrame>(window, "Picture1")->isVisible(), revealed);
+    QCOMPARE(uitest::find<QLabel>(window, "Image1")->isVisible(), !revealed);
+    if (revealed) QCOMPARE(uitest::find<QFrame>(window, "Picture1")->pos(), QPoint(0, ui::px(60)));
   }
 
   void carPictureSaysHi() {
-    ui::AboutDialog window(nullptr);
+    ui::AboutDialog window(nullptr, dragStarted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.moveIcon(0, 0);
     pressIcon(window, Qt::NoModifier);
-    QVERIFY(window.hiddenPanel->isVisible());
+    QVERIFY(uitest::find<QFrame>(window, "Picture1")->isVisible());
     auto asked = uitest::answerQuestions();
-    QTest::mouseClick(window.carImage, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QLabel>(window, "Image2"), Qt::LeftButton);
     QCOMPARE(asked->size(), 1);
     QCOMPARE(asked->front().text, QString("HI"));
     QCOMPARE(asked->front().title, QString("Pitwright"));
   }
 
+  // The main window keeps the gesture: started in one About window from the Help menu, it holds
+  // in the next one, where the icon follows the pointer without the keys.
+  void mainWindowKeepsTheGesture() {
+    uitest::GamePrefix game;
+    ui::MainWindow program;
+    QVERIFY(program.load());
+    QList<QPoint> iconAt;
+    // Presses the icon, then moves the pointer to (x, y) in twips: a place of its own each time,
+    // since a pointer that stays where it was sends no move.
+    auto pressAndMove = [&](ui::MainWindow& opener, Qt::KeyboardModifiers held, int x, int y) {
+      auto answered = uitest::answerDialog<ui::AboutDialog>([&](ui::AboutDialog* window) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        pressIcon(*window, held);
+        QTest::mouseMove(window, pointer(x, y));
+        iconAt << QPoint(window->iconLeft(), window->iconTop());
+        uitest::find<QPushButton>(window, "Command1")->click();
+      });
+      uitest::find<QAction>(opener, "mnuabout")->trigger();
+      QCOMPARE(*answered, 1);
+    };
+    pressAndMove(program, Qt::ShiftModifier | Qt::ControlModifier, 600, 1500);
+    pressAndMove(program, Qt::NoModifier, 900, 1800);
+    QCOMPARE(iconAt, (QList<QPoint>{{600, 1500}, {900, 1800}}));
+    // Another main window starts without it.
+    ui::MainWindow another;
+    QVERIFY(another.load());
+    pressAndMove(another, Qt::NoModifier, 1200, 2100);
+    QCOMPARE(iconAt.last(), QPoint(3780, 120));
+  }
+
+
   void draggingOutlivesTheWindow() {
     {
-      ui::AboutDialog window(nullptr);
+      ui::AboutDialog window(nullptr, dragStarted);
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
       pressIcon(window, Qt::ShiftModifier | Qt::ControlModifier);
       QTest::mouseMove(&window, pointer(30, 0));
       pressIcon(window, Qt::NoModifier);
-      QVERIFY(window.hiddenPanel->isVisible());
-      window.closeButton->click();
+      QVERIFY(uitest::find<QFrame>(window, "Picture1")->isVisible());
+      uitest::find<QPushButton>(window, "Command1")->click();
       QVERIFY(!window.isVisible());
     }
-    QVERIFY(ui::AboutDialog::dragging);
-    ui::AboutDialog window(nullptr);
+    QVERIFY(dragStarted);
+    ui::AboutDialog window(nullptr, dragStarted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Designed state again, and the icon follows the pointer without the keys.
-    QVERIFY(!window.hiddenPanel->isVisible());
-    QCOMPARE(window.iconImage->pos(), pointer(3780, 120));
+    QVERIFY(!uitest::find<QFrame>(window, "Picture1")->isVisible());
+    QCOMPARE(uitest::find<QLabel>(window, "Image1")->pos(), pointer(3780, 120));
     QTest::mouseMove(&window, pointer(600, 1500));
-    QCOMPARE(window.iconImage->pos(), pointer(600, 1500));
+    QCOMPARE(uitest::find<QLabel>(window, "Image1")->pos(), pointer(600, 1500));
     // Over the icon the position is the icon's own inside: it jumps toward the corner.
-    QTest::mouseMove(window.iconImage, QPoint(6, 4));
+    QTest::mouseMove(uitest::find<QLabel>(window, "Image1"), QPoint(6, 4));
     QCOMPARE(window.iconLeft(), 90);
     QCOMPARE(window.iconTop(), 60);
   }

@@ -1,17 +1,19 @@
+#include "ui/help/helpwindow.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "gameprefix.h"
 #include "testmain.h"
-#include "ui/help/helpwindow.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
+#include "widgets.h"
 
 namespace {
 
@@ -42,23 +44,24 @@ class HelpTest : public QObject {
     uitest::GamePrefix game;
     ui::MainWindow program;
     QVERIFY(program.load());
-    program.downloadHelpAction->trigger();
+    uitest::find<QAction>(program, "mnuhelpcars")->trigger();
     ui::HelpWindow* window = ui::showHelp(0);  // the window as it stands
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), nullptr);
-    QCOMPARE(window->titleBox->text(), QString("Downloading Cars"));
-    QVERIFY(window->downloadingText->isVisible());
-    QVERIFY(!window->groupsText->isVisible());
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtTitle")->text(), QString("Downloading Cars"));
+    QVERIFY(uitest::find<QTextBrowser>(window, "rtfdownload")->isVisible());
+    QVERIFY(!uitest::find<QTextBrowser>(window, "rtfgroups")->isVisible());
 
-    program.groupsHelpAction->trigger();
+    uitest::find<QAction>(program, "mnuhelpgrps")->trigger();
     QCOMPARE(ui::showHelp(0), window);
-    QCOMPARE(window->titleBox->text(), QString("Groups"));
-    QVERIFY(window->groupsText->isVisible());
-    QVERIFY(!window->downloadingText->isVisible());
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtTitle")->text(), QString("Groups"));
+    QVERIFY(uitest::find<QTextBrowser>(window, "rtfgroups")->isVisible());
+    QVERIFY(!uitest::find<QTextBrowser>(window, "rtfdownload")->isVisible());
 
     QCOMPARE(ui::showHelp(1), window);
-    QCOMPARE(window->titleBox->text(), QString("Downloading Cars"));
-    QVERIFY(window->downloadingText->isVisible() && !window->groupsText->isVisible());
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtTitle")->text(), QString("Downloading Cars"));
+    QVERIFY(uitest::find<QTextBrowser>(window, "rtfdownload")->isVisible() &&
+            !uitest::find<QTextBrowser>(window, "rtfgroups")->isVisible());
   }
 
   void aClosedWindowComesBackEmpty() {
@@ -68,8 +71,9 @@ class HelpTest : public QObject {
     QTRY_VERIFY(!closed);  // it is gone, not hidden
     ui::HelpWindow* again = ui::showHelp(7);  // no topic: title empty, both texts hidden
     QVERIFY(again->isVisible());
-    QCOMPARE(again->titleBox->text(), QString());
-    QVERIFY(!again->downloadingText->isVisible() && !again->groupsText->isVisible());
+    QCOMPARE(uitest::find<QLineEdit>(again, "txtTitle")->text(), QString());
+    QVERIFY(!uitest::find<QTextBrowser>(again, "rtfdownload")->isVisible() &&
+            !uitest::find<QTextBrowser>(again, "rtfgroups")->isVisible());
   }
 
   void textsAreFixedAndFormatted_data() {
@@ -86,7 +90,8 @@ class HelpTest : public QObject {
     QFETCH(QString, italic);
     QFETCH(QString, plain);
     ui::HelpWindow* window = ui::showHelp(static_cast<std::int16_t>(topic));
-    const QTextBrowser* box = topic == 1 ? window->downloadingText : window->groupsText;
+    const QTextBrowser* box = topic == 1 ? uitest::find<QTextBrowser>(window, "rtfdownload")
+                                         : uitest::find<QTextBrowser>(window, "rtfgroups");
     QVERIFY(box->isReadOnly());
     QCOMPARE(box->tabStopDistance(), qreal(ui::px(720)));
     QCOMPARE(formatOf(box, bold).fontWeight(), int(QFont::Bold));
@@ -102,7 +107,8 @@ class HelpTest : public QObject {
   void paragraphsAndEmptyLinesAsWritten() {
     ui::HelpWindow* window = ui::showHelp(1);
     QStringList lines;
-    for (QTextBlock block = window->downloadingText->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = uitest::find<QTextBrowser>(window, "rtfdownload")->document()->begin(); block.isValid();
+         block = block.next())
       lines << block.text();
     // Empty lines between paragraphs; the three steps on lines of their own, each after a tab.
     QCOMPARE(lines.size(), 15);
@@ -123,7 +129,8 @@ class HelpTest : public QObject {
   void paragraphsStandOneLineApart() {
     QFETCH(int, topic);
     ui::HelpWindow* window = ui::showHelp(topic);
-    QTextBrowser* text = topic == 1 ? window->downloadingText : window->groupsText;
+    QTextBrowser* text = topic == 1 ? uitest::find<QTextBrowser>(window, "rtfdownload")
+                                    : uitest::find<QTextBrowser>(window, "rtfgroups");
     text->document()->setTextWidth(text->viewport()->width());
     bool emptyBefore = false;
     int paragraphs = 0;
@@ -146,12 +153,12 @@ class HelpTest : public QObject {
     uitest::GamePrefix game;
     ui::MainWindow program;
     QVERIFY(program.load());
-    program.groupsHelpAction->trigger();
+    uitest::find<QAction>(program, "mnuhelpgrps")->trigger();
     ui::HelpWindow* window = ui::showHelp(0);
-    const QString text = window->groupsText->toPlainText();
+    const QString text = uitest::find<QTextBrowser>(window, "rtfgroups")->toPlainText();
     const QString folder = QString::fromStdString(fs::canonical(game.game).string());
     QVERIFY2(text.contains("in the Data folder of the game folder, \"" + folder + "\","), qPrintable(text));
-    QCOMPARE(formatOf(window->groupsText, folder).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatOf(uitest::find<QTextBrowser>(window, "rtfgroups"), folder).fontWeight(), int(QFont::Bold));
     QVERIFY(!text.contains("PROGRAM FILES"));
     QVERIFY(text.contains("in the list on the left and click Set Active Group."));
     QVERIFY(!text.contains("click OK"));
@@ -161,14 +168,14 @@ class HelpTest : public QObject {
     QVERIFY(!text.contains("Put the NFS HS CD in the drive"));
 
     delete window;
-    const QString unknown = ui::showHelp(2)->groupsText->toPlainText();
+    const QString unknown = uitest::find<QTextBrowser>(ui::showHelp(2), "rtfgroups")->toPlainText();
     QVERIFY(unknown.contains(R"(the game folder, usually "C:\PROGRAM FILES\ELECTRONIC ARTS\NEED FOR SPEED HIGH STAKES",)"));
   }
 
   void escapeClosesIt() {
     QPointer<ui::HelpWindow> window = ui::showHelp(1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::keyClick(window->downloadingText, Qt::Key_Escape);
+    QTest::keyClick(uitest::find<QTextBrowser>(window, "rtfdownload"), Qt::Key_Escape);
     QTRY_VERIFY(!window);  // closed, and gone with it
   }
 };

@@ -33,39 +33,40 @@ bool addCar(ui::MainWindow& window, const QString& name, const QString& code, co
     QString answer;
     dialog->fileDialog = [&answer](QWidget*, const ui::FileRequest&) { return std::optional<QString>(answer); };
     answer = kDownloads + viv;
-    QTest::mouseClick(dialog->chooseVivButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectviv"), Qt::LeftButton);
     if (!wall.isEmpty()) {
       answer = kDownloads + wall;
-      QTest::mouseClick(dialog->chooseVidwallButton, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::LeftButton);
     }
-    QTest::keyClicks(dialog->fullNameBox, name);
-    QTest::keyClicks(dialog->codeNameBox, code);
-    QTest::mouseClick(dialog->addButton, Qt::LeftButton);
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), name);
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), code);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
     closed = !dialog->isVisible();
   });
-  QTest::mouseClick(window.addCarButton, Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(window, "Command1"), Qt::LeftButton);
   return *ran == 1 && closed;
 }
 
 bool makeActive(ui::MainWindow& window, int row) {
   bool closed = false;
   auto ran = uitest::answerDialog<ui::ActiveGroupDialog>([&](ui::ActiveGroupDialog* dialog) {
-    dialog->groupList->setCurrentRow(row);
-    QTest::mouseClick(dialog->setActiveButton, Qt::LeftButton);
+    uitest::find<QListWidget>(dialog, "lstgrps")->setCurrentRow(row);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);  // "Set Active Group"
     closed = !dialog->isVisible();
   });
-  QTest::mouseClick(window.activeGroupButton, Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(window, "Command6"), Qt::LeftButton);
   return *ran == 1 && closed;
 }
 
 bool removeCar(ui::MainWindow& window, const QString& code) {
-  window.carList->setCurrentItem(window.carList->findItems(code, Qt::MatchExactly).value(0));
+  uitest::find<QListWidget>(window, "lstCars")
+      ->setCurrentItem(uitest::find<QListWidget>(window, "lstCars")->findItems(code, Qt::MatchExactly).value(0));
   bool closed = false;
   auto ran = uitest::answerDialog<ui::RemoveCarDialog>([&](ui::RemoveCarDialog* dialog) {
-    QTest::mouseClick(dialog->removeButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdremove"), Qt::LeftButton);
     closed = !dialog->isVisible();
   });
-  QTest::mouseClick(window.removeCarButton, Qt::LeftButton);
+  QTest::mouseClick(uitest::find<QPushButton>(window, "Command2"), Qt::LeftButton);
   return *ran == 1 && closed;
 }
 
@@ -88,14 +89,14 @@ class CycleTest : public QObject {
     platform::setWinePrefix(prefix);
     ui::MainWindow window;
     QVERIFY(window.load());
-    const QStringList defaultCars = uitest::listed(window.carList);
+    const QStringList defaultCars = uitest::listed(uitest::find<QListWidget>(window, "lstCars"));
     const QStringList classicCars = {"250G", "CUDA", "E_TP"};
     const Snapshot before = snapshot(game);
     const Snapshot downloaded = snapshot(downloads);
 
     QVERIFY(addCar(window, "Lotus Elise", "ELIS", "elise.viv", "elise.qfs"));
     QVERIFY(makeActive(window, 1));
-    QCOMPARE(uitest::listed(window.carList), classicCars);
+    QCOMPARE(uitest::listed(uitest::find<QListWidget>(window, "lstCars")), classicCars);
     QVERIFY(addCar(window, "Shelby Cobra", "COBR", "cobra.viv", ""));
     QVERIFY(makeActive(window, 0));
     QVERIFY(removeCar(window, "NSX1"));
@@ -121,7 +122,7 @@ class CycleTest : public QObject {
     shown.removeAll("NSX1");
     shown << "ELIS";
     shown.sort(Qt::CaseInsensitive);
-    QCOMPARE(uitest::listed(window.carList), shown);
+    QCOMPARE(uitest::listed(uitest::find<QListWidget>(window, "lstCars")), shown);
   }
 };
 

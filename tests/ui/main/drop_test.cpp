@@ -62,14 +62,16 @@ struct Seen {
 // code name and presses "Add Car".
 std::shared_ptr<int> answerAddCar(Seen& seen, const QString& code) {
   return uitest::answerDialog<ui::AddCarDialog>([&seen, code](ui::AddCarDialog* dialog) {
-    seen.carName = dialog->fullNameBox->text();
-    seen.vivFile = dialog->vivFileBox->text();
-    seen.locked = !dialog->vivFileBox->isEnabled() && !dialog->chooseVivButton->isEnabled() &&
-                  !dialog->vidwallBox->isEnabled() && !dialog->chooseVidwallButton->isEnabled();
+    seen.carName = uitest::find<QLineEdit>(dialog, "txtcarname")->text();
+    seen.vivFile = uitest::find<QLineEdit>(dialog, "txtVIVFile")->text();
+    seen.locked = !uitest::find<QLineEdit>(dialog, "txtVIVFile")->isEnabled() &&
+                  !uitest::find<QPushButton>(dialog, "selectviv")->isEnabled() &&
+                  !uitest::find<QLineEdit>(dialog, "txtOtherFile")->isEnabled() &&
+                  !uitest::find<QPushButton>(dialog, "selectfile")->isEnabled();
     seen.carFileAtOpening = platform::fs::readBytes(seen.vivFile.toStdString());
-    if (seen.carName.isEmpty()) QTest::keyClicks(dialog->fullNameBox, "Typed Name");
-    QTest::keyClicks(dialog->codeNameBox, code);
-    QTest::mouseClick(dialog->addButton, Qt::LeftButton);
+    if (seen.carName.isEmpty()) QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcarname"), "Typed Name");
+    QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), code);
+    QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
   });
 }
 
@@ -151,7 +153,7 @@ class DropTest : public QObject {
     const fs::path installed = game.prefix.game / "Data" / "Cars" / "ELI1";
     QCOMPARE(readFile(installed / "car.viv"), kCar);
     QCOMPARE(QString::fromStdString(readFile(installed / "id.txt")), installedName + "\r\n");
-    QVERIFY(uitest::listed(game.program.carList).contains("ELI1"));
+    QVERIFY(uitest::listed(uitest::find<QListWidget>(game.program, "lstCars")).contains("ELI1"));
   }
 
   void anythingElseDroppedIsNamedAndChangesNothing_data() {
@@ -179,13 +181,13 @@ class DropTest : public QObject {
     QVERIFY(game.loaded);
     makeTree(downloads(), {{"readme.txt", "a car"}, {"hollow.zip", testsupport::makeZip({{"readme.txt", "a car"}})}});
     const auto before = testsupport::snapshot(game.prefix.game);
-    const QStringList cars = uitest::listed(game.program.carList);
+    const QStringList cars = uitest::listed(uitest::find<QListWidget>(game.program, "lstCars"));
 
     const auto error = uitest::expectError();
     QVERIFY(drop(game.program, urls));
     QTRY_COMPARE(*error, message);
     QCOMPARE(testsupport::snapshot(game.prefix.game), before);
-    QCOMPARE(uitest::listed(game.program.carList), cars);
+    QCOMPARE(uitest::listed(uitest::find<QListWidget>(game.program, "lstCars")), cars);
   }
 
   // A dropped package is installed in a folder of its own inside TEMP, removed whole afterwards:
@@ -265,9 +267,9 @@ class DropTest : public QObject {
     bool refused = false;
     const auto answered = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
       refused = !drop(game.program, {fileUrl(downloads() / "folder" / "car.viv")});
-      dialog->cancelButton->click();
+      uitest::find<QPushButton>(dialog, "cmdCancel")->click();
     });
-    game.program.addCarButton->click();
+    uitest::find<QPushButton>(game.program, "Command1")->click();
     QCOMPARE(*answered, 1);
     QVERIFY(refused);
     // Nothing was waiting to come after the dialog either.

@@ -1,18 +1,20 @@
-#include <chrono>
-#include <map>
-#include <set>
+#include "ui/main/logo.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
+#include <map>
+#include <set>
 
 #include "gameprefix.h"
 #include "screen.h"
 #include "testmain.h"
-#include "ui/main/bounce.h"
-#include "ui/main/logo.h"
 #include "ui/common/look.h"
+#include "ui/common/pictures.h"
+#include "ui/main/bounce.h"
 #include "ui/main/mainwindow.h"
+#include "widgets.h"
 
 namespace {
 
@@ -132,31 +134,35 @@ class LogoTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     window.show();
-    QVERIFY(window.logoTimer->isActive());
-    QVERIFY(window.signTimer->isActive());
+    auto* frames = uitest::find<QTimer>(window, "Timer2");
+    auto* changes = uitest::find<QTimer>(window, "Timer3");
+    const auto* sign = uitest::find<ui::WindowlessImage>(window, "sgnstop");
+    QVERIFY(frames->isActive());
+    QVERIFY(changes->isActive());
     // Two ticks of the platform's shortest timer (16 ms) a frame.
     QCOMPARE(kTicks, 2);
-    QCOMPARE(window.logoTimer->interval(), 16 * kTicks);
-    QCOMPARE(window.signTimer->interval(), 10000);
-    window.logoTimer->stop();
-    window.signTimer->stop();
-    QCOMPARE(window.logoSign->pixmap().toImage(), window.signPictures[0]->pixmap().toImage());  // the cone first
+    QCOMPARE(frames->interval(), 16 * kTicks);
+    QCOMPARE(changes->interval(), 10000);
+    frames->stop();
+    changes->stop();
+    QCOMPARE(sign->pixmap().toImage(), ui::roadSign(0).pixmap(32, 32).toImage());  // the cone first
 
-    fire(window.logoTimer);
-    QCOMPARE(window.logoSign->pos(), at(60, 60));
-    fire(window.logoTimer, 1378 / kTicks - 1);
-    QCOMPARE(window.logoSign->pos(), at(4560, 2400));  // past both turns at tick 1377
+    fire(frames);
+    QCOMPARE(sign->pos(), at(60, 60));
+    fire(frames, 1378 / kTicks - 1);
+    QCOMPARE(sign->pos(), at(4560, 2400));  // past both turns at tick 1377
 
     // A new picture keeps the place and the direction ("NW" after both turns).
     for (int change = 0; change < 3; ++change) {
-      fire(window.signTimer);
-      bool fromImgx = false;
-      for (QLabel* image : window.signPictures) fromImgx |= window.logoSign->pixmap().toImage() == image->pixmap().toImage();
-      QVERIFY(fromImgx);
-      QCOMPARE(window.logoSign->pos(), at(4560, 2400));
+      fire(changes);
+      bool aRoadSign = false;
+      for (int i = 0; i < ui::kRoadSigns; ++i)
+        aRoadSign |= sign->pixmap().toImage() == ui::roadSign(i).pixmap(32, 32).toImage();
+      QVERIFY(aRoadSign);
+      QCOMPARE(sign->pos(), at(4560, 2400));
     }
-    fire(window.logoTimer);
-    QCOMPARE(window.logoSign->pos(), at(4500, 2340));
+    fire(frames);
+    QCOMPARE(sign->pos(), at(4500, 2340));
   }
 
   // The area draws its title and its sign itself. On the screen, tick after tick: the sign's own
@@ -167,10 +173,13 @@ class LogoTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     window.show();
-    window.logoTimer->stop();
-    window.signTimer->stop();
+    auto* frames = uitest::find<QTimer>(window, "Timer2");
+    auto* area = uitest::find<ui::PictureBox>(window, "picss");
+    const auto* signImage = uitest::find<ui::WindowlessImage>(window, "sgnstop");
+    frames->stop();
+    uitest::find<QTimer>(window, "Timer3")->stop();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage sign = window.logoSign->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage sign = signImage->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     auto signPixelsAt = [&](const QImage& drawn, QPoint place) {
       int opaque = 0;
       for (int y = 0; y < sign.height(); ++y) {
@@ -189,21 +198,22 @@ class LogoTest : public QObject {
       return found;
     };
 
-    fire(window.logoTimer);
+    fire(frames);
     const QPoint overTitle = at(3120, 1200);  // tick 202, coming down from the top
-    QImage drawn = uitest::onScreen(*window.logoBox);
+    QImage drawn = uitest::onScreen(*area);
     QVERIFY(signPixelsAt(drawn, at(60, 60)) > 100);
     QVERIFY(titlePixelsAt(drawn, overTitle) > 20);
-    QCOMPARE(drawn, uitest::repaintedWhole(*window.logoBox));
+    QCOMPARE(drawn, uitest::repaintedWhole(*area));
 
     for (int frame = 2; frame <= 202 / kTicks; ++frame) {
-      fire(window.logoTimer);
-      if (frame % 25 == 0) QCOMPARE(uitest::onScreen(*window.logoBox), uitest::repaintedWhole(*window.logoBox));
+      fire(frames);
+      if (frame % 25 == 0)
+        QCOMPARE(uitest::onScreen(*area), uitest::repaintedWhole(*area));
     }
-    QCOMPARE(window.logoSign->pos(), overTitle);
-    drawn = uitest::onScreen(*window.logoBox);
+    QCOMPARE(signImage->pos(), overTitle);
+    drawn = uitest::onScreen(*area);
     QVERIFY(signPixelsAt(drawn, overTitle) > 100);
-    QCOMPARE(drawn, uitest::repaintedWhole(*window.logoBox));
+    QCOMPARE(drawn, uitest::repaintedWhole(*area));
   }
 
   // Minimised, nothing ticks; shown again, the sign stands where the ticks of the time away
@@ -225,56 +235,57 @@ class LogoTest : public QObject {
     window.logoClock = [&now] { return now; };
     QVERIFY(window.load());
     window.show();
-    QVERIFY(window.logoTimer->isActive() && window.signTimer->isActive());
-    window.logoTimer->stop();
-    window.logoTimer->start();  // no real tick until the test's own have run
-    fire(window.logoTimer, before);
+    QVERIFY(uitest::find<QTimer>(window, "Timer2")->isActive() && uitest::find<QTimer>(window, "Timer3")->isActive());
+    uitest::find<QTimer>(window, "Timer2")->stop();
+    uitest::find<QTimer>(window, "Timer2")->start();  // no real tick until the test's own have run
+    fire(uitest::find<QTimer>(window, "Timer2"), before);
     Logo expected;
     for (int i = 0; i < before * kTicks; ++i) expected.tick();
-    QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
+    QCOMPARE(uitest::find<ui::WindowlessImage>(window, "sgnstop")->pos(), at(expected.x, expected.y));
 
     window.setWindowState(window.windowState() | Qt::WindowMinimized);
-    QVERIFY(!window.logoTimer->isActive());
-    QVERIFY(!window.signTimer->isActive());
+    QVERIFY(!uitest::find<QTimer>(window, "Timer2")->isActive());
+    QVERIFY(!uitest::find<QTimer>(window, "Timer3")->isActive());
     now += std::chrono::milliseconds(awayMs);
     QTest::qWait(50);
-    QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
+    QCOMPARE(uitest::find<ui::WindowlessImage>(window, "sgnstop")->pos(), at(expected.x, expected.y));
 
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    QVERIFY(window.logoTimer->isActive() && window.signTimer->isActive());
-    window.logoTimer->stop();
+    QVERIFY(uitest::find<QTimer>(window, "Timer2")->isActive() && uitest::find<QTimer>(window, "Timer3")->isActive());
+    uitest::find<QTimer>(window, "Timer2")->stop();
     // The ticks of the time away: 16 ms each, as the platform's shortest timer fires.
     for (qint64 i = 0; i < awayMs / 16; ++i) expected.tick();
-    QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
-    fire(window.logoTimer);
+    QCOMPARE(uitest::find<ui::WindowlessImage>(window, "sgnstop")->pos(), at(expected.x, expected.y));
+    fire(uitest::find<QTimer>(window, "Timer2"));
     for (int i = 0; i < kTicks; ++i) expected.tick();
-    QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
+    QCOMPARE(uitest::find<ui::WindowlessImage>(window, "sgnstop")->pos(), at(expected.x, expected.y));
   }
 
   void titleFitsItsPlace() {
     uitest::GamePrefix game;
     ui::MainWindow window;
-    const QFontMetrics metrics(window.logoTitle->font());
-    QVERIFY(metrics.horizontalAdvance(window.logoTitle->text()) <= window.logoTitle->width());
-    QVERIFY(metrics.height() <= window.logoTitle->height());
+    const QFontMetrics metrics(uitest::find<ui::WindowlessLabel>(window, "Label3")->font());
+    QVERIFY(metrics.horizontalAdvance(uitest::find<ui::WindowlessLabel>(window, "Label3")->text()) <=
+            uitest::find<ui::WindowlessLabel>(window, "Label3")->width());
+    QVERIFY(metrics.height() <= uitest::find<ui::WindowlessLabel>(window, "Label3")->height());
   }
 
   void limitsFollowAResizedArea() {
     uitest::GamePrefix game;
     ui::MainWindow window;
     QVERIFY(window.load());
-    window.logoTimer->stop();
-    fire(window.logoTimer, 10 / kTicks);  // (300, 300)
+    uitest::find<QTimer>(window, "Timer2")->stop();
+    fire(uitest::find<QTimer>(window, "Timer2"), 10 / kTicks);  // (300, 300)
     Logo expected;
     for (int i = 0; i < 10; ++i) expected.tick();
     // 1500 x 900: the limits become 1020 and 420, read on every tick, also within a frame.
-    window.logoBox->resize(ui::px(1500), ui::px(900));
+    uitest::find<ui::PictureBox>(window, "picss")->resize(ui::px(1500), ui::px(900));
     const std::map<int, QPoint> known = {{14, at(420, 420)}, {28, at(840, 0)}, {34, at(1020, 180)}};
     for (int tick = 10 + kTicks; tick <= 36; tick += kTicks) {
-      fire(window.logoTimer);
+      fire(uitest::find<QTimer>(window, "Timer2"));
       for (int i = 0; i < kTicks; ++i) expected.tick(1500, 900);
-      QCOMPARE(window.logoSign->pos(), at(expected.x, expected.y));
-      if (known.count(tick)) QCOMPARE(window.logoSign->pos(), known.at(tick));
+      QCOMPARE(uitest::find<ui::WindowlessImage>(window, "sgnstop")->pos(), at(expected.x, expected.y));
+      if (known.count(tick)) QCOMPARE(uitest::find<ui::WindowlessImage>(window, "sgnstop")->pos(), known.at(tick));
     }
   }
 };

@@ -80,7 +80,7 @@ class MainTest : public QObject {
       opened = modal->objectName();
       QTest::keyClick(modal, Qt::Key_Escape);
     });
-    auto* pressed = window.findChild<QPushButton*>(button);
+    auto* pressed = uitest::find<QPushButton>(window, button);
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Return);
     QCOMPARE(*ran, 1);
@@ -95,27 +95,27 @@ class MainTest : public QObject {
     QVERIFY(window.load());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.carList->setCurrentRow(1);
-    window.carList->setFocus();
+    uitest::find<QListWidget>(window, "lstCars")->setCurrentRow(1);
+    uitest::find<QListWidget>(window, "lstCars")->setFocus();
     QString asked;
     auto ran = uitest::answerNextModal([&asked](QWidget* modal) {
       if (auto* box = modal->findChild<QLineEdit*>("txtcarname")) asked = box->text();
       uitest::clickButton(modal, "Remove Car");
     });
-    QTest::keyClick(window.carList, Qt::Key_Delete);
+    QTest::keyClick(uitest::find<QListWidget>(window, "lstCars"), Qt::Key_Delete);
     QCOMPARE(*ran, 1);
     QCOMPARE(asked, QString("ZZ99"));
-    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{"NSX1"});
 
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(window.carList, Qt::Key_F1);
+    QTest::keyClick(uitest::find<QListWidget>(window, "lstCars"), Qt::Key_F1);
     ui::HelpWindow* help = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (auto* shown = qobject_cast<ui::HelpWindow*>(top); shown && shown->isVisible()) help = shown;
     }
     QVERIFY(help);
-    QCOMPARE(help->titleBox->text(), QString("Downloading Cars"));
+    QCOMPARE(uitest::find<QLineEdit>(help, "txtTitle")->text(), QString("Downloading Cars"));
     delete help;
   }
 
@@ -133,7 +133,7 @@ class MainTest : public QObject {
       closed = !modal->isVisible();
       if (!closed) uitest::clickButton(modal, "OK");
     });
-    window.removeCarButton->click();  // returns once the error window has closed
+    uitest::find<QPushButton>(window, "Command2")->click();  // returns once the error window has closed
     QCOMPARE(*ran, 1);
     QCOMPARE(text, QString(ui::messages::kNoCarsToRemove));
     QVERIFY(closed);
@@ -148,16 +148,16 @@ class MainTest : public QObject {
                          {"Data/DEFAULT/Traffic/tr01.viv", "traffic"}});
     ui::MainWindow window;
     QVERIFY(window.load());
-    QCOMPARE(window.groupLabel->text(), QString("GROUP : Rally"));
+    QCOMPARE(uitest::find<QLabel>(window, "lblgroup")->text(), QString("GROUP : Rally"));
     auto ran = uitest::answerNextModal([](QWidget* modal) {
-      auto* list = modal->findChild<QListWidget*>("lstgrps");
+      auto* list = uitest::find<QListWidget>(modal, "lstgrps");
       list->setCurrentRow(0);
       uitest::clickButton(modal, "Set Active Group");
     });
-    window.activeGroupAction->trigger();
+    uitest::find<QAction>(window, "mnuactivegroup")->trigger();
     QCOMPARE(*ran, 1);
-    QCOMPARE(listed(window.carList), QStringList{"F355"});
-    QCOMPARE(window.groupLabel->text(), QString("GROUP : Default"));
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{"F355"});
+    QCOMPARE(uitest::find<QLabel>(window, "lblgroup")->text(), QString("GROUP : Default"));
   }
 
   // After Add Car the car just added is the one selected.
@@ -169,16 +169,16 @@ class MainTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     auto ran = uitest::answerNextModal([&car](QWidget* modal) {
-      modal->findChild<QLineEdit*>("txtcarname")->setText("Porsche 911");
-      modal->findChild<QLineEdit*>("txtcodename")->setText("P911");
-      modal->findChild<QLineEdit*>("txtVIVFile")->setText(QString::fromStdString(car.string()));
+      uitest::find<QLineEdit>(modal, "txtcarname")->setText("Porsche 911");
+      uitest::find<QLineEdit>(modal, "txtcodename")->setText("P911");
+      uitest::find<QLineEdit>(modal, "txtVIVFile")->setText(QString::fromStdString(car.string()));
       uitest::clickButton(modal, "Add Car");
     });
-    window.addCarButton->click();
+    uitest::find<QPushButton>(window, "Command1")->click();
     QCOMPARE(*ran, 1);
-    QCOMPARE(listed(window.carList), (QStringList{"AAAA", "P911", "ZZ99"}));
-    QCOMPARE(ui::selectedText(window.carList), QString("P911"));
-    QCOMPARE(window.carNameBox->text(), QString("Porsche 911"));
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), (QStringList{"AAAA", "P911", "ZZ99"}));
+    QCOMPARE(ui::selectedText(uitest::find<QListWidget>(window, "lstCars")), QString("P911"));
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(), QString("Porsche 911"));
   }
 
   void startupListsCarsSortedAndShowsFirst() {
@@ -193,16 +193,16 @@ class MainTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     QCOMPARE(window.gameFolder(), std::string(kInstallPath) + "\\");
-    QCOMPARE(listed(window.carList), (QStringList{"ab12", "NSX1", "zz.v", "ZZ99"}));
-    QCOMPARE(window.carList->currentRow(), 0);
-    QCOMPARE(window.carNameBox->text(), QString("ab12"));
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), (QStringList{"ab12", "NSX1", "zz.v", "ZZ99"}));
+    QCOMPARE(uitest::find<QListWidget>(window, "lstCars")->currentRow(), 0);
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(), QString("ab12"));
     QCOMPARE(readFile(game.game / "Data" / "groups.txt"), std::string("1\r\n1\r\nDefault\r\nDEFAULT\r\n"));
 
-    window.carList->setCurrentRow(1);
-    QCOMPARE(window.carNameBox->text(), QString("Acura NSX"));
+    uitest::find<QListWidget>(window, "lstCars")->setCurrentRow(1);
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(), QString("Acura NSX"));
     window.reloadCars();
-    QCOMPARE(window.carList->currentRow(), 0);
-    QCOMPARE(window.carNameBox->text(), QString("ab12"));
+    QCOMPARE(uitest::find<QListWidget>(window, "lstCars")->currentRow(), 0);
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(), QString("ab12"));
   }
 
 #ifndef _WIN32
@@ -217,8 +217,8 @@ class MainTest : public QObject {
     platform::setWinePrefix(prefix);
     ui::MainWindow window;
     QVERIFY(window.load());
-    QCOMPARE(listed(window.carList), (QStringList{"F355", "NSX1"}));
-    QCOMPARE(window.carNameBox->text(), QString("Ferrari F355 Spider"));
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), (QStringList{"F355", "NSX1"}));
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(), QString("Ferrari F355 Spider"));
     QCOMPARE(readFile(game / "DATA" / "groups.txt"), std::string("1\r\n1\r\nDefault\r\nDEFAULT\r\n"));
   }
 
@@ -238,8 +238,8 @@ class MainTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     QCOMPARE(window.gameFolder(), std::string("C:\\Games\\%GAME%\\"));
-    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
-    QCOMPARE(window.carNameBox->text(), QString("Acura NSX"));
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{"NSX1"});
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(), QString("Acura NSX"));
     QCOMPARE(readFile(game.prefix / "drive_c/Games/%GAME%/Data/groups.txt"), std::string("1\r\n1\r\nDefault\r\nDEFAULT\r\n"));
   }
   void trailingBackslashIsKept() {
@@ -301,8 +301,8 @@ class MainTest : public QObject {
     QVERIFY(window.load());
     QTest::qWait(100);
     QCOMPARE(*answered, 0);
-    QCOMPARE(window.carList->count(), withoutData ? 0 : 1);
-    QCOMPARE(window.carNameBox->text(), withoutData ? QString() : QString("Acura NSX"));
+    QCOMPARE(uitest::find<QListWidget>(window, "lstCars")->count(), withoutData ? 0 : 1);
+    QCOMPARE(uitest::find<QLineEdit>(window, "txtcarname")->text(), withoutData ? QString() : QString("Acura NSX"));
   }
 
   // Every entry of every menu, in order: level, name, caption, access key and state.
@@ -433,7 +433,7 @@ class MainTest : public QObject {
       opened = modal->objectName();
       if (auto* box = qobject_cast<QDialog*>(modal)) box->done(QDialog::Rejected);
     });
-    window.findChild<QAction*>(entry)->trigger();
+    uitest::find<QAction>(window, entry)->trigger();
     if (!dialog.isEmpty()) QCOMPARE(*answered, 1);
     if (!address.isEmpty()) {
       const auto call = opener.waitForCall();
@@ -488,9 +488,9 @@ class MainTest : public QObject {
     });
     if (from == "banner") {
       window.advertBanner()->show();
-      QTest::mouseClick(window.advertBanner()->picture, Qt::LeftButton);
+      QTest::mouseClick(uitest::find<ui::LinkLabel>(window.advertBanner(), "AniGIFx"), Qt::LeftButton);
     } else {
-      window.mnusite2->trigger();
+      uitest::find<QAction>(window, "mnusite2")->trigger();
     }
     if (opener == "works") {
       QTRY_VERIFY(fs::exists(bin.path() / "asked"));
@@ -519,7 +519,7 @@ class MainTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     window.show();
-    QTest::mouseClick(window.loadGameButton, Qt::LeftButton);
+    QTest::mouseClick(uitest::find<QPushButton>(window, "Command3"), Qt::LeftButton);
     QVERIFY(window.windowState() & Qt::WindowMinimized);
     const auto call = wine.waitForCall();
     QVERIFY(call);
@@ -551,7 +551,7 @@ class MainTest : public QObject {
       if (auto* box = modal->findChild<QPlainTextEdit*>("txterror")) message = box->toPlainText();
       uitest::clickButton(modal, "OK");
     });
-    window.loadGameButton->click();
+    uitest::find<QPushButton>(window, "Command3")->click();
     QVERIFY(window.windowState() & Qt::WindowMinimized);
     QTRY_COMPARE_WITH_TIMEOUT(*answered, 1, 20000);
     QVERIFY(restored);
@@ -560,8 +560,8 @@ class MainTest : public QObject {
     QCOMPARE(lines.value(1), QString("wine ended at once with exit status 1."));
     QCOMPARE(lines.mid(3), (QStringList{"fixme:part 5", "fixme:part 6", "fixme:part 7", "fixme:part 8", "fixme:part 9",
                                         "wine: could not load kernel32.dll, status c0000135"}));
-    QCOMPARE(window.loadGameButton->text(), QString("Load NFS:HS"));
-    QVERIFY(window.loadGameButton->isEnabled());
+    QCOMPARE(uitest::find<QPushButton>(window, "Command3")->text(), QString("Load NFS:HS"));
+    QVERIFY(uitest::find<QPushButton>(window, "Command3")->isEnabled());
   }
 
   // While the game started here runs, a second Load NFS:HS starts nothing and the commands that
@@ -592,12 +592,12 @@ class MainTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     window.show();
-    window.loadGameButton->click();
-    QCOMPARE(window.loadGameButton->text(), QString("NFS:HS Running"));
-    QVERIFY(!window.loadGameButton->isEnabled());
-    QVERIFY(!window.loadGameAction->isEnabled());
-    window.loadGameButton->click();
-    window.loadGameAction->trigger();
+    uitest::find<QPushButton>(window, "Command3")->click();
+    QCOMPARE(uitest::find<QPushButton>(window, "Command3")->text(), QString("NFS:HS Running"));
+    QVERIFY(!uitest::find<QPushButton>(window, "Command3")->isEnabled());
+    QVERIFY(!uitest::find<QAction>(window, "mnuloadnfshs")->isEnabled());
+    uitest::find<QPushButton>(window, "Command3")->click();
+    uitest::find<QAction>(window, "mnuloadnfshs")->trigger();
     uitest::verifyCaptionsFit(&window);
     QStringList opened, texts;
     auto answer = [&](QWidget* modal) {
@@ -606,26 +606,26 @@ class MainTest : public QObject {
       if (auto* shown = qobject_cast<QDialog*>(modal)) shown->done(QDialog::Rejected);
     };
     auto refused = uitest::answerNextModal(answer);
-    window.findChild<QAction*>(command)->trigger();
+    uitest::find<QAction>(window, command)->trigger();
     QCOMPARE(*refused, 1);
     QCOMPARE(opened, QStringList{"errx"});
     QCOMPARE(texts, QStringList{ui::messages::kQuitGameFirst});
     QVERIFY(fs::exists(game.game / "Data/Cars/NSX1/car.viv"));
 
     endGame();
-    QTRY_COMPARE_WITH_TIMEOUT(window.loadGameButton->text(), QString("Load NFS:HS"), 20000);
-    QVERIFY(window.loadGameButton->isEnabled());
-    QVERIFY(window.loadGameAction->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(uitest::find<QPushButton>(window, "Command3")->text(), QString("Load NFS:HS"), 20000);
+    QVERIFY(uitest::find<QPushButton>(window, "Command3")->isEnabled());
+    QVERIFY(uitest::find<QAction>(window, "mnuloadnfshs")->isEnabled());
     auto works = uitest::answerNextModal(answer);
-    window.findChild<QAction*>(command)->trigger();
+    uitest::find<QAction>(window, command)->trigger();
     QCOMPARE(*works, 1);
     QCOMPARE(opened, (QStringList{"errx", dialog}));
 
     // One game per Load NFS:HS: the second start is the second call.
-    window.loadGameButton->click();
+    uitest::find<QPushButton>(window, "Command3")->click();
     QTRY_COMPARE(testsupport::readFile(calls), std::string("started\nstarted\n"));
     endGame();
-    QTRY_VERIFY_WITH_TIMEOUT(window.loadGameButton->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(uitest::find<QPushButton>(window, "Command3")->isEnabled(), 20000);
     QCOMPARE(texts.size(), 1);
   }
 
@@ -645,12 +645,12 @@ class MainTest : public QObject {
     window.show();
     QString message;
     auto notStarted = uitest::acknowledgeError(&message);
-    window.loadGameButton->click();
+    uitest::find<QPushButton>(window, "Command3")->click();
     QCOMPARE(*notStarted, 1);
     QCOMPARE(message, QString("Unable to load NFS:HS.\nNFS:HS is running already."));
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     auto refused = uitest::acknowledgeError(&message);
-    window.removeCarAction->trigger();
+    uitest::find<QAction>(window, "mnuremovecar")->trigger();
     QCOMPARE(*refused, 1);
     QCOMPARE(message, QString(ui::messages::kQuitGameFirst));
 
@@ -660,7 +660,7 @@ class MainTest : public QObject {
       opened = modal->objectName();
       if (auto* shown = qobject_cast<QDialog*>(modal)) shown->done(QDialog::Rejected);
     });
-    window.removeCarAction->trigger();
+    uitest::find<QAction>(window, "mnuremovecar")->trigger();
     QCOMPARE(*works, 1);
     QCOMPARE(opened, QString("removecar"));
     QVERIFY(!wine.called());
@@ -674,7 +674,7 @@ class MainTest : public QObject {
     window.show();
     QString message;
     auto answered = uitest::acknowledgeError(&message);
-    window.loadGameAction->trigger();
+    uitest::find<QAction>(window, "mnuloadnfshs")->trigger();
     QCOMPARE(*answered, 1);
     const QStringList lines = message.split('\n');
     QCOMPARE(lines.size(), 2);
@@ -697,7 +697,7 @@ class MainTest : public QObject {
     ui::MainWindow window;
     const bool loaded = window.load();
     window.show();
-    window.loadGameButton->click();
+    uitest::find<QPushButton>(window, "Command3")->click();
     const auto call = wine.waitForCall();
     fs::current_path(was);
     QVERIFY(loaded);
@@ -717,7 +717,7 @@ class MainTest : public QObject {
     window.show();
     QString message;
     auto answered = uitest::acknowledgeError(&message);
-    window.loadGameButton->click();
+    uitest::find<QPushButton>(window, "Command3")->click();
     qunsetenv("PITWRIGHT_WINE");
     QCOMPARE(*answered, 1);
     const QStringList lines = message.split('\n');
@@ -766,7 +766,7 @@ class MainTest : public QObject {
       answer = dialog->textValue();
       dialog->reject();
     });
-    window.otherSiteAction->trigger();
+    uitest::find<QAction>(window, "mnudlother")->trigger();
     QCOMPARE(*answered, 1);
     QCOMPARE(prompt, QString("Enter URL of site : "));
     QCOMPARE(answer, QString("http://"));
@@ -786,7 +786,8 @@ class MainTest : public QObject {
     QVERIFY(window.load());
     window.show();
     QVERIFY(window.isVisible());
-    QTimer::singleShot(0, &window, [&] { closeButton ? (void)window.close() : window.exitAction->trigger(); });
+    QTimer::singleShot(
+        0, &window, [&] { closeButton ? (void)window.close() : uitest::find<QAction>(window, "mnuexit")->trigger(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // it did not end: fail, not hang
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window.isVisible());

@@ -101,15 +101,15 @@ class SettingsTest : public QObject {
     QVERIFY(program.load());
     ui::OptionsDialog dialog(&program);
     QCOMPARE(dialog.parentWidget(), &program);
-    QVERIFY(dialog.systemProxyOption->isChecked());
-    QVERIFY(dialog.proxyServerFrame->isHidden());
-    QCOMPARE(dialog.addressBox->text(), QString());
-    QCOMPARE(dialog.portBox->text(), QString());
-    QCOMPARE(dialog.screenshotTimeoutBox->text(), QString("60"));
-    QCOMPARE(dialog.downloadTimeoutBox->text(), QString("120"));
-    QVERIFY(dialog.proxyServerFrame->title().isEmpty());
-    QCOMPARE(dialog.proxyServerFrame->parentWidget(), dialog.proxyFrame);
-    QVERIFY(program.optionsAction->isEnabled());
+    QVERIFY(uitest::find<QRadioButton>(dialog, "Option1")->isChecked());
+    QVERIFY(uitest::find<QGroupBox>(dialog, "Frame2")->isHidden());
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text1")->text(), QString());
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text2")->text(), QString());
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text4")->text(), QString("60"));
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text5")->text(), QString("120"));
+    QVERIFY(uitest::find<QGroupBox>(dialog, "Frame2")->title().isEmpty());
+    QCOMPARE(uitest::find<QGroupBox>(dialog, "Frame2")->parentWidget(), uitest::find<QGroupBox>(dialog, "Frame1"));
+    QVERIFY(uitest::find<QAction>(program, "mnuoptions")->isEnabled());
   }
 
   void proxyBoxesShowWithTheProxyOption() {
@@ -118,12 +118,14 @@ class SettingsTest : public QObject {
     const struct {
       QRadioButton* option;
       bool shown;
-    } clicks[] = {{dialog.proxyOption, true}, {dialog.systemProxyOption, false}, {dialog.proxyOption, true},
-                  {dialog.proxyOption, true}, {dialog.directOption, false}, {dialog.systemProxyOption, false}};
+    } clicks[] = {
+        {uitest::find<QRadioButton>(dialog, "Option3"), true},  {uitest::find<QRadioButton>(dialog, "Option1"), false},
+        {uitest::find<QRadioButton>(dialog, "Option3"), true},  {uitest::find<QRadioButton>(dialog, "Option3"), true},
+        {uitest::find<QRadioButton>(dialog, "Option2"), false}, {uitest::find<QRadioButton>(dialog, "Option1"), false}};
     for (const auto& click : clicks) {
       QTest::mouseClick(click.option, Qt::LeftButton, {}, QPoint(6, click.option->height() / 2));
       QVERIFY(click.option->isChecked());
-      QCOMPARE(dialog.proxyServerFrame->isVisible(), click.shown);
+      QCOMPARE(uitest::find<QGroupBox>(dialog, "Frame2")->isVisible(), click.shown);
     }
   }
 
@@ -160,14 +162,16 @@ class SettingsTest : public QObject {
     ui::OptionsDialog dialog(nullptr);
     dialog.show();
     // -3: the proxy boxes are filled, then Option1 hides them again.
-    QRadioButton* options[] = {dialog.systemProxyOption, dialog.directOption, dialog.proxyOption};
+    QRadioButton* options[] = {uitest::find<QRadioButton>(dialog, "Option1"),
+                               uitest::find<QRadioButton>(dialog, "Option2"),
+                               uitest::find<QRadioButton>(dialog, "Option3")};
     options[std::abs(option) - 1]->click();
-    dialog.addressBox->setText(address);
-    dialog.portBox->setText(port);
-    if (option < 0) dialog.systemProxyOption->click();
-    dialog.screenshotTimeoutBox->setText(screen);
-    dialog.downloadTimeoutBox->setText(download);
-    dialog.okButton->click();
+    uitest::find<QLineEdit>(dialog, "Text1")->setText(address);
+    uitest::find<QLineEdit>(dialog, "Text2")->setText(port);
+    if (option < 0) uitest::find<QRadioButton>(dialog, "Option1")->click();
+    uitest::find<QLineEdit>(dialog, "Text4")->setText(screen);
+    uitest::find<QLineEdit>(dialog, "Text5")->setText(download);
+    uitest::find<QPushButton>(dialog, "cmdOK")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
 #ifdef _WIN32
@@ -193,20 +197,20 @@ class SettingsTest : public QObject {
     const QString before = storedSettings(game->prefix);
     ui::OptionsDialog dialog(nullptr);
     dialog.show();
-    dialog.proxyOption->click();
-    dialog.addressBox->setText("px.lan");
-    dialog.screenshotTimeoutBox->setText(screen);
-    dialog.downloadTimeoutBox->setText(download);
+    uitest::find<QRadioButton>(dialog, "Option3")->click();
+    uitest::find<QLineEdit>(dialog, "Text1")->setText("px.lan");
+    uitest::find<QLineEdit>(dialog, "Text4")->setText(screen);
+    uitest::find<QLineEdit>(dialog, "Text5")->setText(download);
     auto asked = uitest::answerQuestions();
-    dialog.okButton->click();
+    uitest::find<QPushButton>(dialog, "cmdOK")->click();
     QCOMPARE(asked->size(), 1);
     QCOMPARE(asked->front().text, QString(ui::messages::kOptionsTimeoutRange));
     QCOMPARE(asked->front().title, QString("Pitwright"));
     // Still open with everything typed, and nothing stored.
     QVERIFY(dialog.isVisible());
-    QVERIFY(dialog.proxyOption->isChecked());
-    QCOMPARE(dialog.addressBox->text(), QString("px.lan"));
-    QCOMPARE(dialog.screenshotTimeoutBox->text(), screen);
+    QVERIFY(uitest::find<QRadioButton>(dialog, "Option3")->isChecked());
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text1")->text(), QString("px.lan"));
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text4")->text(), screen);
     QCOMPARE(storedSettings(game->prefix), before);
   }
 
@@ -245,19 +249,21 @@ class SettingsTest : public QObject {
     const QString before = storedSettings(game->prefix);
     ui::OptionsDialog dialog(nullptr);
     dialog.show();
-    QRadioButton* options[] = {dialog.systemProxyOption, dialog.directOption, dialog.proxyOption};
+    QRadioButton* options[] = {uitest::find<QRadioButton>(dialog, "Option1"),
+                               uitest::find<QRadioButton>(dialog, "Option2"),
+                               uitest::find<QRadioButton>(dialog, "Option3")};
     options[option - 1]->click();
-    dialog.addressBox->setText(address);
-    dialog.portBox->setText(port);
-    dialog.screenshotTimeoutBox->setText(screen);
-    dialog.downloadTimeoutBox->setText(download);
+    uitest::find<QLineEdit>(dialog, "Text1")->setText(address);
+    uitest::find<QLineEdit>(dialog, "Text2")->setText(port);
+    uitest::find<QLineEdit>(dialog, "Text4")->setText(screen);
+    uitest::find<QLineEdit>(dialog, "Text5")->setText(download);
     auto messages = uitest::answerMessageBoxes();
-    dialog.okButton->click();
+    uitest::find<QPushButton>(dialog, "cmdOK")->click();
     QCOMPARE(*messages, QStringList{message});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.addressBox->text(), address);
-    QCOMPARE(dialog.portBox->text(), port);
-    QCOMPARE(dialog.screenshotTimeoutBox->text(), screen);
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text1")->text(), address);
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text2")->text(), port);
+    QCOMPARE(uitest::find<QLineEdit>(dialog, "Text4")->text(), screen);
     QCOMPARE(storedSettings(game->prefix), before);
   }
 
@@ -280,12 +286,12 @@ class SettingsTest : public QObject {
     {
       ui::OptionsDialog dialog(nullptr);
       dialog.show();
-      dialog.proxyOption->click();
-      dialog.addressBox->setText("127.0.0.1");
-      dialog.portBox->setText("1");
-      dialog.screenshotTimeoutBox->setText(" 45 ");
-      dialog.downloadTimeoutBox->setText("900");
-      dialog.okButton->click();
+      uitest::find<QRadioButton>(dialog, "Option3")->click();
+      uitest::find<QLineEdit>(dialog, "Text1")->setText("127.0.0.1");
+      uitest::find<QLineEdit>(dialog, "Text2")->setText("1");
+      uitest::find<QLineEdit>(dialog, "Text4")->setText(" 45 ");
+      uitest::find<QLineEdit>(dialog, "Text5")->setText("900");
+      uitest::find<QPushButton>(dialog, "cmdOK")->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     for (int run = 0; run < 2; ++run) {
@@ -293,13 +299,13 @@ class SettingsTest : public QObject {
       if (run == 1) QVERIFY(restarted.load());
       ui::OptionsDialog dialog(&restarted);
       dialog.show();
-      QVERIFY(dialog.proxyOption->isChecked());
-      QVERIFY(!dialog.systemProxyOption->isChecked());
-      QVERIFY(dialog.proxyServerFrame->isVisible());
-      QCOMPARE(dialog.addressBox->text(), QString("127.0.0.1"));
-      QCOMPARE(dialog.portBox->text(), QString("1"));
-      QCOMPARE(dialog.screenshotTimeoutBox->text(), QString("45"));
-      QCOMPARE(dialog.downloadTimeoutBox->text(), QString("900"));
+      QVERIFY(uitest::find<QRadioButton>(dialog, "Option3")->isChecked());
+      QVERIFY(!uitest::find<QRadioButton>(dialog, "Option1")->isChecked());
+      QVERIFY(uitest::find<QGroupBox>(dialog, "Frame2")->isVisible());
+      QCOMPARE(uitest::find<QLineEdit>(dialog, "Text1")->text(), QString("127.0.0.1"));
+      QCOMPARE(uitest::find<QLineEdit>(dialog, "Text2")->text(), QString("1"));
+      QCOMPARE(uitest::find<QLineEdit>(dialog, "Text4")->text(), QString("45"));
+      QCOMPARE(uitest::find<QLineEdit>(dialog, "Text5")->text(), QString("900"));
       QCOMPARE(ui::activeOptions().screenTimeout, 45);
       QCOMPARE(ui::activeOptions().downloadTimeout, 900);
     }
@@ -352,11 +358,13 @@ class SettingsTest : public QObject {
     for (int chosen : {3, option}) {
       ui::OptionsDialog dialog(nullptr);
       dialog.show();
-      QRadioButton* options[] = {dialog.systemProxyOption, dialog.directOption, dialog.proxyOption};
+      QRadioButton* options[] = {uitest::find<QRadioButton>(dialog, "Option1"),
+                                 uitest::find<QRadioButton>(dialog, "Option2"),
+                                 uitest::find<QRadioButton>(dialog, "Option3")};
       options[chosen - 1]->click();
-      dialog.addressBox->setText("127.0.0.1");
-      dialog.portBox->setText(QString::number(proxy.port()));
-      dialog.okButton->click();
+      uitest::find<QLineEdit>(dialog, "Text1")->setText("127.0.0.1");
+      uitest::find<QLineEdit>(dialog, "Text2")->setText(QString::number(proxy.port()));
+      uitest::find<QPushButton>(dialog, "cmdOK")->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     auto messages = uitest::answerMessageBoxes();
@@ -387,10 +395,10 @@ class SettingsTest : public QObject {
     {
       ui::OptionsDialog dialog(nullptr);
       dialog.show();
-      dialog.directOption->click();
-      dialog.screenshotTimeoutBox->setText("5");
-      dialog.downloadTimeoutBox->setText("7");
-      dialog.okButton->click();
+      uitest::find<QRadioButton>(dialog, "Option2")->click();
+      uitest::find<QLineEdit>(dialog, "Text4")->setText("5");
+      uitest::find<QLineEdit>(dialog, "Text5")->setText("7");
+      uitest::find<QPushButton>(dialog, "cmdOK")->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     auto messages = uitest::answerMessageBoxes();
@@ -441,9 +449,9 @@ class SettingsTest : public QObject {
     }
     ui::OptionsDialog dialog(nullptr);
     dialog.show();
-    dialog.directOption->click();
+    uitest::find<QRadioButton>(dialog, "Option2")->click();
     auto asked = uitest::answerMessageBoxes();
-    dialog.okButton->click();
+    uitest::find<QPushButton>(dialog, "cmdOK")->click();
     if (server >= 0) ::close(server);
     if (serverRuns) fs::remove(socketPath);
     for (const fs::path& folder : created) fs::remove(folder);
@@ -462,15 +470,15 @@ class SettingsTest : public QObject {
     QFETCH(bool, closeBox);
     const QString before = storedSettings(game->prefix);
     auto answered = uitest::answerDialog<ui::OptionsDialog>([&](ui::OptionsDialog* dialog) {
-      dialog->screenshotTimeoutBox->setText("abc");
+      uitest::find<QLineEdit>(dialog, "Text4")->setText("abc");
       auto error = uitest::answerMessageBoxes();
-      dialog->okButton->click();  // a failed OK first
+      uitest::find<QPushButton>(dialog, "cmdOK")->click();  // a failed OK first
       QCOMPARE(error->size(), 1);
-      dialog->screenshotTimeoutBox->setText("60");
+      uitest::find<QLineEdit>(dialog, "Text4")->setText("60");
       if (closeBox) {
         dialog->close();
       } else {
-        dialog->cancelButton->click();
+        uitest::find<QPushButton>(dialog, "cmdCancel")->click();
       }
     });
     ui::OptionsDialog dialog(nullptr);
@@ -484,9 +492,9 @@ class SettingsTest : public QObject {
     ui::OptionsDialog dialog(nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.downloadTimeoutBox->setText("90");
-    dialog.downloadTimeoutBox->setFocus();
-    QTest::keyClick(dialog.downloadTimeoutBox, Qt::Key_Return);
+    uitest::find<QLineEdit>(dialog, "Text5")->setText("90");
+    uitest::find<QLineEdit>(dialog, "Text5")->setFocus();
+    QTest::keyClick(uitest::find<QLineEdit>(dialog, "Text5"), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(ui::activeOptions().downloadTimeout, 90);
@@ -496,8 +504,8 @@ class SettingsTest : public QObject {
     ui::OptionsDialog dialog(nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.cancelButton->setFocus();
-    QTest::keyClick(dialog.cancelButton, Qt::Key_Return);
+    uitest::find<QPushButton>(dialog, "cmdCancel")->setFocus();
+    QTest::keyClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }

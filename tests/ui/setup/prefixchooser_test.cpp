@@ -72,7 +72,7 @@ class PrefixesTest : public QObject {
     QCOMPARE(*asked, 0);
     QCOMPARE(platform::winePrefix(), prefix);
     QCOMPARE(window.gameFolder(), testsupport::kFixtureInstallPath + "\\");
-    QCOMPARE(listed(window.carList), (QStringList{"F355", "NSX1"}));
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), (QStringList{"F355", "NSX1"}));
   }
 
   void severalPrefixesAreChosenFrom_data() {
@@ -94,12 +94,12 @@ class PrefixesTest : public QObject {
     QStringList shown;
     QString title;
     auto answered = uitest::answerDialog<ui::PrefixChooser>([&](ui::PrefixChooser* dialog) {
-      shown = listed(dialog->prefixList);
+      shown = listed(uitest::find<QListWidget>(dialog, "lstPrefixes"));
       title = dialog->windowTitle();
-      QListWidget* list = dialog->prefixList;
+      QListWidget* list = uitest::find<QListWidget>(dialog, "lstPrefixes");
       list->setCurrentRow(row);
       if (how == "ok") {
-        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
       } else if (how == "double-click") {
         const QPoint centre = list->visualItemRect(list->item(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
@@ -116,7 +116,7 @@ class PrefixesTest : public QObject {
     QCOMPARE(shown, (QStringList{"~/.local/share/bottles/bottles/NFS\n      " + game,
                                  "~/.var/app/com.usebottles.bottles/data/bottles/bottles/NFS-Flatpak\n      " + game}));
     QCOMPARE(platform::winePrefix(), row == 0 ? first : second);
-    QCOMPARE(listed(window.carList), QStringList{row == 0 ? "AAA1" : "BBB2"});
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{row == 0 ? "AAA1" : "BBB2"});
   }
 
   void cancelEndsTheProgramWithoutAWord_data() {
@@ -137,12 +137,12 @@ class PrefixesTest : public QObject {
         if (window != dialog && window->isVisible()) shownMeanwhile << window->objectName();
       }
       if (way == 1) {
-        dialog->cancelButton->setFocus();
-        QTest::keyClick(dialog->cancelButton, Qt::Key_Return);
+        uitest::find<QPushButton>(dialog, "cmdCancel")->setFocus();
+        QTest::keyClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::Key_Return);
       } else if (way == 2) {
-        QTest::keyClick(dialog->prefixList, Qt::Key_Escape);
+        QTest::keyClick(uitest::find<QListWidget>(dialog, "lstPrefixes"), Qt::Key_Escape);
       } else {
-        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+        QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
       }
     });
     ui::MainWindow window;
@@ -227,7 +227,7 @@ class PrefixesTest : public QObject {
       return;
     }
     QCOMPARE(platform::winePrefix(), game);
-    QCOMPARE(listed(window.carList), QStringList{"NSX1"});
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{"NSX1"});
     QCOMPARE(testsupport::readFile(userFile), "prefix=" + game.string() + "\n");
     QVERIFY(other != game);
 
@@ -238,7 +238,7 @@ class PrefixesTest : public QObject {
     ui::MainWindow next;
     QVERIFY(next.load());
     QCOMPARE(platform::winePrefix(), game);
-    QCOMPARE(listed(next.carList), QStringList{"NSX1"});
+    QCOMPARE(listed(uitest::find<QListWidget>(next, "lstCars")), QStringList{"NSX1"});
     QTest::qWait(50);
     QCOMPARE(*more, 0);
   }
@@ -268,7 +268,7 @@ class PrefixesTest : public QObject {
     ui::MainWindow window;
     QVERIFY(window.load());
     const QString expected = how == "remembered" ? "MINE" : how == "gone" ? "WINE" : "NAME";
-    QCOMPARE(listed(window.carList), QStringList{expected});
+    QCOMPARE(listed(uitest::find<QListWidget>(window, "lstCars")), QStringList{expected});
   }
 
   // --prefix and WINEPREFIX win over the search, even where they do not hold the game.
