@@ -99,7 +99,7 @@ CarMeshPreview::CarMeshPreview(QWidget* owner, const QString& fullName, const st
 CarMeshPreview::~CarMeshPreview() = default;
 
 void CarMeshPreview::showCar(const QString& fullName, const std::string& carFile) {
-  setWindowTitle("Car Mesh Preview - " + fullName);
+  setWindowTitle(tr("Car Mesh Preview - %1").arg(fullName));
   delete painter;
   painter = nullptr;
   frame = QImage();

@@ -29,7 +29,7 @@ QTextBrowser* topicBox(QWidget* parent, const char* name) {
 
 // The game folder as the player finds it in the file manager; the usual one until it is known.
 QString groupsHtml(const std::string& gameDir) {
-  QString folder = "usually <b>\"C:\\PROGRAM FILES\\ELECTRONIC ARTS\\NEED FOR SPEED HIGH STAKES\"</b>";
+  QString folder = HelpWindow::tr("usually <b>\"C:\\PROGRAM FILES\\ELECTRONIC ARTS\\NEED FOR SPEED HIGH STAKES\"</b>");
   if (!gameDir.empty()) {
     QString shown = shownPath(gameDir);
     while (shown.size() > 1 && (shown.endsWith('/') || shown.endsWith('\\'))) shown.chop(1);
@@ -44,7 +44,7 @@ HelpWindow::HelpWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
   setObjectName("helpx");
-  setWindowTitle("HELP - Pitwright");
+  setWindowTitle(tr("HELP - Pitwright"));
   setAttribute(Qt::WA_DeleteOnClose);
   createControls();
   // Escape closes it, as it closes any window of its kind.
@@ -62,28 +62,28 @@ void HelpWindow::createControls() {
   title.setPointSize(18);
   titleBox->setFont(title);
   place(titleBox, 120, 120, 6135, 495);
-  titleBox->setAccessibleName("Help topic");
+  titleBox->setAccessibleName(tr("Help topic"));
 
   downloadingText = topicBox(this, "rtfdownload");
   place(downloadingText, 90, 720, 6195, 4665);
-  downloadingText->setAccessibleName("Downloading Cars");
+  downloadingText->setAccessibleName(tr("Downloading Cars"));
   downloadingText->setHtml(helpText("downloading"));
   groupsText = topicBox(this, "rtfgroups");
   groupsText->setHtml(groupsHtml({}));
   place(groupsText, 75, 720, 6195, 4665);
-  groupsText->setAccessibleName("Groups");
+  groupsText->setAccessibleName(tr("Groups"));
 }
 
 void HelpWindow::setGameFolder(const std::string& gameDir) { groupsText->setHtml(groupsHtml(gameDir)); }
 
 void HelpWindow::showDownloading() {
-  titleBox->setText("Downloading Cars");
+  titleBox->setText(tr("Downloading Cars"));
   groupsText->hide();
   downloadingText->show();
 }
 
 void HelpWindow::showGroups() {
-  titleBox->setText("Groups");
+  titleBox->setText(tr("Groups"));
   downloadingText->hide();
   groupsText->show();
 }
