@@ -41,7 +41,7 @@ std::string_view& inUse() {
 bool useLanguage(std::string_view language) {
   const bool english = language == core::kEnglish;
   const QString code = QString::fromLatin1(language.data(), static_cast<qsizetype>(language.size()));
-  const QString own = ":/i18n/pitwright_" + code + ".qm";
+  const QString own = catalogueFolder + "/pitwright_" + code + ".qm";
   if (!english && !QFile::exists(own)) return false;
   QCoreApplication::removeTranslator(&ownCatalogue());
   QCoreApplication::removeTranslator(&qtCatalogue());

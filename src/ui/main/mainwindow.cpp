@@ -265,14 +265,15 @@ void MainWindow::createMenus() {
   advertsAction = entry(viewMenu, "mnuviewads", QString());
   advertsAction->setCheckable(true);
   advertsAction->setChecked(config.ads != "0");
-  // Each language by its own name, as a reader of it looks for it.
+  // Each language by its own name, as a reader of it looks for it, with one of its letters as its key.
   languageMenu = submenu(viewMenu, "mnulanguage", QString());
   viewMenu->addMenu(languageMenu);
   languageChoice = new QActionGroup(languageMenu);
+  QString languageKeys;
   for (const auto& language : core::kLanguages) {
     const QString code = QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size()));
-    QAction* action = entry(languageMenu, ("mnulanguage_" + std::string(language.code)).c_str(),
-                            QString::fromUtf8(language.name.data(), static_cast<qsizetype>(language.name.size())));
+    const QString name = QString::fromUtf8(language.name.data(), static_cast<qsizetype>(language.name.size()));
+    QAction* action = entry(languageMenu, ("mnulanguage_" + std::string(language.code)).c_str(), withAccessKey(name, languageKeys));
     action->setData(code);
     action->setCheckable(true);
     action->setChecked(language.code == languageInUse());
