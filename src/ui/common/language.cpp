@@ -21,6 +21,12 @@ QString qtCatalogueFolder() {
 #endif
 }
 
+QString code(std::string_view language) {
+  return QString::fromLatin1(language.data(), static_cast<qsizetype>(language.size()));
+}
+
+QString ownCatalogueFile(std::string_view language) { return catalogueFolder + "/pitwright_" + code(language) + ".qm"; }
+
 QTranslator& ownCatalogue() {
   static QTranslator translator;
   return translator;
@@ -38,22 +44,23 @@ std::string_view& inUse() {
 
 }  // namespace
 
+bool hasCatalogue(std::string_view language) {
+  return language == core::kEnglish || QFile::exists(ownCatalogueFile(language));
+}
+
 bool useLanguage(std::string_view language) {
-  const bool english = language == core::kEnglish;
-  const QString code = QString::fromLatin1(language.data(), static_cast<qsizetype>(language.size()));
-  const QString own = catalogueFolder + "/pitwright_" + code + ".qm";
-  if (!english && !QFile::exists(own)) return false;
+  if (!hasCatalogue(language)) return false;
   QCoreApplication::removeTranslator(&ownCatalogue());
   QCoreApplication::removeTranslator(&qtCatalogue());
   inUse() = core::kEnglish;
-  if (english) return true;
-  if (!ownCatalogue().load(own)) return false;
+  if (language == core::kEnglish) return true;
+  if (!ownCatalogue().load(ownCatalogueFile(language))) return false;
   for (const auto& known : core::kLanguages) {
     if (known.code == language) inUse() = known.code;
   }
   QCoreApplication::installTranslator(&ownCatalogue());
   // Without Qt's catalogue only its standard buttons stay English.
-  if (qtCatalogue().load("qtbase_" + code, qtCatalogueFolder())) QCoreApplication::installTranslator(&qtCatalogue());
+  if (qtCatalogue().load("qtbase_" + code(language), qtCatalogueFolder())) QCoreApplication::installTranslator(&qtCatalogue());
   return true;
 }
 

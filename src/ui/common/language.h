@@ -16,6 +16,9 @@ bool useLanguage(std::string_view language);
 // Tests name a folder of catalogues of their own.
 inline QString catalogueFolder = ":/i18n";
 
+// True when our catalogue for `language` is there (English needs none).
+bool hasCatalogue(std::string_view language);
+
 // The language useLanguage put in place last: "en" until then.
 std::string_view languageInUse();
 
