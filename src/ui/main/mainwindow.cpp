@@ -177,7 +177,6 @@ void MainWindow::createControls() {
   place(carNameBox, 3060, 90, 3960, 300);
   // Screen readers name a box by the label whose buddy it is; a list needs its name given.
   carNameLabel->setBuddy(carNameBox);
-  carList->setAccessibleName(carListLabel->text());
 
   nameDivider = whiteLine(client, "Line1", QFrame::HLine);
   place(nameDivider, 1800, 480, 5340, 15);
@@ -329,6 +328,7 @@ void MainWindow::createMenus() {
 
 void MainWindow::retranslate() {
   carListLabel->setText(tr("INSTALLED CARS :"));
+  carList->setAccessibleName(carListLabel->text());
   carNameLabel->setText(tr("CAR NAME :"));
   addCarButton->setText(tr("Add Car"));
   addGroupButton->setText(tr("Add Group"));
