@@ -98,7 +98,8 @@ CarMeshPreview::CarMeshPreview(QWidget* owner, const QString& fullName, const st
 
 CarMeshPreview::~CarMeshPreview() = default;
 
-void CarMeshPreview::showCar(const QString& fullName, const std::string& carFile) {
+void CarMeshPreview::showCar(const QString& name, const std::string& carFile) {
+  fullName = name;
   setWindowTitle(tr("Car Mesh Preview - %1").arg(fullName));
   delete painter;
   painter = nullptr;
@@ -209,6 +210,7 @@ void CarMeshPreview::hideEvent(QHideEvent* event) {
 void CarMeshPreview::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) spinWhileShown();
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Car Mesh Preview - %1").arg(fullName));
 }
 
 }  // namespace ui

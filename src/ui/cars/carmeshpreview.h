@@ -66,6 +66,7 @@ class CarMeshPreview : public QWidget {
  private:
   QTimer* spinTimer;
   QLabel* causeLabel;  // why there is no picture, in its place
+  QString fullName;    // in the title
 
   void spin();
   // Asks for the picture of the present view.

@@ -2,7 +2,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "core/language.h"
@@ -11,6 +14,7 @@
 #include "support/tempdir.h"
 #include "testmain.h"
 #include "ui/common/language.h"
+#include "ui/help/helpwindow.h"
 #include "ui/main/mainwindow.h"
 #include "widgets.h"
 
@@ -87,6 +91,25 @@ class LanguageTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(testsupport::readFile(file), std::string("ads=0\nlanguage=en\n"));
     QCOMPARE(caption(), english);
+  }
+
+  // An open help window takes the new language too: its title and its pages.
+  void theHelpWindowFollows() {
+    const auto file = settings.path() / "pitwright.ini";
+    platformtest::ScopedEnv named{"PITWRIGHT_USER_CONFIG", file.string()};
+    uitest::GamePrefix game;
+    ui::MainWindow window;
+    QPointer<ui::HelpWindow> help = ui::showHelp(2);
+    auto* page = uitest::find<QTextBrowser>(help.data(), "rtfgroups");
+    const QString english = page->toPlainText();
+    QCOMPARE(help->windowTitle(), QString("HELP - Pitwright"));
+
+    languageEntry(window, "de")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(help->windowTitle(), QString("HILFE - Pitwright"));
+    QVERIFY(page->toPlainText() != english);
+    QCOMPARE(uitest::find<QLineEdit>(help.data(), "txtTitle")->text(), QString("Groups"));  // not in the test's catalogue
+    help->close();
   }
 
   // A language without a catalogue keeps the one in use, and the check mark with it.

@@ -18,4 +18,11 @@
         <translation>&amp;Sprache</translation>
     </message>
 </context>
+<context>
+    <name>ui::HelpWindow</name>
+    <message>
+        <source>HELP - Pitwright</source>
+        <translation>HILFE - Pitwright</translation>
+    </message>
+</context>
 </TS>
