@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>core</name>
+    <message>
+        <source>The car file is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no car.fce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a BIGF archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its directory counts %1 entries, more than 4096.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its directory ends before its %1 entries do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1 has no proper name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; lies past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce is not a mesh of this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce counts %1 triangles and %2 vertices, more than 100,000 together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce counts more than 64 parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce&apos;s vertex table lies past its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce&apos;s triangle table lies past its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>part %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce&apos;s %1 points past its vertices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce&apos;s %1 points past its triangles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce&apos;s %1 and %2 share vertices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car.fce&apos;s %1 and %2 share triangles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a triangle of car.fce&apos;s %1 points past the part&apos;s vertices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car&apos;s mesh cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car00.tga is not a TGA picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car00.tga is not a TGA picture of a kind read here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car00.tga has no size, or one over 4096 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car00.tga has pixels of a depth not read here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car00.tga is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is not the name of a folder in Data: a group&apos;s folder is one name, without \ / : * ? &quot; &lt; &gt; |, control characters or a dot or space at its end, and no device name such as CON. Correct that line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>install</name>
+    <message>
+        <source>there is no temporary folder to unpack the package in; set TEMP to a folder you can write to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder can be made in %1 to unpack the package in; check the free space there and TEMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package is larger than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archiver %1 cannot be copied to %2; check that it is there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the extraction script cannot be written in %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the extraction script in %1 cannot be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>install::Installation</name>
+    <message>
+        <source>the package file cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package could not be saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message>
         <source>NFS:HS is not installed on your computer.</source>
@@ -360,6 +513,73 @@ If not, this window closes once the car is unpacked, and Add Car opens with it t
     </message>
     <message>
         <source>Type the proxy server&apos;s port: a number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::HttpTransfer</name>
+    <message>
+        <source>1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer could not be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server at %1 sent its answer too slowly: less than %2 in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server at %1 sent nothing for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server at %1 refused the connection: no web server is running there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server named %1 was found. Check the address, and that this computer is connected to the internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server at %1 closed the connection before its answer was complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used: %1. Check the proxy in Tools &gt; Options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer of the server at %1 could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server at %1 answered %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

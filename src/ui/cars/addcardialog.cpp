@@ -159,7 +159,7 @@ void AddCarDialog::addCar() {
   car.setAside = setAsidePicture(car.vidwallFile);
   core::AddCarResult added = core::addCar(gameFolder, car);
   if (added.cause == core::AddCarCause::MeshUnreadable) {
-    if (!askYesNo(this, messages::text(messages::kMeshUnreadable).arg(QString::fromStdString(added.reason)), false)) return;
+    if (!askYesNo(this, messages::text(messages::kMeshUnreadable).arg(messages::text(added.fault)), false)) return;
     meshAcceptedFor = car.vivFile;
     car.unreadableMeshAccepted = true;
     added = core::addCar(gameFolder, car);
@@ -185,7 +185,7 @@ QString AddCarDialog::cause(const core::AddCarResult& result, const QString& cod
     case AddCarCause::CodeNameTaken: return messages::text(messages::kCodeNameTaken).arg(codeName);
     case AddCarCause::NoCarFile: return messages::text(messages::kNoCarFile);
     case AddCarCause::CarFileDamaged:
-    case AddCarCause::MeshUnreadable: return reason;
+    case AddCarCause::MeshUnreadable: return messages::text(result.fault);
     case AddCarCause::CarFileMissing: return messages::text(messages::kCarFileGone).arg(path);
     case AddCarCause::FolderNotCreated: return messages::text(messages::kCarFolderNotCreated).arg(path, reason);
     case AddCarCause::CarFileNotCopied: return messages::text(messages::kCarFileNotCopied).arg(path, reason);

@@ -18,6 +18,7 @@
 #include "core/carfile.h"
 #include "ui/common/controls.h"
 #include "ui/common/look.h"
+#include "ui/common/messages.h"
 #include "ui/cars/meshpainter.h"
 
 namespace ui {
@@ -107,7 +108,8 @@ void CarMeshPreview::showCar(const QString& name, const std::string& carFile) {
   const auto model = core::readCarModel(carFile);
   causeLabel->setVisible(!model);
   if (!model) {
-    causeLabel->setText(QString::fromStdString(model.cause));
+    cause = model.cause;
+    causeLabel->setText(messages::text(cause));
     spinWhileShown();
     update();
     return;
@@ -210,7 +212,10 @@ void CarMeshPreview::hideEvent(QHideEvent* event) {
 void CarMeshPreview::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) spinWhileShown();
-  if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("Car Mesh Preview - %1").arg(fullName));
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr("Car Mesh Preview - %1").arg(fullName));
+    causeLabel->setText(messages::text(cause));
+  }
 }
 
 }  // namespace ui

@@ -4,10 +4,22 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string>
+#include <vector>
+
+#include "core/said.h"
+
 namespace ui::messages {
 
 // `message` (one of those below) in the player's language.
 inline QString text(const char* message) { return QCoreApplication::translate("messages", message); }
+// A text made without Qt, its words and its values' in the player's language.
+inline QString text(const core::Text& said) {
+  if (!said.words) return QString::fromStdString(said.plain);
+  std::vector<std::string> values;
+  for (const core::Text& value : said.values) values.push_back(text(value).toStdString());
+  return QString::fromStdString(core::fill(QCoreApplication::translate("core", said.words).toStdString(), values));
+}
 
 inline constexpr const char* kNotInstalled = QT_TRANSLATE_NOOP("messages", "NFS:HS is not installed on your computer.");
 // Its second line on Linux, after a search for the game's Wine prefix (%1: the places searched).

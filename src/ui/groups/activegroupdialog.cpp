@@ -78,9 +78,9 @@ bool ActiveGroupDialog::fill() {
   groupList->clear();
   folders.clear();
   activeRow = -1;
-  std::string fault;
+  core::Text fault;
   const auto groups = core::readGroups(gameFolder, fault);
-  fileFault = QString::fromStdString(fault);
+  fileFault = messages::text(fault);
   if (!groups) return false;
   for (const auto& group : groups->records) {
     groupList->addItem(QString::fromStdString(group.displayName));

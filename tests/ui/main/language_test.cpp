@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "support/tempdir.h"
 #include "testmain.h"
 #include "ui/common/language.h"
+#include "ui/cars/carmeshpreview.h"
 #include "ui/help/helpwindow.h"
 #include "ui/main/mainwindow.h"
 #include "widgets.h"
@@ -110,6 +112,22 @@ class LanguageTest : public QObject {
     QVERIFY(page->toPlainText() != english);
     QCOMPARE(uitest::find<QLineEdit>(help.data(), "txtTitle")->text(), QString("Groups"));  // not in the test's catalogue
     help->close();
+  }
+
+  // What the preview says of a car file it cannot read comes from core, without Qt: it changes
+  // language with the window.
+  void aCarFilesFaultFollows() {
+    const auto file = settings.path() / "pitwright.ini";
+    platformtest::ScopedEnv named{"PITWRIGHT_USER_CONFIG", file.string()};
+    uitest::GamePrefix game;
+    ui::MainWindow window;
+    ui::CarMeshPreview preview(&window, "Lotus Elise", (settings.path() / "missing.viv").string());
+    auto* cause = uitest::find<QLabel>(preview, "lblcause");
+    QCOMPARE(cause->text(), QString("The car file cannot be read."));
+
+    languageEntry(window, "de")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(cause->text(), QString("Die Autodatei kann nicht gelesen werden."));
   }
 
   // A language without a catalogue keeps the one in use, and the check mark with it.

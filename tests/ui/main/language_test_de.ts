@@ -19,6 +19,13 @@
     </message>
 </context>
 <context>
+    <name>core</name>
+    <message>
+        <source>The car file cannot be read.</source>
+        <translation>Die Autodatei kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ui::HelpWindow</name>
     <message>
         <source>HELP - Pitwright</source>
