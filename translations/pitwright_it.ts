@@ -615,6 +615,14 @@ Electronic Arts. www.ea.com</source>
         <source>HI</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>[WEBSITE]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[EMAIL]</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ui::ActiveGroupDialog</name>

@@ -65,9 +65,9 @@ void AboutDialog::createControls() {
   place(copyrightLabel, 60, 660, 3795, 255);
   authorLabel = silverLabel(this, "Label2", tr("Written by Hollowfen"));
   place(authorLabel, 60, 900, 2715, 255);
-  websiteLink = linkLabel(this, "Label9", "[WEBSITE]");
+  websiteLink = linkLabel(this, "Label9", tr("[WEBSITE]"));
   place(websiteLink, 2220, 1380, 975, 195);
-  mailLink = linkLabel(this, "Label4", "[EMAIL]");
+  mailLink = linkLabel(this, "Label4", tr("[EMAIL]"));
   place(mailLink, 3420, 1380, 690, 195);
 
   upperDivider = whiteLine(this, "Line3", QFrame::HLine);
