@@ -12,9 +12,11 @@
 #endif
 
 #include "app/commands.h"
+#include "core/language.h"
 #include "install/package.h"
 #include "platform/environment.h"
 #include "platform/wineprefix.h"
+#include "ui/common/language.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
 #include "ui/common/timing.h"
@@ -107,6 +109,8 @@ int main(int argc, char* argv[]) {
   if (options.isSet(prefix)) platform::setWinePrefix(std::filesystem::absolute(options.value(prefix).toStdString()));
 
   ui::applyLook(app);
+  // The windows speak the player's language; the command line and its messages stay English.
+  ui::useLanguage(core::chosenLanguage());
   ui::MainWindow window;
   if (!window.load()) return 0;
   ui::reportWhenShown(window);

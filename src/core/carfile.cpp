@@ -44,9 +44,14 @@ bool fits(std::uint64_t offset, std::uint64_t count, std::uint64_t size, std::ui
 }
 
 template <class T>
-Parsed<T> refused(std::string cause) {
+Parsed<T> refused(Text cause) {
   return {std::nullopt, std::move(cause)};
 }
+
+// Words of a car file's fault, for the catalogues; their values follow.
+Text fault(const char* words, std::vector<Text> values = {}) { return text(words, std::move(values)); }
+Text number(std::uint64_t n) { return plainText(std::to_string(n)); }
+Text damaged(Text cause) { return fault(CORE_TEXT("core", "The car file is damaged: %1"), {std::move(cause)}); }
 
 // A coordinate the drawing can use: NaN and infinities, which a damaged file may hold, become 0,
 // and a number past the bound the bound.
@@ -77,9 +82,9 @@ std::optional<FileStart> readStart(const std::string& path, std::uint64_t limit)
   return FileStart{size, std::move(read.bytes)};
 }
 
-std::optional<std::string> checkArchive(const Parsed<Archive>& archive) {
+std::optional<Text> checkArchive(const Parsed<Archive>& archive) {
   if (!archive) return archive.cause;
-  if (!archive.value->find(kMeshEntry)) return "it holds no car.fce.";
+  if (!archive.value->find(kMeshEntry)) return fault(CORE_TEXT("core", "it holds no car.fce."));
   return std::nullopt;
 }
 
@@ -93,15 +98,15 @@ const ArchiveEntry* Archive::find(std::string_view name) const {
 }
 
 Parsed<Archive> readArchive(std::string_view head, std::uint64_t fileSize) {
-  if (head.size() < 16 || head.substr(0, 4) != kArchiveMagic) return refused<Archive>("it is not a BIGF archive.");
-  if (fileSize > kMaxCarFileBytes) return refused<Archive>("it is larger than 64 MiB.");
+  if (head.size() < 16 || head.substr(0, 4) != kArchiveMagic) return refused<Archive>(fault(CORE_TEXT("core", "it is not a BIGF archive.")));
+  if (fileSize > kMaxCarFileBytes) return refused<Archive>(fault(CORE_TEXT("core", "it is larger than 64 MiB.")));
   const std::uint32_t count = bigEndian(head, 8);
   if (count > kMaxArchiveEntries) {
-    return refused<Archive>("its directory counts " + std::to_string(count) + " entries, more than 4096.");
+    return refused<Archive>(fault(CORE_TEXT("core", "its directory counts %1 entries, more than 4096."), {number(count)}));
   }
   // Each entry takes at least its two numbers and the NUL of its name.
   if (!fits(16, count, 9, std::min<std::uint64_t>(head.size(), fileSize))) {
-    return refused<Archive>("its directory ends before its " + std::to_string(count) + " entries do.");
+    return refused<Archive>(fault(CORE_TEXT("core", "its directory ends before its %1 entries do."), {number(count)}));
   }
   Archive archive;
   archive.entries.reserve(count);
@@ -109,23 +114,23 @@ Parsed<Archive> readArchive(std::string_view head, std::uint64_t fileSize) {
   const std::size_t end = static_cast<std::size_t>(std::min<std::uint64_t>(head.size(), fileSize));
   // The whole directory first: a cut-off directory is named as such, not by an entry it garbles.
   for (std::uint32_t i = 0; i < count; ++i) {
-    if (end - at < 9) return refused<Archive>("its directory ends before its " + std::to_string(count) + " entries do.");
+    if (end - at < 9) return refused<Archive>(fault(CORE_TEXT("core", "its directory ends before its %1 entries do."), {number(count)}));
     ArchiveEntry entry;
     entry.offset = bigEndian(head, at);
     entry.length = bigEndian(head, at + 4);
     at += 8;
     const std::size_t nameEnd = head.find('\0', at);
     if (nameEnd == std::string_view::npos || nameEnd >= end) {
-      return refused<Archive>("its directory ends before its " + std::to_string(count) + " entries do.");
+      return refused<Archive>(fault(CORE_TEXT("core", "its directory ends before its %1 entries do."), {number(count)}));
     }
-    if (nameEnd - at > kMaxEntryName) return refused<Archive>("entry " + std::to_string(i + 1) + " has no proper name.");
+    if (nameEnd - at > kMaxEntryName) return refused<Archive>(fault(CORE_TEXT("core", "entry %1 has no proper name."), {number(i + 1)}));
     entry.name.assign(head.substr(at, nameEnd - at));
     at = nameEnd + 1;
     archive.entries.push_back(std::move(entry));
   }
   for (const auto& entry : archive.entries) {
     if (!fits(entry.offset, entry.length, 1, fileSize)) {
-      return refused<Archive>("the entry \"" + entry.name + "\" lies past the end of the file.");
+      return refused<Archive>(fault(CORE_TEXT("core", "the entry \"%1\" lies past the end of the file."), {plainText(entry.name)}));
     }
   }
   return {std::move(archive), {}};
@@ -133,31 +138,33 @@ Parsed<Archive> readArchive(std::string_view head, std::uint64_t fileSize) {
 
 Parsed<Mesh> readMesh(std::string_view bytes) {
   if (bytes.size() < kMeshHeader || littleEndian(bytes, 0) != kMeshMagic) {
-    return refused<Mesh>("car.fce is not a mesh of this game.");
+    return refused<Mesh>(fault(CORE_TEXT("core", "car.fce is not a mesh of this game.")));
   }
   const std::uint32_t triangleCount = littleEndian(bytes, 0x08);
   const std::uint32_t vertexCount = littleEndian(bytes, 0x0C);
   const std::uint32_t partCount = littleEndian(bytes, 0x11C);
   if (std::uint64_t{triangleCount} + vertexCount > kMaxMeshElements) {
-    return refused<Mesh>("car.fce counts " + std::to_string(triangleCount) + " triangles and " +
-                         std::to_string(vertexCount) + " vertices, more than 100,000 together.");
+    return refused<Mesh>(fault(CORE_TEXT("core", "car.fce counts %1 triangles and %2 vertices, more than 100,000 together."),
+                               {number(triangleCount), number(vertexCount)}));
   }
-  if (partCount > kMaxMeshParts) return refused<Mesh>("car.fce counts more than 64 parts.");
+  if (partCount > kMaxMeshParts) return refused<Mesh>(fault(CORE_TEXT("core", "car.fce counts more than 64 parts.")));
   const std::uint64_t tables = bytes.size() - kMeshHeader;
   const std::uint64_t vertexTable = littleEndian(bytes, 0x14);
   const std::uint64_t triangleTable = littleEndian(bytes, 0x1C);
   if (!fits(vertexTable, vertexCount, kVertexBytes, tables)) {
-    return refused<Mesh>("car.fce's vertex table lies past its end.");
+    return refused<Mesh>(fault(CORE_TEXT("core", "car.fce's vertex table lies past its end.")));
   }
   if (!fits(triangleTable, triangleCount, kTriangleBytes, tables)) {
-    return refused<Mesh>("car.fce's triangle table lies past its end.");
+    return refused<Mesh>(fault(CORE_TEXT("core", "car.fce's triangle table lies past its end.")));
   }
 
   Mesh mesh;
   mesh.halfSize = bounded(littleVec3(bytes, 0x4C));
   mesh.parts.resize(partCount);
   std::vector<std::uint32_t> firstTriangles(partCount);
-  const auto which = [&mesh](std::uint32_t p) { return "part " + std::to_string(p + 1) + " (" + mesh.parts[p].name + ")"; };
+  const auto which = [&mesh](std::uint32_t p) {
+    return fault(CORE_TEXT("core", "part %1 (%2)"), {number(p + 1), plainText(mesh.parts[p].name)});
+  };
   for (std::uint32_t p = 0; p < partCount; ++p) {
     MeshPart& part = mesh.parts[p];
     const std::string_view rawName = bytes.substr(0xE28 + p * kPartNameBytes, kPartNameBytes);
@@ -168,10 +175,10 @@ Parsed<Mesh> readMesh(std::string_view bytes) {
     firstTriangles[p] = littleEndian(bytes, 0x620 + p * 4);
     part.triangleCount = littleEndian(bytes, 0x720 + p * 4);
     if (!fits(part.firstVertex, part.vertexCount, 1, vertexCount)) {
-      return refused<Mesh>("car.fce's " + which(p) + " points past its vertices.");
+      return refused<Mesh>(fault(CORE_TEXT("core", "car.fce's %1 points past its vertices."), {which(p)}));
     }
     if (!fits(firstTriangles[p], part.triangleCount, 1, triangleCount)) {
-      return refused<Mesh>("car.fce's " + which(p) + " points past its triangles.");
+      return refused<Mesh>(fault(CORE_TEXT("core", "car.fce's %1 points past its triangles."), {which(p)}));
     }
   }
   // Parts claiming the same vertices or triangles would be read, and drawn, once for each claim.
@@ -190,11 +197,11 @@ Parsed<Mesh> readMesh(std::string_view bytes) {
   };
   if (const auto both = overlapping([&](std::uint32_t p) { return mesh.parts[p].firstVertex; },
                                     [&](std::uint32_t p) { return mesh.parts[p].vertexCount; })) {
-    return refused<Mesh>("car.fce's " + which(both->first) + " and " + which(both->second) + " share vertices.");
+    return refused<Mesh>(fault(CORE_TEXT("core", "car.fce's %1 and %2 share vertices."), {which(both->first), which(both->second)}));
   }
   if (const auto both = overlapping([&](std::uint32_t p) { return firstTriangles[p]; },
                                     [&](std::uint32_t p) { return mesh.parts[p].triangleCount; })) {
-    return refused<Mesh>("car.fce's " + which(both->first) + " and " + which(both->second) + " share triangles.");
+    return refused<Mesh>(fault(CORE_TEXT("core", "car.fce's %1 and %2 share triangles."), {which(both->first), which(both->second)}));
   }
 
   mesh.vertices.resize(vertexCount);
@@ -217,7 +224,7 @@ Parsed<Mesh> readMesh(std::string_view bytes) {
       for (int c = 0; c < 3; ++c) {
         const std::uint32_t corner = littleEndian(bytes, at + 4 + c * 4);
         if (corner >= part.vertexCount) {
-          return refused<Mesh>("a triangle of car.fce's " + which(p) + " points past the part's vertices.");
+          return refused<Mesh>(fault(CORE_TEXT("core", "a triangle of car.fce's %1 points past the part's vertices."), {which(p)}));
         }
         triangle.corners[c] = part.firstVertex + corner;
         triangle.u[c] = bounded(littleFloat(bytes, at + 32 + c * 4));
@@ -230,13 +237,13 @@ Parsed<Mesh> readMesh(std::string_view bytes) {
   return {std::move(mesh), {}};
 }
 
-std::optional<std::string> checkCarBytes(std::string_view head, std::uint64_t fileSize) {
+std::optional<Text> checkCarBytes(std::string_view head, std::uint64_t fileSize) {
   const auto cause = checkArchive(readArchive(head, fileSize));
   if (!cause) return std::nullopt;
-  return "The car file is damaged: " + *cause;
+  return damaged(*cause);
 }
 
-std::optional<std::string> checkCarFile(const std::string& path) {
+std::optional<Text> checkCarFile(const std::string& path) {
   const auto start = readStart(path, kMaxArchiveHead);
   if (!start) return std::nullopt;
   return checkCarBytes(start->bytes, start->size);
@@ -254,7 +261,7 @@ std::string_view entryBytes(std::string_view file, const Archive& archive, std::
 
 }  // namespace
 
-std::optional<std::string> checkCarMeshBytes(std::string_view file) {
+std::optional<Text> checkCarMeshBytes(std::string_view file) {
   const auto archive = readArchive(file, file.size());
   if (checkArchive(archive)) return std::nullopt;
   const auto mesh = readMesh(entryBytes(file, *archive.value, kMeshEntry));
@@ -262,7 +269,7 @@ std::optional<std::string> checkCarMeshBytes(std::string_view file) {
   return mesh.cause;
 }
 
-std::optional<std::string> checkCarMesh(const std::string& path) {
+std::optional<Text> checkCarMesh(const std::string& path) {
   const auto file = readStart(path, kMaxCarFileBytes);
   if (!file || checkArchive(readArchive(file->bytes, file->size))) return std::nullopt;
   return checkCarMeshBytes(file->bytes);
@@ -270,17 +277,17 @@ std::optional<std::string> checkCarMesh(const std::string& path) {
 
 Parsed<CarModel> readCarModel(const std::string& path) {
   const auto file = readStart(path, kMaxCarFileBytes);
-  if (!file) return refused<CarModel>("The car file cannot be read.");
+  if (!file) return refused<CarModel>(fault(CORE_TEXT("core", "The car file cannot be read.")));
   const auto archive = readArchive(file->bytes, file->size);
-  if (const auto cause = checkArchive(archive)) return refused<CarModel>("The car file is damaged: " + *cause);
+  if (const auto cause = checkArchive(archive)) return refused<CarModel>(damaged(*cause));
   auto mesh = readMesh(entryBytes(file->bytes, *archive.value, kMeshEntry));
-  if (!mesh) return refused<CarModel>("The car's mesh cannot be read: " + mesh.cause);
+  if (!mesh) return refused<CarModel>(fault(CORE_TEXT("core", "The car's mesh cannot be read: %1"), {mesh.cause}));
   CarModel model{std::move(*mesh.value), std::string(entryBytes(file->bytes, *archive.value, kTextureEntry))};
   return {std::move(model), {}};
 }
 
 Parsed<Picture> readTga(std::string_view bytes) {
-  if (bytes.size() < 18) return refused<Picture>("car00.tga is not a TGA picture.");
+  if (bytes.size() < 18) return refused<Picture>(fault(CORE_TEXT("core", "car00.tga is not a TGA picture.")));
   const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
   const auto word = [&](std::size_t at) { return static_cast<unsigned>(byte(at) | byte(at + 1) << 8); };
   const unsigned mapType = byte(1), type = byte(2);
@@ -289,14 +296,14 @@ Parsed<Picture> readTga(std::string_view bytes) {
   const unsigned bits = byte(16), descriptor = byte(17);
   const bool mapped = type == 1 || type == 9, grey = type == 3 || type == 11, rle = type >= 9;
   if (!(mapped || grey || type == 2 || type == 10) || (mapped && mapType != 1)) {
-    return refused<Picture>("car00.tga is not a TGA picture of a kind read here.");
+    return refused<Picture>(fault(CORE_TEXT("core", "car00.tga is not a TGA picture of a kind read here.")));
   }
   if (width == 0 || height == 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
-    return refused<Picture>("car00.tga has no size, or one over 4096 pixels.");
+    return refused<Picture>(fault(CORE_TEXT("core", "car00.tga has no size, or one over 4096 pixels.")));
   }
   const bool pixelBits = mapped ? bits == 8 : grey ? bits == 8 : (bits == 15 || bits == 16 || bits == 24 || bits == 32);
   const bool mapEntryBits = !mapType || mapBits == 15 || mapBits == 16 || mapBits == 24 || mapBits == 32;
-  if (!pixelBits || !mapEntryBits) return refused<Picture>("car00.tga has pixels of a depth not read here.");
+  if (!pixelBits || !mapEntryBits) return refused<Picture>(fault(CORE_TEXT("core", "car00.tga has pixels of a depth not read here.")));
 
   // A colour of `size` bytes (15, 16, 24 or 32 bits) at `at`, as 0xAARRGGBB.
   const auto colour = [&](std::size_t at, unsigned size) -> std::uint32_t {
@@ -313,7 +320,7 @@ Parsed<Picture> readTga(std::string_view bytes) {
   std::vector<std::uint32_t> map;
   if (mapType == 1) {
     const unsigned entry = (mapBits + 7) / 8;
-    if (!fits(at, mapLength, entry, bytes.size())) return refused<Picture>("car00.tga is cut short.");
+    if (!fits(at, mapLength, entry, bytes.size())) return refused<Picture>(fault(CORE_TEXT("core", "car00.tga is cut short.")));
     map.resize(mapFirst + mapLength, 0xFF000000u);
     for (unsigned i = 0; i < mapLength; ++i) map[mapFirst + i] = colour(at + i * entry, entry);
     at += static_cast<std::size_t>(mapLength) * entry;
@@ -332,15 +339,15 @@ Parsed<Picture> readTga(std::string_view bytes) {
   std::vector<std::uint32_t> stored;
   stored.reserve(count);
   if (!rle) {
-    if (!fits(at, count, size, bytes.size())) return refused<Picture>("car00.tga is cut short.");
+    if (!fits(at, count, size, bytes.size())) return refused<Picture>(fault(CORE_TEXT("core", "car00.tga is cut short.")));
     for (std::size_t i = 0; i < count; ++i) stored.push_back(pixel(at + i * size));
   } else {
     while (stored.size() < count) {
-      if (at >= bytes.size()) return refused<Picture>("car00.tga is cut short.");
+      if (at >= bytes.size()) return refused<Picture>(fault(CORE_TEXT("core", "car00.tga is cut short.")));
       const unsigned packet = byte(at++);
       const std::size_t run = std::min<std::size_t>((packet & 0x7F) + 1, count - stored.size());
       const std::size_t stride = packet & 0x80 ? 0 : size;
-      if (!fits(at, stride ? run : 1, size, bytes.size())) return refused<Picture>("car00.tga is cut short.");
+      if (!fits(at, stride ? run : 1, size, bytes.size())) return refused<Picture>(fault(CORE_TEXT("core", "car00.tga is cut short.")));
       for (std::size_t i = 0; i < run; ++i) stored.push_back(pixel(at + i * stride));
       at += stride ? run * size : size;
     }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/said.h"
+
 namespace core {
 
 // Past any of these a file is not taken for a car.
@@ -34,7 +36,7 @@ inline constexpr std::string_view kTextureEntry = "car00.tga";
 template <class T>
 struct Parsed {
   std::optional<T> value;
-  std::string cause;
+  Text cause;
   explicit operator bool() const { return value.has_value(); }
 };
 
@@ -90,19 +92,19 @@ Parsed<Mesh> readMesh(std::string_view bytes);
 
 // Why a file whose start is `head` (at least its directory) and whose real length is `fileSize`
 // cannot be a car file, as the refusal's second line ("The car file is damaged: ...").
-std::optional<std::string> checkCarBytes(std::string_view head, std::uint64_t fileSize);
+std::optional<Text> checkCarBytes(std::string_view head, std::uint64_t fileSize);
 
 // Why the file at `path` (a path text) cannot be a car file, as the second line of the refusal
 // ("The car file is damaged: ..."); nothing when its archive and directory are sound and it holds
 // a "car.fce", or when the file cannot be read at all (copying it then fails on its own). The
 // mesh itself is not judged: our reading of it has never met every real car file.
-std::optional<std::string> checkCarFile(const std::string& path);
+std::optional<Text> checkCarFile(const std::string& path);
 
 // Why the mesh of a car file that passes the check above cannot be read (the mesh reader's
 // cause), for a warning; nothing when it can, or when the file itself is refused or unreadable.
 // `file` is the whole car file.
-std::optional<std::string> checkCarMeshBytes(std::string_view file);
-std::optional<std::string> checkCarMesh(const std::string& path);
+std::optional<Text> checkCarMeshBytes(std::string_view file);
+std::optional<Text> checkCarMesh(const std::string& path);
 
 // A picture as 0xAARRGGBB pixels, rows from the top.
 struct Picture {

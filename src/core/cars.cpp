@@ -125,7 +125,7 @@ bool removeCarFolder(const std::string& folder) {
 }
 
 AddCarResult failure(AddCarCause cause, std::string path = {}, const std::error_code& error = {}) {
-  return {cause, std::move(path), error ? error.message() : std::string(), {}};
+  return {cause, std::move(path), error ? error.message() : std::string(), {}, {}};
 }
 
 AddCarResult fillCarFolder(const std::string& gameDir, const std::string& folder, const CarToAdd& car) {
@@ -163,12 +163,12 @@ AddCarResult addCar(const std::string& gameDir, const CarToAdd& car, const std::
   if (car.vivFile.empty()) return failure(AddCarCause::NoCarFile);
   // A damaged car file crashes the game only once it is raced; it never gets in.
   if (auto damaged = checkCarFile(car.vivFile)) {
-    return {AddCarCause::CarFileDamaged, car.vivFile, std::move(*damaged), {}};
+    return {AddCarCause::CarFileDamaged, car.vivFile, {}, {}, std::move(*damaged)};
   }
   if (!storeFolder.empty() && lists(storeFolder, car.codeName)) return failure(AddCarCause::CodeNameTaken);
   // Our reading of the mesh has never met every real car: the player decides.
   if (!car.unreadableMeshAccepted) {
-    if (auto cause = checkCarMesh(car.vivFile)) return {AddCarCause::MeshUnreadable, car.vivFile, std::move(*cause), {}};
+    if (auto cause = checkCarMesh(car.vivFile)) return {AddCarCause::MeshUnreadable, car.vivFile, {}, {}, std::move(*cause)};
   }
   const std::string folder = carsFolder(gameDir) + car.codeName;
   std::error_code error;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/refusal.h"
+#include "core/said.h"
 
 namespace core {
 
@@ -78,8 +79,8 @@ enum class AddCarCause {
   CodeNameCharacters,  // four characters that cannot name a folder
   CodeNameTaken,       // "Data\Cars" or the VirtualStore's mirror already holds an entry of that name
   NoCarFile,           // no car file named
-  CarFileDamaged,      // not a car file the game can load; `reason` says why
-  MeshUnreadable,      // its mesh cannot be read (`reason`), and that was not accepted
+  CarFileDamaged,      // not a car file the game can load; `fault` says why
+  MeshUnreadable,      // its mesh cannot be read (`fault`), and that was not accepted
   CarFileMissing,      // the car file named is not there
   FolderNotCreated,    // the car folder could not be made
   CarFileNotCopied,
@@ -92,6 +93,7 @@ struct AddCarResult {
   std::string path;    // the file or folder concerned, as a path text
   std::string reason;  // the system's words for a failed step, empty when it gave none
   std::string refused;  // the folder or file the system would not let the program change, if that is why
+  Text fault;           // what is wrong with the car file
   explicit operator bool() const { return cause == AddCarCause::Added; }
 };
 

@@ -27,11 +27,13 @@ bool isGroupFolderName(const std::string& name) {
   return platform::keepsAsName(name) && !platform::namesDevice(name);
 }
 
-std::optional<GroupList> readGroups(const std::string& gameDir, std::string& fault) {
+std::optional<GroupList> readGroups(const std::string& gameDir, Text& fault) {
   const std::string path = groupsFilePath(gameDir);
   const fs::FileRead read = fs::readFile(fs::nativePath(path), kMostGroupsBytes);
   if (!read) {
-    if (read.failure != fs::ReadFailure::Missing) fault = path + ": " + fs::whyNotRead(read.failure, kMostGroupsBytes) + ".";
+    if (read.failure != fs::ReadFailure::Missing) {
+      fault = text(CORE_TEXT("core", "%1: %2."), {plainText(path), plainText(fs::whyNotRead(read.failure, kMostGroupsBytes))});
+    }
     return std::nullopt;
   }
   const std::vector<std::string> lines = fs::splitLines(read.bytes);
@@ -43,9 +45,10 @@ std::optional<GroupList> readGroups(const std::string& gameDir, std::string& fau
     const std::size_t next = 2 + 2 * list.records.size();
     if (next + 1 >= lines.size()) return std::nullopt;
     if (!isGroupFolderName(lines[next + 1])) {
-      fault = "Line " + std::to_string(next + 2) + " of " + path +
-              " is not the name of a folder in Data: a group's folder is one name, without \\ / : * ? \" < > |, "
-              "control characters or a dot or space at its end, and no device name such as CON. Correct that line.";
+      fault = text(CORE_TEXT("core", "Line %1 of %2 is not the name of a folder in Data: a group's folder is one name, "
+                                     "without \\ / : * ? \" < > |, control characters or a dot or space at its end, "
+                                     "and no device name such as CON. Correct that line."),
+                   {plainText(std::to_string(next + 2)), plainText(path)});
       return std::nullopt;
     }
     // Display names are text; folder names are names as the file system holds them.
@@ -59,7 +62,7 @@ std::optional<GroupList> readGroups(const std::string& gameDir, std::string& fau
 }
 
 std::optional<GroupList> readGroups(const std::string& gameDir) {
-  std::string fault;
+  Text fault;
   return readGroups(gameDir, fault);
 }
 

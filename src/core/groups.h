@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/said.h"
+
 namespace core {
 
 struct GroupRecord {
@@ -40,7 +42,7 @@ void createGroups(const std::string& gameDir);
 // Nothing when the file cannot be read, holds more than kMostGroupsBytes, ends before the
 // records its count asks for, or a record's folder is no group folder name; `fault` then says
 // what is wrong with the file, naming it or its line, or stays empty when it only ended early.
-std::optional<GroupList> readGroups(const std::string& gameDir, std::string& fault);
+std::optional<GroupList> readGroups(const std::string& gameDir, Text& fault);
 std::optional<GroupList> readGroups(const std::string& gameDir);
 
 // Replaces line 1 with `activeNumber`; every other line passes through unchanged.

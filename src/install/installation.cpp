@@ -31,7 +31,7 @@ bool Installation::begin() {
   if (!folder_) return fail(Failure::NotSaved, reason);
   package_ = std::make_unique<PackageFile>(*folder_);
   if (!package_->create()) {
-    return fail(Failure::NotSaved, "the package file cannot be written: " + package_->errorString().toStdString());
+    return fail(Failure::NotSaved, tr("the package file cannot be written: %1").arg(package_->errorString()).toStdString());
   }
   return true;
 }
@@ -51,7 +51,7 @@ void Installation::unpack() {
   ++started_;
   if (!package_ || !package_->flush()) {
     fail(Failure::NotSaved,
-         "the package could not be saved in " + (folder_ ? folder_->path() : platform::tempFolder()));
+         tr("the package could not be saved in %1").arg(QString::fromStdString(folder_ ? folder_->path() : platform::tempFolder())).toStdString());
     return report(false);
   }
   package_.reset();

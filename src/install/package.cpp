@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "net/httptransfer.h"
 #include "platform/environment.h"
 #include "platform/filesystem.h"
@@ -15,14 +17,26 @@ namespace install {
 
 namespace fs = platform::fs;
 
+namespace {
+
+// Why a step failed, in the player's language where a window shows it (%1, %2: its values).
+template <class... Values>
+std::string said(const char* words, const Values&... values) {
+  QString text = QCoreApplication::translate("install", words);
+  if constexpr (sizeof...(values) > 0) text = text.arg(QString::fromStdString(values)...);
+  return text.toStdString();
+}
+
+}  // namespace
+
 std::shared_ptr<const InstallFolder> InstallFolder::make(const std::string& temp, std::string& reason) {
   if (temp.empty()) {
-    reason = "there is no temporary folder to unpack the package in; set TEMP to a folder you can write to";
+    reason = said(QT_TRANSLATE_NOOP("install", "there is no temporary folder to unpack the package in; set TEMP to a folder you can write to"));
     return nullptr;
   }
   std::string folder = platform::makePrivateFolder(temp);
   if (folder.empty()) {
-    reason = "no folder can be made in " + temp + " to unpack the package in; check the free space there and TEMP";
+    reason = said(QT_TRANSLATE_NOOP("install", "no folder can be made in %1 to unpack the package in; check the free space there and TEMP"), temp);
     return nullptr;
   }
   return std::shared_ptr<const InstallFolder>(new InstallFolder(std::move(folder)));
@@ -127,7 +141,9 @@ qint64 PackageFile::writeData(const char* data, qint64 size) {
   return size;
 }
 
-std::string packageTooLarge(qint64 limit) { return "the package is larger than " + net::megabytes(limit).toStdString(); }
+std::string packageTooLarge(qint64 limit) {
+  return said(QT_TRANSLATE_NOOP("install", "the package is larger than %1"), net::megabytes(limit).toStdString());
+}
 
 PackageCopy copyPackage(const std::string& from, PackageFile& to, std::string& reason) {
   const auto native = fs::nativePath(from);
@@ -177,17 +193,17 @@ std::vector<std::string> extractionScript(const std::string& folder) {
 UnpackingStart startUnpacking(const std::string& folder, const std::string& programFolder) {
   const std::string archiver = programFolder + "\\" + kArchiver;
   if (!fs::copyToNewFile(archiver, folder + "\\" + kArchiver)) {
-    return {std::nullopt, "the archiver " + archiver + " cannot be copied to " + folder + "; check that it is there"};
+    return {std::nullopt, said(QT_TRANSLATE_NOOP("install", "the archiver %1 cannot be copied to %2; check that it is there"), archiver, folder)};
   }
   std::string script;
   for (const auto& line : extractionScript(folder)) script += line + "\r\n";
   std::error_code error;
   if (!fs::createFile(folder + "\\" + kScript, script, error)) {
-    return {std::nullopt, "the extraction script cannot be written in " + folder + " (" + error.message() + ")"};
+    return {std::nullopt, said(QT_TRANSLATE_NOOP("install", "the extraction script cannot be written in %1 (%2)"), folder, error.message())};
   }
   const std::vector<platform::ScriptProgram> programs = {{"pkzip25", fs::nativePath(archiver).string()}};
   auto run = platform::runScript(folder + "\\exec.bat", folder, programs);
-  if (!run) return {std::nullopt, "the extraction script in " + folder + " cannot be started"};
+  if (!run) return {std::nullopt, said(QT_TRANSLATE_NOOP("install", "the extraction script in %1 cannot be started"), folder)};
   return {std::move(run), {}};
 }
 

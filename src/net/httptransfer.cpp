@@ -26,15 +26,15 @@ bool transferFailed(const QNetworkReply& reply) {
 // "30 seconds", "1 second", "0.3 seconds": a wait as a message names it.
 QString secondsOf(std::chrono::milliseconds wait) {
   const auto count = wait.count();
-  if (count == 1000) return "1 second";
-  if (count % 1000 == 0) return QString::number(count / 1000) + " seconds";
-  return QString::number(static_cast<double>(count) / 1000.0) + " seconds";
+  if (count == 1000) return HttpTransfer::tr("1 second");
+  if (count % 1000 == 0) return HttpTransfer::tr("%1 seconds").arg(count / 1000);
+  return HttpTransfer::tr("%1 seconds").arg(static_cast<double>(count) / 1000.0);
 }
 
 // "1 KB", or "100 bytes" below a kilobyte.
 QString amountOf(std::int64_t bytes) {
-  if (bytes >= 1024 && bytes % 1024 == 0) return QString::number(bytes / 1024) + " KB";
-  return QString::number(bytes) + " bytes";
+  if (bytes >= 1024 && bytes % 1024 == 0) return HttpTransfer::tr("%1 KB").arg(bytes / 1024);
+  return HttpTransfer::tr("%1 bytes").arg(bytes);
 }
 
 bool isRedirect(const QNetworkReply& reply, int status) {
@@ -53,7 +53,7 @@ bool isWebAddress(const QString& url) {
          !address.host().isEmpty();
 }
 
-QString megabytes(std::int64_t bytes) { return QString::number(bytes / bounds::kMiB) + " MB"; }
+QString megabytes(std::int64_t bytes) { return HttpTransfer::tr("%1 MB").arg(bytes / bounds::kMiB); }
 
 HttpTransfer::HttpTransfer(std::chrono::milliseconds timeout, QObject* parent)
     : QObject(parent), rateWatch(new QTimer(this)), limit(bounds::kPackageBytes), slowestBytes(bounds::kSlowestBytes) {
@@ -308,36 +308,36 @@ QString HttpTransfer::whatHappened() const {
   const QString server = address.port() == -1 ? address.host() : address.host() + ":" + QString::number(address.port());
   switch (failedWith) {
     case Failure::None: break;
-    case Failure::TooLarge: return "The server's answer is larger than " + megabytes(limit) + ".";
-    case Failure::Unwritable: return "The answer could not be written: " + failureInfo + ".";
+    case Failure::TooLarge: return tr("The server's answer is larger than %1.").arg(megabytes(limit));
+    case Failure::Unwritable: return tr("The answer could not be written: %1.").arg(failureInfo);
     case Failure::TimedOut:
       if (tooSlow) {
-        return "The server at " + server + " sent its answer too slowly: less than " + amountOf(slowestBytes) +
-               " in " + secondsOf(std::chrono::milliseconds(rateWatch->interval())) + ".";
+        return tr("The server at %1 sent its answer too slowly: less than %2 in %3.")
+            .arg(server, amountOf(slowestBytes), secondsOf(std::chrono::milliseconds(rateWatch->interval())));
       }
-      return "The server at " + server + " sent nothing for " + secondsOf(requestTimeout()) + ".";
+      return tr("The server at %1 sent nothing for %2.").arg(server, secondsOf(requestTimeout()));
     case Failure::Transfer:
       switch (static_cast<QNetworkReply::NetworkError>(failureCode)) {
         case QNetworkReply::ConnectionRefusedError:
-          return "The server at " + server + " refused the connection: no web server is running there.";
+          return tr("The server at %1 refused the connection: no web server is running there.").arg(server);
         case QNetworkReply::HostNotFoundError:
-          return "No server named " + address.host() +
-                 " was found. Check the address, and that this computer is connected to the internet.";
+          return tr("No server named %1 was found. Check the address, and that this computer is connected to the internet.")
+              .arg(address.host());
         case QNetworkReply::RemoteHostClosedError:
-          return "The server at " + server + " closed the connection before its answer was complete.";
+          return tr("The server at %1 closed the connection before its answer was complete.").arg(server);
         case QNetworkReply::ProxyConnectionRefusedError:
         case QNetworkReply::ProxyConnectionClosedError:
         case QNetworkReply::ProxyNotFoundError:
         case QNetworkReply::ProxyTimeoutError:
         case QNetworkReply::ProxyAuthenticationRequiredError:
-          return "The proxy server could not be used: " + failureInfo + ". Check the proxy in Tools > Options.";
+          return tr("The proxy server could not be used: %1. Check the proxy in Tools > Options.").arg(failureInfo);
         case QNetworkReply::SslHandshakeFailedError:
-          return "The secure connection to " + server + " failed: " + failureInfo + ".";
-        default: return "The answer of the server at " + server + " could not be read: " + failureInfo + ".";
+          return tr("The secure connection to %1 failed: %2.").arg(server, failureInfo);
+        default: return tr("The answer of the server at %1 could not be read: %2.").arg(server, failureInfo);
       }
   }
   if (status != 0 && (status < 200 || status >= 300)) {
-    return "The server at " + server + " answered " + statusLine().section(' ', 1) + ".";
+    return tr("The server at %1 answered %2.").arg(server, statusLine().section(' ', 1));
   }
   return {};
 }

@@ -96,7 +96,7 @@ struct Refusal {
   core::CarToAdd car;  // "@" in a path stands for the downloads folder with its backslash
   core::AddCarCause cause;
   const char* path = "";    // the file or folder named with the cause, "@" as above
-  bool systemReason = false;  // whether the system's words come with it
+  bool systemReason = false;  // whether words saying why come with it: the system's, or the car file's fault
 };
 
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.why; }
@@ -116,7 +116,7 @@ TEST_P(AddCarRefusedTest, LeavesGameFolderAsItWas) {
   EXPECT_FALSE(result);
   EXPECT_EQ(result.cause, GetParam().cause);
   EXPECT_EQ(result.path, resolve(GetParam().path));
-  EXPECT_EQ(!result.reason.empty(), GetParam().systemReason) << result.reason;
+  EXPECT_EQ(!result.reason.empty() || !result.fault.empty(), GetParam().systemReason) << result.reason;
   EXPECT_EQ(snapshot(game()), before);
 }
 
@@ -156,7 +156,7 @@ TEST_F(AddCarTest, UnreadableMeshIsInstalledOnceAccepted) {
   core::CarToAdd car{"Lotus", "ELIS", download("badmesh.viv"), ""};
   const auto refused = core::addCar(gameDir(), car);
   EXPECT_EQ(refused.cause, core::AddCarCause::MeshUnreadable);
-  EXPECT_EQ(refused.reason, "car.fce is not a mesh of this game.");
+  EXPECT_EQ(core::english(refused.fault), "car.fce is not a mesh of this game.");
   EXPECT_FALSE(fs::exists(game() / "Data/Cars/ELIS"));
   car.unreadableMeshAccepted = true;
   ASSERT_TRUE(core::addCar(gameDir(), car));

@@ -10,6 +10,12 @@
 
 namespace {
 
+// A car file's fault as the command line prints it.
+std::optional<std::string> inEnglish(const std::optional<core::Text>& fault) {
+  if (!fault) return std::nullopt;
+  return core::english(*fault);
+}
+
 namespace fs = std::filesystem;
 using testsupport::BigfEntry;
 using testsupport::cubePart;
@@ -27,7 +33,7 @@ void setLittle(std::string& bytes, std::size_t at, std::uint32_t value) {
 TEST(CarArchive, ReadsTheDirectoryAndFindsNamesInAnyCase) {
   const std::string file = makeBigf({{"CAR.FCE", "mesh"}, {"carp.txt", "data"}, {"Car00.TGA", "picture"}});
   const auto archive = core::readArchive(file, file.size());
-  ASSERT_TRUE(archive) << archive.cause;
+  ASSERT_TRUE(archive) << core::english(archive.cause);
   ASSERT_EQ(archive.value->entries.size(), 3u);
   const core::ArchiveEntry* mesh = archive.value->find("car.fce");
   ASSERT_NE(mesh, nullptr);
@@ -49,7 +55,7 @@ TEST(CarArchive, TrustsTheFilesRealLengthNotItsSizeField) {
   cut.pop_back();
   const auto archive = core::readArchive(cut, cut.size());
   EXPECT_FALSE(archive);
-  EXPECT_EQ(archive.cause, "the entry \"car.fce\" lies past the end of the file.");
+  EXPECT_EQ(core::english(archive.cause), "the entry \"car.fce\" lies past the end of the file.");
 }
 
 struct DamagedArchive {
@@ -93,7 +99,7 @@ class DamagedArchiveTest : public testing::TestWithParam<DamagedArchive> {};
 TEST_P(DamagedArchiveTest, IsRefusedWithItsCause) {
   const auto archive = core::readArchive(GetParam().bytes, GetParam().bytes.size());
   EXPECT_FALSE(archive);
-  EXPECT_EQ(archive.cause, GetParam().cause);
+  EXPECT_EQ(core::english(archive.cause), GetParam().cause);
 }
 
 INSTANTIATE_TEST_SUITE_P(CarArchive, DamagedArchiveTest, testing::ValuesIn(damagedArchives()),
@@ -104,7 +110,7 @@ TEST(CarArchive, AsManyEntriesAsAllowedRead) {
   for (int i = 0; i < 4096; ++i) entries.push_back({"f" + std::to_string(i), ""});
   const std::string file = makeBigf(entries);
   const auto archive = core::readArchive(file, file.size());
-  ASSERT_TRUE(archive) << archive.cause;
+  ASSERT_TRUE(archive) << core::english(archive.cause);
   EXPECT_EQ(archive.value->entries.size(), 4096u);
 }
 
@@ -113,14 +119,14 @@ TEST(CarArchive, FileOver64MiBIsNotACar) {
   EXPECT_TRUE(core::readArchive(head, 64ull << 20));
   const auto archive = core::readArchive(head, (64ull << 20) + 1);
   EXPECT_FALSE(archive);
-  EXPECT_EQ(archive.cause, "it is larger than 64 MiB.");
+  EXPECT_EQ(core::english(archive.cause), "it is larger than 64 MiB.");
 }
 
 TEST(CarMesh, ReadsPartsPlacedVerticesAndTriangles) {
   testsupport::FcePart wheel{":HLFW", {0.5f, -0.25f, 2}, {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {}};
   wheel.triangles.push_back({{2, 1, 0}, {0.25f, 0.5f, 0.75f}, {0.1f, 0.2f, 0.3f}, 4});
   const auto mesh = core::readMesh(makeFce({cubePart(":HB", {0, 1, 0}), wheel}, {0.9f, 0.6f, 2.2f}));
-  ASSERT_TRUE(mesh) << mesh.cause;
+  ASSERT_TRUE(mesh) << core::english(mesh.cause);
   const core::Mesh& m = *mesh.value;
   ASSERT_EQ(m.parts.size(), 2u);
   EXPECT_EQ(m.parts[0].name, ":HB");
@@ -210,7 +216,7 @@ class DamagedMeshTest : public testing::TestWithParam<DamagedMesh> {};
 TEST_P(DamagedMeshTest, IsRefusedWithItsCause) {
   const auto mesh = core::readMesh(GetParam().bytes);
   EXPECT_FALSE(mesh);
-  EXPECT_EQ(mesh.cause, GetParam().cause);
+  EXPECT_EQ(core::english(mesh.cause), GetParam().cause);
 }
 
 INSTANTIATE_TEST_SUITE_P(CarMesh, DamagedMeshTest, testing::ValuesIn(damagedMeshes()),
@@ -222,7 +228,7 @@ TEST(CarMesh, MostElementsAllowedAreRead) {
   for (std::uint32_t i = 0; i < 50000; ++i) part.vertices.push_back({static_cast<float>(i % 7), 0, 0});
   for (std::uint32_t i = 0; i < 50000; ++i) part.triangles.push_back({{i, (i + 1) % 50000, (i + 2) % 50000}, {}, {}, 0});
   const auto mesh = core::readMesh(makeFce({part}));
-  ASSERT_TRUE(mesh) << mesh.cause;
+  ASSERT_TRUE(mesh) << core::english(mesh.cause);
   EXPECT_EQ(mesh.value->triangles.size() + mesh.value->vertices.size(), core::kMaxMeshElements);
 }
 
@@ -233,7 +239,7 @@ TEST(CarMesh, NumbersOutOfRangeAreBoundedWhenRead) {
   testsupport::FcePart part{":HB", {huge, 0, -inf}, {{0, 0, 0}, {0.01f, nan, -huge}, {inf, 0.01f, 1}}, {}};
   part.triangles.push_back({{0, 1, 2}, {huge, -huge, nan}, {inf, 0.5f, -inf}, 0});
   const auto mesh = core::readMesh(makeFce({part}, {huge, nan, 2}));
-  ASSERT_TRUE(mesh) << mesh.cause;
+  ASSERT_TRUE(mesh) << core::english(mesh.cause);
   const core::Mesh& m = *mesh.value;
   const float most = core::kMaxMeshCoordinate;
   EXPECT_EQ(m.halfSize.x, most);
@@ -269,35 +275,35 @@ class CarFileTest : public testing::Test {
 };
 
 TEST_F(CarFileTest, SoundFilePassesTheCheck) {
-  EXPECT_EQ(core::checkCarFile(write("car.viv", makeCarFile())), std::nullopt);
+  EXPECT_EQ(inEnglish(core::checkCarFile(write("car.viv", makeCarFile()))), std::nullopt);
 }
 
 TEST_F(CarFileTest, DamagedFileIsNamedWithItsCause) {
   std::string past = makeCarFile();
   past.resize(past.size() - 1);
-  EXPECT_EQ(core::checkCarFile(write("past.viv", past)),
+  EXPECT_EQ(inEnglish(core::checkCarFile(write("past.viv", past))),
             "The car file is damaged: the entry \"carp.txt\" lies past the end of the file.");
-  EXPECT_EQ(core::checkCarFile(write("text.viv", "not a car")), "The car file is damaged: it is not a BIGF archive.");
-  EXPECT_EQ(core::checkCarFile(write("nomesh.viv", makeBigf({{"carp.txt", "x"}}))),
+  EXPECT_EQ(inEnglish(core::checkCarFile(write("text.viv", "not a car"))), "The car file is damaged: it is not a BIGF archive.");
+  EXPECT_EQ(inEnglish(core::checkCarFile(write("nomesh.viv", makeBigf({{"carp.txt", "x"}})))),
             "The car file is damaged: it holds no car.fce.");
 }
 
 TEST_F(CarFileTest, FileOver64MiBIsRefused) {
   const std::string path = write("big.viv", makeBigf({{"car.fce", "mesh"}}));
   fs::resize_file(dir_.path() / "big.viv", (64ull << 20) + 1);  // sparse: no 64 MiB written
-  EXPECT_EQ(core::checkCarFile(path), "The car file is damaged: it is larger than 64 MiB.");
+  EXPECT_EQ(inEnglish(core::checkCarFile(path)), "The car file is damaged: it is larger than 64 MiB.");
 }
 
 TEST_F(CarFileTest, UnreadableFileIsLeftToTheCopy) {
-  EXPECT_EQ(core::checkCarFile(testsupport::gameDirText(dir_.path()) + "missing.viv"), std::nullopt);
+  EXPECT_EQ(inEnglish(core::checkCarFile(testsupport::gameDirText(dir_.path()) + "missing.viv")), std::nullopt);
 }
 
 // A mesh our reader cannot read does not stop a car file on the way in; it is only named, for a
 // warning. A file refused on its own is not named twice.
 TEST_F(CarFileTest, UnreadableMeshIsNamedForAWarning) {
   const std::string sound = makeCarFile();
-  EXPECT_EQ(core::checkCarMesh(write("sound.viv", sound)), std::nullopt);
-  EXPECT_EQ(core::checkCarMeshBytes(sound), std::nullopt);
+  EXPECT_EQ(inEnglish(core::checkCarMesh(write("sound.viv", sound))), std::nullopt);
+  EXPECT_EQ(inEnglish(core::checkCarMeshBytes(sound)), std::nullopt);
   std::string outOfRange = makeFce({cubePart(":HB")});
   setLittle(outOfRange, 0x720, 13);  // one triangle more than the mesh holds
   const std::pair<std::string, std::string> cases[] = {
@@ -308,17 +314,17 @@ TEST_F(CarFileTest, UnreadableMeshIsNamedForAWarning) {
   for (const auto& [mesh, cause] : cases) {
     const std::string file = makeBigf({{"car.fce", mesh}, {"carp.txt", "x"}});
     const std::string path = write("bad.viv", file);
-    EXPECT_EQ(core::checkCarFile(path), std::nullopt);
-    EXPECT_EQ(core::checkCarMesh(path), cause);
-    EXPECT_EQ(core::checkCarMeshBytes(file), cause);
+    EXPECT_EQ(inEnglish(core::checkCarFile(path)), std::nullopt);
+    EXPECT_EQ(inEnglish(core::checkCarMesh(path)), cause);
+    EXPECT_EQ(inEnglish(core::checkCarMeshBytes(file)), cause);
   }
-  EXPECT_EQ(core::checkCarMesh(write("text.viv", "not a car")), std::nullopt);
-  EXPECT_EQ(core::checkCarMesh(testsupport::gameDirText(dir_.path()) + "missing.viv"), std::nullopt);
+  EXPECT_EQ(inEnglish(core::checkCarMesh(write("text.viv", "not a car"))), std::nullopt);
+  EXPECT_EQ(inEnglish(core::checkCarMesh(testsupport::gameDirText(dir_.path()) + "missing.viv")), std::nullopt);
 }
 
 TEST_F(CarFileTest, ModelHoldsMeshAndTexture) {
   const auto model = core::readCarModel(write("car.viv", makeCarFile()));
-  ASSERT_TRUE(model) << model.cause;
+  ASSERT_TRUE(model) << core::english(model.cause);
   EXPECT_EQ(model.value->mesh.triangles.size(), 12u);
   EXPECT_EQ(model.value->texture.substr(0, 3), std::string("\0\0\x02", 3));
 }
@@ -328,9 +334,9 @@ TEST_F(CarFileTest, ModelWithABadMeshGivesItsCause) {
   setLittle(mesh, 0x2038 + 24 * 12 * 2 + 4, 99);
   const auto model = core::readCarModel(write("car.viv", makeBigf({{"car.fce", mesh}})));
   EXPECT_FALSE(model);
-  EXPECT_EQ(model.cause, "The car's mesh cannot be read: a triangle of car.fce's part 1 (:HB) points past the part's vertices.");
+  EXPECT_EQ(core::english(model.cause), "The car's mesh cannot be read: a triangle of car.fce's part 1 (:HB) points past the part's vertices.");
   // The check on the way in lets it pass: our reading of the mesh is not the game's.
-  EXPECT_EQ(core::checkCarFile(write("car2.viv", makeBigf({{"car.fce", mesh}}))), std::nullopt);
+  EXPECT_EQ(inEnglish(core::checkCarFile(write("car2.viv", makeBigf({{"car.fce", mesh}})))), std::nullopt);
 }
 
 }  // namespace
@@ -390,7 +396,7 @@ class TgaTest : public testing::TestWithParam<TgaCase> {};
 
 TEST_P(TgaTest, ReadsEveryPixelInItsPlace) {
   const auto picture = core::readTga(GetParam().bytes);
-  ASSERT_TRUE(picture) << picture.cause;
+  ASSERT_TRUE(picture) << core::english(picture.cause);
   ASSERT_EQ(picture.value->width, 3);
   ASSERT_EQ(picture.value->height, 2);
   for (int y = 0; y < 2; ++y) {
@@ -403,16 +409,16 @@ INSTANTIATE_TEST_SUITE_P(CarTexture, TgaTest, testing::ValuesIn(tgaCases()),
 
 TEST(CarTexture, DamagedPicturesAreRefused) {
   const std::string sound = testsupport::makeTga(3, 2, sample);
-  EXPECT_EQ(core::readTga(sound.substr(0, sound.size() - 1)).cause, "car00.tga is cut short.");
-  EXPECT_EQ(core::readTga(sound.substr(0, 10)).cause, "car00.tga is not a TGA picture.");
+  EXPECT_EQ(core::english(core::readTga(sound.substr(0, sound.size() - 1)).cause), "car00.tga is cut short.");
+  EXPECT_EQ(core::english(core::readTga(sound.substr(0, 10)).cause), "car00.tga is not a TGA picture.");
   std::string png = sound;
   png[2] = 7;
-  EXPECT_EQ(core::readTga(png).cause, "car00.tga is not a TGA picture of a kind read here.");
+  EXPECT_EQ(core::english(core::readTga(png).cause), "car00.tga is not a TGA picture of a kind read here.");
   std::string huge = sound;
   huge[13] = 0x20;  // 8195 pixels wide
-  EXPECT_EQ(core::readTga(huge).cause, "car00.tga has no size, or one over 4096 pixels.");
+  EXPECT_EQ(core::english(core::readTga(huge).cause), "car00.tga has no size, or one over 4096 pixels.");
   std::string rle = tgaHeader(10, 24, 0) + '\x85';  // a run with no colour after it
-  EXPECT_EQ(core::readTga(rle).cause, "car00.tga is cut short.");
+  EXPECT_EQ(core::english(core::readTga(rle).cause), "car00.tga is cut short.");
 }
 
 }  // namespace

@@ -118,10 +118,10 @@ class GroupsFolderLine : public GroupsTest, public testing::WithParamInterface<F
 
 TEST_P(GroupsFolderLine, RefusesTheFileNamingTheLine) {
   writeGroups(" 2\r\n 2\r\nDefault\r\nDEFAULT\r\nElsewhere\r\n" + GetParam().folder + "\r\n");
-  std::string fault;
+  core::Text fault;
   EXPECT_FALSE(core::readGroups(gameDir(), fault));
-  EXPECT_TRUE(fault.starts_with("Line 6 of " + core::groupsFilePath(gameDir()) + " is not the name of a folder in Data"))
-      << fault;
+  EXPECT_TRUE(core::english(fault).starts_with("Line 6 of " + core::groupsFilePath(gameDir()) + " is not the name of a folder in Data"))
+      << core::english(fault);
   EXPECT_FALSE(core::isGroupFolderName(GetParam().folder));
 }
 
@@ -145,18 +145,18 @@ TEST(GroupFolderName, NamesAFolderInData) {
 
 TEST_F(GroupsTest, TheFaultIsEmptyWhenTheFileOnlyEndsEarly) {
   writeGroups("1\r\n3\r\nA\r\nDEFAULT\r\n");
-  std::string fault;
+  core::Text fault;
   EXPECT_FALSE(core::readGroups(gameDir(), fault));
-  EXPECT_EQ(fault, "");
+  EXPECT_EQ(core::english(fault), "");
 }
 
 // 30 MB of line feeds took 2 GB as lines; a groups file is a few hundred bytes.
 TEST_F(GroupsTest, ALargerFileIsNotRead) {
   writeGroups(kDefault + std::string(core::kMostGroupsBytes, '\n'));
   const std::string before = groups();
-  std::string fault;
+  core::Text fault;
   EXPECT_FALSE(core::readGroups(gameDir(), fault));
-  EXPECT_EQ(fault, core::groupsFilePath(gameDir()) + ": it is larger than 256 KB.");
+  EXPECT_EQ(core::english(fault), core::groupsFilePath(gameDir()) + ": it is larger than 256 KB.");
   EXPECT_FALSE(core::setActiveGroup(gameDir(), 1));
   EXPECT_FALSE(core::appendGroup(gameDir(), "More"));
   // Its first line is there: start-up leaves it as it is.
@@ -167,9 +167,9 @@ TEST_F(GroupsTest, ALargerFileIsNotRead) {
 #ifndef _WIN32
 TEST_F(GroupsTest, AFifoIsNotWaitedOn) {
   ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
-  std::string fault;
+  core::Text fault;
   EXPECT_FALSE(core::readGroups(gameDir(), fault));
-  EXPECT_EQ(fault, core::groupsFilePath(gameDir()) + ": it is not a regular file.");
+  EXPECT_EQ(core::english(fault), core::groupsFilePath(gameDir()) + ": it is not a regular file.");
   EXPECT_FALSE(core::setActiveGroup(gameDir(), 1));
   core::createGroups(gameDir());
   EXPECT_TRUE(std::filesystem::is_fifo(file()));

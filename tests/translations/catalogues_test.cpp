@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <string>
 
@@ -32,6 +33,29 @@ TEST_P(Catalogue, QtsOwnIsOnTheSystem) {
   EXPECT_TRUE(qt.load("qtbase_" + code(GetParam()), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 #endif
+
+// Every text of a catalogue is one the windows show: none left over from words the program no
+// longer has (obsolete, vanished), which a translator would work on for nothing. Texts waiting for
+// their translation (unfinished) are counted by scripts/translations-status.
+TEST_P(Catalogue, HoldsNoObsoleteText) {
+  QFile file(QString(PITWRIGHT_CATALOGUES) + "/pitwright_" + code(GetParam()) + ".ts");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  QStringList obsolete;
+  QString source;
+  int texts = 0;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"source") source = xml.readElementText();
+    if (xml.name() != u"translation") continue;
+    ++texts;
+    const auto type = xml.attributes().value("type");
+    if (type == u"obsolete" || type == u"vanished") obsolete << source;
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GT(texts, 0);
+  EXPECT_TRUE(obsolete.isEmpty()) << obsolete.join("\n").toStdString();
+}
 
 std::vector<std::string_view> translated() {
   std::vector<std::string_view> codes;

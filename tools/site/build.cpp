@@ -148,12 +148,12 @@ std::optional<Car> putCar(const fs::path& folder, const BuildRequest& request, s
   const std::string& carFile = read.bytes;
   // The program refuses to install such a file; a site must not offer it.
   if (const auto cause = core::checkCarBytes(carFile, carFile.size())) {
-    err << stem << ": " << *cause << " Left out.\n";
+    err << stem << ": " << core::english(*cause) << " Left out.\n";
     return std::nullopt;
   }
   // The program installs it, once the player has said yes.
   if (const auto mesh = core::checkCarMeshBytes(carFile)) {
-    err << stem << ": warning: the car's 3D model could not be read: " << *mesh
+    err << stem << ": warning: the car's 3D model could not be read: " << core::english(*mesh)
         << " The program asks the player whether to install it anyway.\n";
   }
 

@@ -174,11 +174,11 @@ bool carFileSound(const QByteArray& package, std::string& failure, std::string& 
     if (QString::fromStdString(entry.path().filename().string()).compare("car.viv", Qt::CaseInsensitive) == 0) {
       const auto cause = core::checkCarFile(entry.path().string());
       if (cause) {
-        failure = *cause;
+        failure = core::english(*cause);
         return false;
       }
       if (const auto mesh = core::checkCarMesh(entry.path().string())) {
-        warning = "the car's 3D model could not be read: " + *mesh +
+        warning = "the car's 3D model could not be read: " + core::english(*mesh) +
                   " The program asks the player whether to install it anyway.";
       }
       return true;

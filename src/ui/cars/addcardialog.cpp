@@ -36,7 +36,7 @@ std::optional<QString> openFileDialog(QWidget* parent, const FileRequest& reques
 
 AddCarDialog::AddCarDialog(std::string gameFolder, QWidget* parent) : ButtonDialog(parent), gameFolder(std::move(gameFolder)) {
   setObjectName("addcar");
-  setWindowTitle("Add Car");
+  setWindowTitle(tr("Add Car"));
   createControls();
   connectEvents();
   setEscapeButton(cancelButton);
@@ -46,12 +46,12 @@ void AddCarDialog::createControls() {
   setClientSize(this, 4680, 2280);
 
   // Rows of labels, boxes and "..." buttons, two white lines between the groups of rows.
-  fullNameLabel = silverLabel(this, "Label1", "&Full Name : ");
+  fullNameLabel = silverLabel(this, "Label1", tr("&Full Name : "));
   place(fullNameLabel, 120, 120, 1920, 255);
   fullNameBox = textBox(this, "txtcarname");
   place(fullNameBox, 2040, 90, 2520, 285);
 
-  codeNameLabel = silverLabel(this, "Label2", "&Unique Code Name (4) :");
+  codeNameLabel = silverLabel(this, "Label2", tr("&Unique Code Name (4) :"));
   place(codeNameLabel, 120, 450, 1920, 255);
   codeNameBox = textBox(this, "txtcodename");
   codeNameBox->setMaxLength(static_cast<int>(core::kCodeNameLength));
@@ -60,21 +60,21 @@ void AddCarDialog::createControls() {
   namesDivider = whiteLine(this, "Line1", QFrame::HLine);
   place(namesDivider, 0, 780, 4680, 15);
 
-  vivFileLabel = silverLabel(this, "Label3", "&VIV File :");
+  vivFileLabel = silverLabel(this, "Label3", tr("&VIV File :"));
   place(vivFileLabel, 120, 900, 1920, 255);
   vivFileBox = textBox(this, "txtVIVFile");
   place(vivFileBox, 2040, 870, 2130, 285);
   chooseVivButton = commandButton(this, "selectviv", "...");
   place(chooseVivButton, 4230, 870, 330, 285);
 
-  vidwallLabel = silverLabel(this, "Label4", "Vi&dwall :");
+  vidwallLabel = silverLabel(this, "Label4", tr("Vi&dwall :"));
   place(vidwallLabel, 120, 1230, 1920, 255);
   vidwallBox = textBox(this, "txtOtherFile");
   place(vidwallBox, 2040, 1200, 2130, 285);
   chooseVidwallButton = commandButton(this, "selectfile", "...");
   place(chooseVidwallButton, 4230, 1200, 330, 285);
 
-  otherFileLabel = silverLabel(this, "Label5", "Other File : ");
+  otherFileLabel = silverLabel(this, "Label5", tr("Other File : "));
   otherFileLabel->setEnabled(false);
   place(otherFileLabel, 120, 1560, 1920, 255);
   otherFileBox = textBox(this, "txtOtherfile2");
@@ -96,14 +96,14 @@ void AddCarDialog::createControls() {
   vivFileLabel->setBuddy(vivFileBox);
   vidwallLabel->setBuddy(vidwallBox);
   otherFileLabel->setBuddy(otherFileBox);
-  chooseVivButton->setAccessibleName("Choose the VIV file");
-  chooseVidwallButton->setAccessibleName("Choose the Vidwall picture");
-  chooseOtherButton->setAccessibleName("Choose the other file");
+  chooseVivButton->setAccessibleName(tr("Choose the VIV file"));
+  chooseVidwallButton->setAccessibleName(tr("Choose the Vidwall picture"));
+  chooseOtherButton->setAccessibleName(tr("Choose the other file"));
 
-  addButton = commandButton(this, "cmdadd", "&Add Car");
+  addButton = commandButton(this, "cmdadd", tr("&Add Car"));
   addButton->setDefault(true);  // Enter in a box adds the car
   place(addButton, 2280, 1950, 1080, 300);
-  cancelButton = commandButton(this, "cmdCancel", "Cancel");
+  cancelButton = commandButton(this, "cmdCancel", tr("Cancel"));
   place(cancelButton, 3480, 1950, 1080, 300);
 }
 
@@ -143,13 +143,13 @@ bool AddCarDialog::pickFile(QLineEdit* box, const QString& title, const QString&
 
 // After a choice the player goes on with the next box; Enter on "..." would open the picker again.
 void AddCarDialog::chooseVivFile() {
-  if (!pickFile(vivFileBox, "Select VIV File", "*.VIV")) return;
+  if (!pickFile(vivFileBox, tr("Select VIV File"), "*.VIV")) return;
   (vidwallBox->isEnabled() ? static_cast<QWidget*>(vidwallBox) : addButton)->setFocus();
 }
 void AddCarDialog::chooseVidwall() {
-  if (pickFile(vidwallBox, "Select Vidwall File", "*.qfs")) addButton->setFocus();
+  if (pickFile(vidwallBox, tr("Select Vidwall File"), "*.qfs")) addButton->setFocus();
 }
-void AddCarDialog::chooseOtherFile() { pickFile(otherFileBox, "Select Other File 2", "*.*"); }
+void AddCarDialog::chooseOtherFile() { pickFile(otherFileBox, tr("Select Other File 2"), "*.*"); }
 
 void AddCarDialog::addCar() {
   core::CarToAdd car{fullNameBox->text().toStdString(), codeNameBox->text().toStdString(),
@@ -159,14 +159,14 @@ void AddCarDialog::addCar() {
   car.setAside = setAsidePicture(car.vidwallFile);
   core::AddCarResult added = core::addCar(gameFolder, car);
   if (added.cause == core::AddCarCause::MeshUnreadable) {
-    if (!askYesNo(this, QString(messages::kMeshUnreadable).arg(QString::fromStdString(added.reason)), false)) return;
+    if (!askYesNo(this, messages::text(messages::kMeshUnreadable).arg(messages::text(added.fault)), false)) return;
     meshAcceptedFor = car.vivFile;
     car.unreadableMeshAccepted = true;
     added = core::addCar(gameFolder, car);
   }
   if (!added) {
     // A refusal says why in words of its own.
-    const QString failed = messages::kAddCarFailed;
+    const QString failed = messages::text(messages::kAddCarFailed);
     reportFailedChange(this, added.refused.empty() ? failed + "\n" + cause(added, codeNameBox->text()) : failed,
                        added.refused);
     return;
@@ -180,17 +180,17 @@ QString AddCarDialog::cause(const core::AddCarResult& result, const QString& cod
   const QString reason = QString::fromStdString(result.reason);
   switch (result.cause) {
     case AddCarCause::Added: return {};
-    case AddCarCause::CodeNameLength: return messages::kCodeNameLength;
-    case AddCarCause::CodeNameCharacters: return messages::kCodeNameCharacters;
-    case AddCarCause::CodeNameTaken: return QString(messages::kCodeNameTaken).arg(codeName);
-    case AddCarCause::NoCarFile: return messages::kNoCarFile;
+    case AddCarCause::CodeNameLength: return messages::text(messages::kCodeNameLength);
+    case AddCarCause::CodeNameCharacters: return messages::text(messages::kCodeNameCharacters);
+    case AddCarCause::CodeNameTaken: return messages::text(messages::kCodeNameTaken).arg(codeName);
+    case AddCarCause::NoCarFile: return messages::text(messages::kNoCarFile);
     case AddCarCause::CarFileDamaged:
-    case AddCarCause::MeshUnreadable: return reason;
-    case AddCarCause::CarFileMissing: return QString(messages::kCarFileGone).arg(path);
-    case AddCarCause::FolderNotCreated: return QString(messages::kCarFolderNotCreated).arg(path, reason);
-    case AddCarCause::CarFileNotCopied: return QString(messages::kCarFileNotCopied).arg(path, reason);
-    case AddCarCause::PictureNotCopied: return QString(messages::kPictureNotCopied).arg(path, reason);
-    case AddCarCause::NameNotWritten: return QString(messages::kNameNotWritten).arg(path);
+    case AddCarCause::MeshUnreadable: return messages::text(result.fault);
+    case AddCarCause::CarFileMissing: return messages::text(messages::kCarFileGone).arg(path);
+    case AddCarCause::FolderNotCreated: return messages::text(messages::kCarFolderNotCreated).arg(path, reason);
+    case AddCarCause::CarFileNotCopied: return messages::text(messages::kCarFileNotCopied).arg(path, reason);
+    case AddCarCause::PictureNotCopied: return messages::text(messages::kPictureNotCopied).arg(path, reason);
+    case AddCarCause::NameNotWritten: return messages::text(messages::kNameNotWritten).arg(path);
   }
   return {};
 }

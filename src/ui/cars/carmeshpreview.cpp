@@ -18,6 +18,7 @@
 #include "core/carfile.h"
 #include "ui/common/controls.h"
 #include "ui/common/look.h"
+#include "ui/common/messages.h"
 #include "ui/cars/meshpainter.h"
 
 namespace ui {
@@ -98,15 +99,17 @@ CarMeshPreview::CarMeshPreview(QWidget* owner, const QString& fullName, const st
 
 CarMeshPreview::~CarMeshPreview() = default;
 
-void CarMeshPreview::showCar(const QString& fullName, const std::string& carFile) {
-  setWindowTitle("Car Mesh Preview - " + fullName);
+void CarMeshPreview::showCar(const QString& name, const std::string& carFile) {
+  fullName = name;
+  setWindowTitle(tr("Car Mesh Preview - %1").arg(fullName));
   delete painter;
   painter = nullptr;
   frame = QImage();
   const auto model = core::readCarModel(carFile);
   causeLabel->setVisible(!model);
   if (!model) {
-    causeLabel->setText(QString::fromStdString(model.cause));
+    cause = model.cause;
+    causeLabel->setText(messages::text(cause));
     spinWhileShown();
     update();
     return;
@@ -209,6 +212,10 @@ void CarMeshPreview::hideEvent(QHideEvent* event) {
 void CarMeshPreview::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) spinWhileShown();
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr("Car Mesh Preview - %1").arg(fullName));
+    causeLabel->setText(messages::text(cause));
+  }
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/said.h"
 #include "ui/cars/meshrender.h"
 
 class QLabel;
@@ -66,6 +67,8 @@ class CarMeshPreview : public QWidget {
  private:
   QTimer* spinTimer;
   QLabel* causeLabel;  // why there is no picture, in its place
+  QString fullName;    // in the title
+  core::Text cause;    // what the cause label says
 
   void spin();
   // Asks for the picture of the present view.

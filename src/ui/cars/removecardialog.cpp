@@ -20,7 +20,7 @@ namespace ui {
 RemoveCarDialog::RemoveCarDialog(std::string gameFolder, std::string code, const QString& fullName, QWidget* parent)
     : ButtonDialog(parent), gameFolder(std::move(gameFolder)), code(std::move(code)) {
   setObjectName("removecar");
-  setWindowTitle("Remove Car");
+  setWindowTitle(tr("Remove Car"));
   createControls();
   connectEvents();
   setEscapeButton(cancelButton);
@@ -30,7 +30,7 @@ RemoveCarDialog::RemoveCarDialog(std::string gameFolder, std::string code, const
 void RemoveCarDialog::createControls() {
   setClientSize(this, 4680, 1500);
 
-  questionLabel = silverLabel(this, "Label1", messages::kRemoveCarQuestion);
+  questionLabel = silverLabel(this, "Label1", messages::text(messages::kRemoveCarQuestion));
   questionLabel->setWordWrap(true);
   questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place(questionLabel, 120, 120, 4440, 435);
@@ -46,9 +46,9 @@ void RemoveCarDialog::createControls() {
   buttonsDivider = whiteLine(this, "Line2", QFrame::HLine);
   place(buttonsDivider, 0, 990, 4680, 15);
 
-  removeButton = commandButton(this, "cmdremove", "&Remove Car");
+  removeButton = commandButton(this, "cmdremove", tr("&Remove Car"));
   place(removeButton, 2160, 1080, 1200, 330);
-  cancelButton = commandButton(this, "cmdCancel", "Cancel");
+  cancelButton = commandButton(this, "cmdCancel", tr("Cancel"));
   place(cancelButton, 3480, 1080, 1080, 330);
 }
 
@@ -60,11 +60,11 @@ void RemoveCarDialog::connectEvents() {
 void RemoveCarDialog::removeCar() {
   const Trashed trashed = moveCarToTrash(gameFolder, code);
   if (trashed == Trashed::Missing) {
-    showError(messages::kRemoveCarFailed);
+    showError(messages::text(messages::kRemoveCarFailed));
     return;
   }
   if (trashed == Trashed::Partly) {
-    showError(QString(messages::kRemoveCarFailed) + "\n" + QString(messages::kTrashedPartly).arg(QString::fromStdString(code)));
+    showError(messages::text(messages::kRemoveCarFailed) + "\n" + messages::text(messages::kTrashedPartly).arg(QString::fromStdString(code)));
     return;
   }
   if (trashed == Trashed::Refused) {
@@ -72,13 +72,13 @@ void RemoveCarDialog::removeCar() {
     const std::string folder = core::carFolder(gameFolder, code);
     const std::string refused = core::refusedPlace({folder.substr(0, folder.find_last_of('\\')), folder});
     if (!refused.empty()) {
-      reportFailedChange(this, messages::kRemoveCarFailed, refused);
+      reportFailedChange(this, messages::text(messages::kRemoveCarFailed), refused);
       return;
     }
-    if (!askYesNo(this, QString(messages::kTrashRefused).arg(QString::fromStdString(code)), false)) return;
+    if (!askYesNo(this, messages::text(messages::kTrashRefused).arg(QString::fromStdString(code)), false)) return;
     const core::Change removed = core::removeCar(gameFolder, code);
     if (!removed) {
-      reportFailedChange(this, messages::kRemoveCarFailed, removed.refused);
+      reportFailedChange(this, messages::text(messages::kRemoveCarFailed), removed.refused);
       return;
     }
   }

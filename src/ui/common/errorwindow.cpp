@@ -10,10 +10,10 @@ namespace ui {
 
 ErrorWindow::ErrorWindow(QWidget* parent) : ButtonDialog(parent) {
   setObjectName("errx");
-  setWindowTitle("Error");
+  setWindowTitle(tr("Error"));
   setClientSize(this, 4680, 2160);
 
-  headline = new QLabel("Whoops... An error has occurred.", this);
+  headline = new QLabel(tr("Whoops... An error has occurred."), this);
   headline->setObjectName("Label1");
   place(headline, 120, 120, 4440, 255);
 
@@ -26,7 +26,7 @@ ErrorWindow::ErrorWindow(QWidget* parent) : ButtonDialog(parent) {
   place(errorBox, 120, 480, 4440, 1080);
   headline->setBuddy(errorBox);  // what a screen reader calls the box
 
-  okButton = new QPushButton("OK", this);
+  okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName("cmdOK");
   okButton->setDefault(true);
   place(okButton, 3360, 1680, 1200, 375);

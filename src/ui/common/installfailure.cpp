@@ -6,19 +6,19 @@ namespace ui {
 
 QString installProblem(const install::Failure& failure) {
   using Kind = install::Failure::Kind;
-  if (failure.kind == Kind::NoCar) return messages::kPackageHoldsNoCar;
-  if (failure.kind == Kind::TimedOut) return messages::kUnpackingTimedOut;
+  if (failure.kind == Kind::NoCar) return messages::text(messages::kPackageHoldsNoCar);
+  if (failure.kind == Kind::TimedOut) return messages::text(messages::kUnpackingTimedOut);
   return QString::fromStdString(failure.detail);
 }
 
 QString packageFailure(const install::Failure& failure, const QString& package) {
   using Kind = install::Failure::Kind;
-  if (failure.kind == Kind::Unreadable) return QString(messages::kPackageUnreadable).arg(package);
+  if (failure.kind == Kind::Unreadable) return messages::text(messages::kPackageUnreadable).arg(package);
   if (failure.kind == Kind::NotSaved) {
-    return QString(messages::kPackageNotSaved).arg(package, QString::fromStdString(failure.detail));
+    return messages::text(messages::kPackageNotSaved).arg(package, QString::fromStdString(failure.detail));
   }
-  if (failure.kind == Kind::NoCar) return QString(messages::kPackageWithoutCar).arg(package);
-  return messages::kDownloadError + installProblem(failure);
+  if (failure.kind == Kind::NoCar) return messages::text(messages::kPackageWithoutCar).arg(package);
+  return messages::text(messages::kDownloadError) + installProblem(failure);
 }
 
 }  // namespace ui

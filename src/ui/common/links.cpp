@@ -25,20 +25,20 @@ constexpr auto kFollowed = 30s;
 QString failureText(const platform::AddressOpening& opening) {
 #ifdef _WIN32
   constexpr int kNoAssociation = 31, kAssociationIncomplete = 27;  // SE_ERR_NOASSOC, SE_ERR_ASSOCINCOMPLETE
-  if (opening.code() == kNoAssociation || opening.code() == kAssociationIncomplete) return messages::kNoProgramForLink;
+  if (opening.code() == kNoAssociation || opening.code() == kAssociationIncomplete) return messages::text(messages::kNoProgramForLink);
 #else
   using Failure = platform::AddressOpening::Failure;
-  if (opening.failure() == Failure::OpenerMissing) return messages::kLinkOpenerMissing;
-  if (opening.failure() == Failure::OpenerNotStarted) return messages::kLinkOpenerNotStarted;
+  if (opening.failure() == Failure::OpenerMissing) return messages::text(messages::kLinkOpenerMissing);
+  if (opening.failure() == Failure::OpenerNotStarted) return messages::text(messages::kLinkOpenerNotStarted);
   constexpr int kNoTool = 3;  // xdg-open: "a required tool could not be found"
-  if (opening.code() == kNoTool) return messages::kNoProgramForLink;
+  if (opening.code() == kNoTool) return messages::text(messages::kNoProgramForLink);
 #endif
-  return QString(messages::kLinkOpenerFailed).arg(opening.code());
+  return messages::text(messages::kLinkOpenerFailed).arg(opening.code());
 }
 
 void reportFailure(QWidget* parent, const std::string& address, const QString& failure) {
   QMessageBox box(QMessageBox::Warning, "Pitwright",
-                  QString(messages::kLinkNotOpened).arg(QString::fromStdString(address), failure), QMessageBox::Ok, parent);
+                  messages::text(messages::kLinkNotOpened).arg(QString::fromStdString(address), failure), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box.exec();

@@ -17,11 +17,11 @@ namespace ui {
 RefusalReport refusalReport(const QString& failed, const std::string& refused, bool mayElevate) {
   if (refused.empty()) return {failed, false};
   const QString place = shownPath(refused);
-  if (mayElevate) return {failed + "\n" + QString(messages::kChangeNeedsAdministrator).arg(place), true};
+  if (mayElevate) return {failed + "\n" + messages::text(messages::kChangeNeedsAdministrator).arg(place), true};
 #ifdef _WIN32
-  return {failed + "\n" + QString(messages::kChangeRefusedWindows).arg(place), false};
+  return {failed + "\n" + messages::text(messages::kChangeRefusedWindows).arg(place), false};
 #else
-  return {failed + "\n" + QString(messages::kChangeRefused).arg(place), false};
+  return {failed + "\n" + messages::text(messages::kChangeRefused).arg(place), false};
 #endif
 }
 

@@ -62,13 +62,13 @@ QFrame* colouredPanel(QWidget* parent, const char* name, const QColor& colour) {
 QString amount(qint64 bytes) {
   constexpr double kKilo = 1024.0;
   const double kilobytes = static_cast<double>(bytes) / kKilo;
-  if (kilobytes < kKilo) return QString::number(kilobytes, 'f', 1) + " KB";
-  return QString::number(kilobytes / kKilo, 'f', 1) + " MB";
+  if (kilobytes < kKilo) return DownloadWindow::tr("%1 KB").arg(kilobytes, 0, 'f', 1);
+  return DownloadWindow::tr("%1 MB").arg(kilobytes / kKilo, 0, 'f', 1);
 }
 
 // The second line of a message about an address the program does not fetch.
 QString notAWebAddress(const QString& address) {
-  return QString(messages::kNotAWebAddress).arg(address);
+  return messages::text(messages::kNotAWebAddress).arg(address);
 }
 
 // "0:42", "12:05", or "1:02:09" past an hour, as the progress area shows the time left.
@@ -82,7 +82,7 @@ QString duration(std::int64_t seconds) {
 
 DownloadWindow::DownloadWindow(QWidget* standIn, AdBanner* banner) : QWidget(nullptr), standIn(standIn), banner(banner) {
   setObjectName("carster");
-  setWindowTitle("Download Cars - Pitwright");
+  setWindowTitle(tr("Download Cars - Pitwright"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   createControls();
@@ -100,7 +100,7 @@ void DownloadWindow::createControls() {
   carArea = borderlessFrame(this, "Frame1");
   place(carArea, 120, 0, 6780, 2700);
 
-  siteCaption = whiteLabel(carArea, "Label2", "Site URL :");
+  siteCaption = whiteLabel(carArea, "Label2", tr("Site URL :"));
   place(siteCaption, 120, 120, 900, 255);
   siteLink = new LinkLabel(carArea, "lblURL");
   QFont underlined = siteLink->font();
@@ -109,7 +109,7 @@ void DownloadWindow::createControls() {
   siteLink->setFont(underlined);
   place(siteLink, 1080, 120, 0, 255);
 
-  carsCaption = whiteLabel(carArea, "Label3", "Cars available at site for download :");
+  carsCaption = whiteLabel(carArea, "Label3", tr("Cars available at site for download :"));
   place(carsCaption, 120, 480, 4080, 255);
   carList = new QListView(carArea);
   carList->setObjectName("lstCars");
@@ -126,7 +126,7 @@ void DownloadWindow::createControls() {
   place(carList, 120, 780, 4080, 1815);
   carList->setAccessibleName(carsCaption->text());
 
-  screenshotCaption = whiteLabel(carArea, "Label4", "Screen Shot :");
+  screenshotCaption = whiteLabel(carArea, "Label4", tr("Screen Shot :"));
   place(screenshotCaption, 4320, 480, 2295, 255);
   screenshot = new QLabel(carArea);
   screenshot->setObjectName("imgcar");
@@ -142,7 +142,7 @@ void DownloadWindow::createControls() {
   progressArea = borderlessFrame(this, "Frame3");
   place(progressArea, 240, 480, 4080, 2115);
   progressArea->hide();
-  progressCaption = whiteLabel(progressArea, "Label1", "Downloading in Progress");
+  progressCaption = whiteLabel(progressArea, "Label1", tr("Downloading in Progress"));
   place(progressCaption, 0, 0, 4080, 255);
   progressCar = whiteLabel(progressArea, "lblcar", QString());
   place(progressCar, 0, 300, 4080, 255);
@@ -155,22 +155,22 @@ void DownloadWindow::createControls() {
   place(progressBar, 0, 0, 4185, 255);
   progressBar->move(progressTrack->contentsRect().topLeft());
   // "???" and "/" stay apart in the source, where "??/" would read as an old trigraph.
-  progressAmount = whiteLabel(progressArea, "Label5", "???" "/??? Completed");
+  progressAmount = whiteLabel(progressArea, "Label5", tr("%1/%2 Completed").arg("???", "???"));
   place(progressAmount, 0, 1080, 4080, 255);
   progressRate = whiteLabel(progressArea, "lblrate", QString());
   place(progressRate, 0, 1350, 4080, 255);
   progressNote =
-      whiteLabel(progressArea, "lblsize", "Progress unknown! You will be informed when the download completes.");
+      whiteLabel(progressArea, "lblsize", tr("Progress unknown! You will be informed when the download completes."));
   progressNote->setWordWrap(true);
   progressNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place(progressNote, 0, 1620, 4080, 480);
 
   buttonArea = borderlessFrame(this, "Frame2");
   place(buttonArea, 4440, 2700, 2460, 1200);
-  downloadButton = commandButton(buttonArea, "cmdload", "Download and Install Car");
+  downloadButton = commandButton(buttonArea, "cmdload", tr("Download and Install Car"));
   place(downloadButton, 0, 120, 2295, 375);
   downloadButton->setEnabled(false);
-  closeButton = commandButton(buttonArea, "cmdclose", "Close");
+  closeButton = commandButton(buttonArea, "cmdclose", tr("Close"));
   place(closeButton, 0, 600, 2295, 375);
   // Not a dialog: Enter presses the focused button only when it says so itself.
   downloadButton->setAutoDefault(true);
@@ -241,7 +241,7 @@ void DownloadWindow::indexArrived(bool ok) {
   now = Stage::Browsing;
   if (!ok) return connectionFailed(siteTransfer->whatHappened());
   if (siteTransfer->statusCode() == 404) {
-    showMessage(this, messages::kSiteNotSetUp);
+    showMessage(this, messages::text(messages::kSiteNotSetUp));
     hideStatus();
     // A site with nothing to offer leaves an empty window: it closes with the message.
     unload();
@@ -251,15 +251,15 @@ void DownloadWindow::indexArrived(bool ok) {
   if (siteTransfer->statusCode() < 200 || siteTransfer->statusCode() >= 300) {
     return connectionFailed(siteTransfer->whatHappened());
   }
-  if (!cars->read(siteTransfer->takeBody())) return connectionFailed(messages::kIndexCutShort);
+  if (!cars->read(siteTransfer->takeBody())) return connectionFailed(messages::text(messages::kIndexCutShort));
   downloadButton->setEnabled(true);
-  if (cars->rowCount() == 0) return connectionFailed(messages::kIndexEmpty);
+  if (cars->rowCount() == 0) return connectionFailed(messages::text(messages::kIndexEmpty));
   // The selection fetches the first car's screenshot.
   carList->setCurrentIndex(cars->index(0));
 }
 
 void DownloadWindow::connectionFailed(const QString& what) {
-  showMessage(this, messages::kNoConnection + QString("\n") + what);
+  showMessage(this, messages::text(messages::kNoConnection) + QString("\n") + what);
   hideStatus();
 }
 
@@ -278,7 +278,7 @@ void DownloadWindow::carSelected() {
   now = Stage::FetchingScreenshot;
   if (!siteTransfer->openUrl(address)) {
     now = Stage::Browsing;
-    screenshotFailed(address.isEmpty() ? QString(messages::kNoScreenshotAddress) : notAWebAddress(address));
+    screenshotFailed(address.isEmpty() ? messages::text(messages::kNoScreenshotAddress) : notAWebAddress(address));
   }
 }
 
@@ -286,7 +286,7 @@ void DownloadWindow::screenshotArrived(bool ok) {
   now = Stage::Browsing;
   if (!ok) return screenshotFailed(siteTransfer->whatHappened());
   if (siteTransfer->statusCode() == 404) {
-    showMessage(this, messages::kScreenshotMissing);
+    showMessage(this, messages::text(messages::kScreenshotMissing));
     screenshot->clear();
     return;
   }
@@ -296,11 +296,11 @@ void DownloadWindow::screenshotArrived(bool ok) {
   const QByteArray bytes = siteTransfer->takeBody();
   // Shown only once stored, as the picture the file holds; the bytes are still in hand.
   const auto file = ::install::writeTempFile(kScreenshotFile, std::string_view(bytes.constData(), bytes.size()));
-  if (!file) return screenshotFailed(QString(messages::kScreenshotNotSaved).arg(QString(kScreenshotFile)));
+  if (!file) return screenshotFailed(messages::text(messages::kScreenshotNotSaved).arg(QString(kScreenshotFile)));
   const QImage picture = QImage::fromData(bytes);
   if (picture.isNull()) {
     const bool page = siteTransfer->getHeader("Content-Type").trimmed().startsWith("text/html", Qt::CaseInsensitive);
-    return screenshotFailed(page ? messages::kScreenshotIsAPage : messages::kScreenshotNoPicture);
+    return screenshotFailed(page ? messages::text(messages::kScreenshotIsAPage) : messages::text(messages::kScreenshotNoPicture));
   }
   screenshot->setPixmap(QPixmap::fromImage(picture));
 }
@@ -308,17 +308,17 @@ void DownloadWindow::screenshotArrived(bool ok) {
 void DownloadWindow::screenshotFailed(const QString& what) {
   screenshot->clear();
   hideStatus();
-  showMessage(this, messages::kScreenshotFailed + QString("\n") + what);
+  showMessage(this, messages::text(messages::kScreenshotFailed) + QString("\n") + what);
 }
 
 void DownloadWindow::showSiteState(net::HttpTransfer::State state) {
   hideStatus();
   switch (state) {
-    case net::HttpTransfer::Resolving: showStatus("Contacting site...", this); break;
-    case net::HttpTransfer::Connecting: showStatus("Connecting to site...", this); break;
-    case net::HttpTransfer::Requesting: showStatus("Requesting data...", this); break;
-    case net::HttpTransfer::Receiving: showStatus("Retrieving response...", this); break;
-    case net::HttpTransfer::Disconnecting: showStatus("Disconnecting...", this); break;
+    case net::HttpTransfer::Resolving: showStatus(tr("Contacting site..."), this); break;
+    case net::HttpTransfer::Connecting: showStatus(tr("Connecting to site..."), this); break;
+    case net::HttpTransfer::Requesting: showStatus(tr("Requesting data..."), this); break;
+    case net::HttpTransfer::Receiving: showStatus(tr("Retrieving response..."), this); break;
+    case net::HttpTransfer::Disconnecting: showStatus(tr("Disconnecting..."), this); break;
     // A failure is told once, by the fetch that met it.
     default: break;
   }
@@ -349,11 +349,11 @@ void DownloadWindow::downloadCar() {
   carList->hide();
   progressCar->setText(cars->name(row));
   downloadButton->setEnabled(false);
-  progressAmount->setText("???" "/??? Completed");
+  progressAmount->setText(tr("%1/%2 Completed").arg("???", "???"));
   progressRate->clear();
   downloadRate = TransferRate();
   downloadClock.start();
-  progressNote->setText("Progress unknown! You will be informed when the download completes.");
+  progressNote->setText(tr("Progress unknown! You will be informed when the download completes."));
   progressBar->resize(px(4185), progressBar->height());
   progressArea->show();
   now = Stage::Downloading;
@@ -362,8 +362,8 @@ void DownloadWindow::downloadCar() {
   if (!installation->begin()) return downloadFailed(installProblem(installation->failure()));
   packageTransfer->setBodyDevice(installation->package());
   if (!packageTransfer->execute(address, "GET")) {
-    downloadFailed(address.isEmpty() ? QString("the car has no package address")
-                                     : "\"" + address + "\" is no web address a package can be fetched from");
+    downloadFailed(address.isEmpty() ? tr("the car has no package address")
+                                     : tr("\"%1\" is no web address a package can be fetched from").arg(address));
   }
 }
 
@@ -377,11 +377,11 @@ void DownloadWindow::packageStateChanged(net::HttpTransfer::State state) {
     return downloadFailed(answered);
   }
   const QString size = packageTransfer->getHeader("Content-length");
-  progressAmount->setText("???" "/" + size + " Completed");
+  progressAmount->setText(tr("%1/%2 Completed").arg("???", size));
   bool known = false;
   size.toLongLong(&known);
   if (known) {
-    progressNote->setText("Downloading...");
+    progressNote->setText(tr("Downloading..."));
     progressBar->resize(0, progressBar->height());
   }
 }
@@ -391,10 +391,10 @@ void DownloadWindow::showPackageProgress(qint64 received, qint64 total) {
   if (received <= 0) return;
   showRate(received, total);
   if (total <= 0) {
-    progressAmount->setText(amount(received) + "/???" " Completed");
+    progressAmount->setText(tr("%1/%2 Completed").arg(amount(received), "???"));
     return;
   }
-  progressAmount->setText(amount(received) + "/" + amount(total) + " Completed");
+  progressAmount->setText(tr("%1/%2 Completed").arg(amount(received), amount(total)));
   const int room = progressTrack->contentsRect().width();
   progressBar->resize(static_cast<int>(room * std::min(received, total) / total), progressBar->height());
 }
@@ -403,9 +403,9 @@ void DownloadWindow::showRate(qint64 received, qint64 total) {
   downloadRate.add(std::chrono::milliseconds(downloadClock.elapsed()), received);
   const auto speed = downloadRate.bytesPerSecond();
   if (!speed) return;
-  QString text = amount(static_cast<qint64>(*speed)) + "/s";
-  if (const auto left = downloadRate.secondsLeft(total)) text += ", " + duration(*left) + " left";
-  progressRate->setText(text);
+  const QString rate = amount(static_cast<qint64>(*speed));
+  const auto left = downloadRate.secondsLeft(total);
+  progressRate->setText(left ? tr("%1/s, %2 left").arg(rate, duration(*left)) : tr("%1/s").arg(rate));
 }
 
 void DownloadWindow::packageFinished(bool ok) {
@@ -437,7 +437,7 @@ void DownloadWindow::downloadFailed(const QString& reason) {
   carsCaption->show();
   carList->show();
   downloadButton->setEnabled(true);
-  showMessage(this, messages::kDownloadError + reason);
+  showMessage(this, messages::text(messages::kDownloadError) + reason);
 }
 
 void DownloadWindow::unpackingFinished(bool ok) {
@@ -494,7 +494,7 @@ void DownloadWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DownloadWindow::askToClose() {
-  closeQuestion = openYesNo(this, now == Stage::Downloading ? messages::kStillDownloading : messages::kStillUnpacking);
+  closeQuestion = openYesNo(this, now == Stage::Downloading ? messages::text(messages::kStillDownloading) : messages::text(messages::kStillUnpacking));
   connect(closeQuestion, &QMessageBox::finished, this, &DownloadWindow::closeAnswered);
 }
 

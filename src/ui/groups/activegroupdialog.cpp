@@ -19,7 +19,7 @@ namespace ui {
 ActiveGroupDialog::ActiveGroupDialog(std::string gameFolder, QWidget* parent)
     : ButtonDialog(parent), gameFolder(std::move(gameFolder)) {
   setObjectName("activegrps");
-  setWindowTitle("Active Group");
+  setWindowTitle(tr("Active Group"));
   createControls();
   connectEvents();
   // Over the window that opened it, wherever the player has put that.
@@ -30,7 +30,7 @@ void ActiveGroupDialog::createControls() {
   setClientSize(this, 4680, 3165);
 
   // Left column: the groups.
-  groupsLabel = silverLabel(this, "Label2", "&GROUPS :");
+  groupsLabel = silverLabel(this, "Label2", tr("&GROUPS :"));
   place(groupsLabel, 120, 120, 1680, 255);
   groupList = new QListWidget(this);
   groupList->setObjectName("lstgrps");
@@ -40,7 +40,7 @@ void ActiveGroupDialog::createControls() {
   place(columnLine, 1920, 0, 15, 3165);
 
   // Right part: the chosen group, the note, and the buttons below a line.
-  activeLabel = silverLabel(this, "Label1", "ACTIVE GROUP :");
+  activeLabel = silverLabel(this, "Label1", tr("ACTIVE GROUP :"));
   place(activeLabel, 2040, 120, 2520, 255);
   activeGroupBox = textBox(this, "txtactgrp");
   activeGroupBox->setReadOnly(true);
@@ -50,18 +50,18 @@ void ActiveGroupDialog::createControls() {
   place(activeGroupBox, 2040, 420, 2520, 285);
   // What a screen reader calls the list and the box.
   groupsLabel->setBuddy(groupList);
-  groupList->setAccessibleName("GROUPS :");
+  groupList->setAccessibleName(tr("GROUPS :"));
   activeLabel->setBuddy(activeGroupBox);
 
   noteLabel = silverLabel(
-      this, "Label3", "Only the cars of the active group are in the game. Help > Groups tells more.");
+      this, "Label3", tr("Only the cars of the active group are in the game. Help > Groups tells more."));
   noteLabel->setWordWrap(true);
   noteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place(noteLabel, 2040, 1200, 2520, 855);
 
   footLine = addFootLine(this, "Line2", 1920, 2640, 2760);
 
-  setActiveButton = commandButton(this, "cmdCancel", "&Set Active Group");
+  setActiveButton = commandButton(this, "cmdCancel", tr("&Set Active Group"));
   // Enter on the list makes the chosen group active.
   setActiveButton->setDefault(true);
   place(setActiveButton, 2040, 2730, 1560, 330);
@@ -78,9 +78,9 @@ bool ActiveGroupDialog::fill() {
   groupList->clear();
   folders.clear();
   activeRow = -1;
-  std::string fault;
+  core::Text fault;
   const auto groups = core::readGroups(gameFolder, fault);
-  fileFault = QString::fromStdString(fault);
+  fileFault = messages::text(fault);
   if (!groups) return false;
   for (const auto& group : groups->records) {
     groupList->addItem(QString::fromStdString(group.displayName));
@@ -109,13 +109,13 @@ void ActiveGroupDialog::setActiveGroup() {
   // Only a real switch asks: with no group known as active, or the same one chosen, nothing moves.
   const bool other = chosen >= 0 && active >= 0 && chosen != active;
   if (other && core::groupLacksTraffic(gameFolder, folderAt(chosen)) &&
-      !askYesNo(this, messages::kNoTrafficFolder, false)) {
+      !askYesNo(this, messages::text(messages::kNoTrafficFolder), false)) {
     return;
   }
   const core::Change switched =
       core::switchGroup(gameFolder, folderAt(active), folderAt(chosen), chosen + 1);
   if (!switched) {
-    reportFailedChange(this, messages::kSetGroupFailed, switched.refused);
+    reportFailedChange(this, messages::text(messages::kSetGroupFailed), switched.refused);
     return;
   }
   accept();

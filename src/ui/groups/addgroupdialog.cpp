@@ -18,7 +18,7 @@ namespace ui {
 
 AddGroupDialog::AddGroupDialog(std::string gameFolder, QWidget* parent) : ButtonDialog(parent), gameFolder(std::move(gameFolder)) {
   setObjectName("addgrps");
-  setWindowTitle("Add Group");
+  setWindowTitle(tr("Add Group"));
   createControls();
   connectEvents();
   // Over the window that opened it, wherever the player has put that.
@@ -28,7 +28,7 @@ AddGroupDialog::AddGroupDialog(std::string gameFolder, QWidget* parent) : Button
 void AddGroupDialog::createControls() {
   setClientSize(this, 4680, 915);
 
-  nameLabel = silverLabel(this, "Label1", "&Group Name : ");
+  nameLabel = silverLabel(this, "Label1", tr("&Group Name : "));
   place(nameLabel, 120, 150, 1215, 255);
   nameBox = textBox(this, "txtcarname");
   place(nameBox, 1335, 120, 3225, 285);
@@ -36,7 +36,7 @@ void AddGroupDialog::createControls() {
 
   footLine = addFootLine(this, "Line2", 0, 495, 4680);
 
-  addButton = commandButton(this, "cmdadd", "&Add Group");
+  addButton = commandButton(this, "cmdadd", tr("&Add Group"));
   addButton->setDefault(true);  // Enter in the name box adds the group
   place(addButton, 2280, 570, 1080, 300);
   cancelButton = addCancelButton(this, "cmdCancel");
@@ -50,32 +50,32 @@ void AddGroupDialog::addGroup() {
   // A try whose folder could not be made leaves its record, as before; trying that name again
   // is no duplicate of another group.
   if (nameTaken(name) && !recordedByFailedTry.contains(name, Qt::CaseInsensitive)) {
-    showError(QString(messages::kAddGroupFailed) + "\n" + QString(messages::kGroupNameTaken).arg(name));
+    showError(messages::text(messages::kAddGroupFailed) + "\n" + messages::text(messages::kGroupNameTaken).arg(name));
     return;
   }
   const core::AddGroupResult created = createGroup(name);
-  QString failed = messages::kAddGroupFailed;
+  QString failed = messages::text(messages::kAddGroupFailed);
   switch (created.outcome) {
     case core::AddGroupOutcome::Added: return accept();
     // The player stopped it; the group is taken back, and the dialog waits with the name.
     case core::AddGroupOutcome::Stopped: return;
-    case core::AddGroupOutcome::NotRecorded: failed += "\n" + QString(messages::kGroupsFileUnusable); break;
-    case core::AddGroupOutcome::NotCopied: failed += "\n" + QString(messages::kGroupNotCopied); break;
+    case core::AddGroupOutcome::NotRecorded: failed += "\n" + messages::text(messages::kGroupsFileUnusable); break;
+    case core::AddGroupOutcome::NotCopied: failed += "\n" + messages::text(messages::kGroupNotCopied); break;
     case core::AddGroupOutcome::RecordKept:
       recordedByFailedTry << name;
-      failed += "\n" + QString(messages::kGroupRecordKept).arg(name);
+      failed += "\n" + messages::text(messages::kGroupRecordKept).arg(name);
       break;
     case core::AddGroupOutcome::FolderNotCreated: recordedByFailedTry << name; break;
   }
   // The place the system refused is the cause the player can act on; the rest says what failed.
-  if (!created.refused.empty()) return reportFailedChange(this, messages::kAddGroupFailed, created.refused);
+  if (!created.refused.empty()) return reportFailedChange(this, messages::text(messages::kAddGroupFailed), created.refused);
   showError(failed);
 }
 
 core::AddGroupResult AddGroupDialog::createGroup(const QString& name) {
   // The copy of the traffic cars may take a while from a slow disk; a short one shows nothing.
-  QProgressDialog progress(messages::kCopyingGameFolders, "Cancel", 0, 0, this);
-  progress.setWindowTitle("Add Group");
+  QProgressDialog progress(messages::text(messages::kCopyingGameFolders), tr("Cancel"), 0, 0, this);
+  progress.setWindowTitle(tr("Add Group"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(progressDelayMs);
   progress.setAutoReset(false);

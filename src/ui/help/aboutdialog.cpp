@@ -59,31 +59,31 @@ void AboutDialog::createControls() {
   name.setPointSizeF(9.75);
   nameLabel->setFont(name);
   place(nameLabel, 60, 120, 2355, 255);
-  versionLabel = whiteLabel(this, "lblver", "Version ");
+  versionLabel = whiteLabel(this, "lblver", tr("Version %1").arg(QString()));
   place(versionLabel, 60, 360, 2235, 195);
-  copyrightLabel = silverLabel(this, "Label1", "(c) 2000 Hollowfen. All rights reserved.");
+  copyrightLabel = silverLabel(this, "Label1", tr("(c) 2000 Hollowfen. All rights reserved."));
   place(copyrightLabel, 60, 660, 3795, 255);
-  authorLabel = silverLabel(this, "Label2", "Written by Hollowfen");
+  authorLabel = silverLabel(this, "Label2", tr("Written by Hollowfen"));
   place(authorLabel, 60, 900, 2715, 255);
-  websiteLink = linkLabel(this, "Label9", "[WEBSITE]");
+  websiteLink = linkLabel(this, "Label9", tr("[WEBSITE]"));
   place(websiteLink, 2220, 1380, 975, 195);
-  mailLink = linkLabel(this, "Label4", "[EMAIL]");
+  mailLink = linkLabel(this, "Label4", tr("[EMAIL]"));
   place(mailLink, 3420, 1380, 690, 195);
 
   upperDivider = whiteLine(this, "Line3", QFrame::HLine);
   place(upperDivider, 60, 1860, 4260, 15);
-  thanksLabel = silverLabel(this, "Label8", "Thanks to Dan Fowler and\nwww.hscentral.net");
+  thanksLabel = silverLabel(this, "Label8", tr("Thanks to Dan Fowler and\nwww.hscentral.net"));
   thanksLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
   place(thanksLabel, 1500, 2040, 2775, 435);
   lowerDivider = whiteLine(this, "Line1", QFrame::HLine);
   place(lowerDivider, 60, 2640, 4260, 15);
-  trademarkLabel = silverLabel(this, "Label5", "Need for Speed is a trademark of\nElectronic Arts. www.ea.com");
+  trademarkLabel = silverLabel(this, "Label5", tr("Need for Speed is a trademark of\nElectronic Arts. www.ea.com"));
   QFont plain = programFont();
   plain.setBold(false);
   trademarkLabel->setFont(plain);
   place(trademarkLabel, 60, 2700, 2655, 435);
 
-  closeButton = commandButton(this, "Command1", "Close");
+  closeButton = commandButton(this, "Command1", tr("Close"));
   place(closeButton, 3120, 2760, 1215, 315);
 
   iconImage = new QLabel(this);
@@ -116,7 +116,7 @@ void AboutDialog::connectEvents() {
 }
 
 void AboutDialog::showVersion() {
-  versionLabel->setText("Version " + QString::fromStdString(platform::versionText()));
+  versionLabel->setText(tr("Version %1").arg(QString::fromStdString(platform::versionText())));
 }
 
 void AboutDialog::moveIcon(int left, int top) {
@@ -177,6 +177,6 @@ void AboutDialog::pointerMoved(int x, int y) {
 // the icon jumps toward the corner while the pointer is over it.
 void AboutDialog::pointerMovedOverIcon(int x, int y) { pointerMoved(x, y); }
 
-void AboutDialog::carClicked() { showMessage(this, "HI"); }
+void AboutDialog::carClicked() { showMessage(this, tr("HI")); }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/help/helpwindow.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
@@ -29,7 +30,7 @@ QTextBrowser* topicBox(QWidget* parent, const char* name) {
 
 // The game folder as the player finds it in the file manager; the usual one until it is known.
 QString groupsHtml(const std::string& gameDir) {
-  QString folder = "usually <b>\"C:\\PROGRAM FILES\\ELECTRONIC ARTS\\NEED FOR SPEED HIGH STAKES\"</b>";
+  QString folder = HelpWindow::tr("usually <b>\"C:\\PROGRAM FILES\\ELECTRONIC ARTS\\NEED FOR SPEED HIGH STAKES\"</b>");
   if (!gameDir.empty()) {
     QString shown = shownPath(gameDir);
     while (shown.size() > 1 && (shown.endsWith('/') || shown.endsWith('\\'))) shown.chop(1);
@@ -44,9 +45,9 @@ HelpWindow::HelpWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
   setObjectName("helpx");
-  setWindowTitle("HELP - Pitwright");
   setAttribute(Qt::WA_DeleteOnClose);
   createControls();
+  retranslate();
   // Escape closes it, as it closes any window of its kind.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -62,30 +63,44 @@ void HelpWindow::createControls() {
   title.setPointSize(18);
   titleBox->setFont(title);
   place(titleBox, 120, 120, 6135, 495);
-  titleBox->setAccessibleName("Help topic");
 
   downloadingText = topicBox(this, "rtfdownload");
   place(downloadingText, 90, 720, 6195, 4665);
-  downloadingText->setAccessibleName("Downloading Cars");
-  downloadingText->setHtml(helpText("downloading"));
   groupsText = topicBox(this, "rtfgroups");
-  groupsText->setHtml(groupsHtml({}));
   place(groupsText, 75, 720, 6195, 4665);
-  groupsText->setAccessibleName("Groups");
 }
 
-void HelpWindow::setGameFolder(const std::string& gameDir) { groupsText->setHtml(groupsHtml(gameDir)); }
+void HelpWindow::retranslate() {
+  setWindowTitle(tr("HELP - Pitwright"));
+  titleBox->setAccessibleName(tr("Help topic"));
+  downloadingText->setAccessibleName(tr("Downloading Cars"));
+  downloadingText->setHtml(helpText("downloading"));
+  groupsText->setAccessibleName(tr("Groups"));
+  groupsText->setHtml(groupsHtml(gameFolder));
+  // The topic's title, once one is shown.
+  if (!titleBox->text().isEmpty()) titleBox->setText(groupsText->isHidden() ? tr("Downloading Cars") : tr("Groups"));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void HelpWindow::setGameFolder(const std::string& gameDir) {
+  gameFolder = gameDir;
+  groupsText->setHtml(groupsHtml(gameDir));
+}
 
 void HelpWindow::showDownloading() {
-  titleBox->setText("Downloading Cars");
   groupsText->hide();
   downloadingText->show();
+  titleBox->setText(tr("Downloading Cars"));
 }
 
 void HelpWindow::showGroups() {
-  titleBox->setText("Groups");
   downloadingText->hide();
   groupsText->show();
+  titleBox->setText(tr("Groups"));
 }
 
 HelpWindow* showHelp(std::int16_t cont, const std::string& gameDir) {

@@ -22,12 +22,19 @@ class HelpWindow : public QWidget {
   // Names the player's own game folder (a path text) in the Groups text.
   void setGameFolder(const std::string& gameDir);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QLineEdit* titleBox;            // "txtTitle"
   QTextBrowser* downloadingText;  // "rtfdownload"
   QTextBrowser* groupsText;       // "rtfgroups"
 
+  std::string gameFolder;  // named in the Groups text; empty until known
+
   void createControls();
+  // Sets the title, the topic's title and both texts in the language in use.
+  void retranslate();
 };
 
 // Shows the help window on topic 1 (Downloading Cars) or 2 (Groups), creating it when none is

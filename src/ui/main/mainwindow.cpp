@@ -1,5 +1,6 @@
 #include "ui/main/mainwindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -30,6 +31,7 @@
 
 #include "core/cars.h"
 #include "core/groups.h"
+#include "core/language.h"
 #include "install/installation.h"
 #include "net/bounds.h"
 #include "net/httptransfer.h"
@@ -50,6 +52,7 @@
 #include "ui/banner/docking.h"
 #include "ui/common/errorwindow.h"
 #include "ui/common/installfailure.h"
+#include "ui/common/language.h"
 #include "ui/help/helpwindow.h"
 #include "ui/common/links.h"
 #include "ui/main/logo.h"
@@ -107,7 +110,7 @@ void markStored(QListWidgetItem& item, const std::string& store) {
   QFont font = item.font();
   font.setItalic(true);
   item.setFont(font);
-  item.setToolTip(QString("Windows keeps this car for the game in your VirtualStore folder, %1")
+  item.setToolTip(MainWindow::tr("Windows keeps this car for the game in your VirtualStore folder, %1")
                       .arg(shownPath(store + item.text().toStdString())));
 }
 
@@ -126,6 +129,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   createControls();
   createMenus();
+  retranslate();
   connectEvents();
   // The client area and the menu bar, and not a pixel more or less: the window cannot be
   // resized, and so not maximised either.
@@ -147,7 +151,7 @@ void MainWindow::createControls() {
   setCentralWidget(client);
   setClientSize(client, 7140, 4500);
 
-  carListLabel = silverLabel(client, "Label2", "INSTALLED CARS :");
+  carListLabel = silverLabel(client, "Label2", QString());
   place(carListLabel, 120, 120, 1560, 255);
 
   carList = new QListWidget(client);
@@ -161,7 +165,7 @@ void MainWindow::createControls() {
   listDivider = whiteLine(client, "Line2", QFrame::VLine);
   place(listDivider, 1800, 0, 15, 4500);
 
-  carNameLabel = silverLabel(client, "Label1", "CAR NAME :");
+  carNameLabel = silverLabel(client, "Label1", QString());
   place(carNameLabel, 1980, 120, 1080, 255);
 
   carNameBox = new QLineEdit(client);
@@ -173,7 +177,6 @@ void MainWindow::createControls() {
   place(carNameBox, 3060, 90, 3960, 300);
   // Screen readers name a box by the label whose buddy it is; a list needs its name given.
   carNameLabel->setBuddy(carNameBox);
-  carList->setAccessibleName(carListLabel->text());
 
   nameDivider = whiteLine(client, "Line1", QFrame::HLine);
   place(nameDivider, 1800, 480, 5340, 15);
@@ -203,15 +206,15 @@ void MainWindow::createControls() {
   for (int i = 0; i < static_cast<int>(signPictures.size()); ++i) signPictures[i] = roadSign(i).pixmap(32, 32);
   logoSign->setPixmap(signPictures[0]);
 
-  addCarButton = commandButton(client, "Command1", "Add Car");
+  addCarButton = commandButton(client, "Command1", QString());
   place(addCarButton, 1980, 3600, 1575, 375);
-  addGroupButton = commandButton(client, "Command7", "Add Group");
+  addGroupButton = commandButton(client, "Command7", QString());
   place(addGroupButton, 3660, 3600, 1575, 375);
-  removeCarButton = commandButton(client, "Command2", "Remove Car");
+  removeCarButton = commandButton(client, "Command2", QString());
   place(removeCarButton, 1980, 4020, 1575, 375);
-  activeGroupButton = commandButton(client, "Command6", "Active Group");
+  activeGroupButton = commandButton(client, "Command6", QString());
   place(activeGroupButton, 3660, 4020, 1575, 375);
-  loadGameButton = commandButton(client, "Command3", "Load NFS:HS");
+  loadGameButton = commandButton(client, "Command3", QString());
   place(loadGameButton, 5460, 4020, 1575, 375);
 
   docking = new Docking(this);
@@ -231,7 +234,7 @@ void MainWindow::createMenus() {
     return action;
   };
   auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
-  auto submenu = [](QWidget* parent, const char* name, const char* caption) {
+  auto submenu = [](QWidget* parent, const char* name, const QString& caption) {
     auto* menu = new QMenu(caption, parent);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
@@ -240,36 +243,50 @@ void MainWindow::createMenus() {
   };
 
   makeSystemColoured(menuBar());
-  fileMenu = submenu(this, "mnuFile", "&File");
+  fileMenu = submenu(this, "mnuFile", QString());
   menuBar()->addMenu(fileMenu);
-  addCarAction = entry(fileMenu, "mnuaddcar", "&Add Car");
-  removeCarAction = entry(fileMenu, "mnuremovecar", "&Remove Car");
+  addCarAction = entry(fileMenu, "mnuaddcar", QString());
+  removeCarAction = entry(fileMenu, "mnuremovecar", QString());
   // The selected car: Remove Car still asks first.
   removeCarAction->setShortcut(Qt::Key_Delete);
   separator(fileMenu, "mnublk1");
-  addGroupAction = entry(fileMenu, "mnuaddgroup", "A&dd Group");
-  activeGroupAction = entry(fileMenu, "mnuactivegroup", "A&ctive Group");
+  addGroupAction = entry(fileMenu, "mnuaddgroup", QString());
+  activeGroupAction = entry(fileMenu, "mnuactivegroup", QString());
   separator(fileMenu, "mnublk2");
-  loadGameAction = entry(fileMenu, "mnuloadnfshs", "&Load NFS:HS");
+  loadGameAction = entry(fileMenu, "mnuloadnfshs", QString());
   separator(fileMenu, "mnublk3");
-  exitAction = entry(fileMenu, "mnuexit", "E&xit");
+  exitAction = entry(fileMenu, "mnuexit", QString());
 
-  viewMenu = submenu(this, "mnuview", "&View");
+  viewMenu = submenu(this, "mnuview", QString());
   menuBar()->addMenu(viewMenu);
-  carMeshAction = entry(viewMenu, "mnucarmesh", "Car &Mesh Preview");
+  carMeshAction = entry(viewMenu, "mnucarmesh", QString());
   carMeshAction->setEnabled(false);  // until a car is selected
-  advertsAction = entry(viewMenu, "mnuviewads", "&Advertisements");
+  advertsAction = entry(viewMenu, "mnuviewads", QString());
   advertsAction->setCheckable(true);
   advertsAction->setChecked(config.ads != "0");
+  // Each language by its own name, as a reader of it looks for it, with one of its letters as its key.
+  languageMenu = submenu(viewMenu, "mnulanguage", QString());
+  viewMenu->addMenu(languageMenu);
+  languageChoice = new QActionGroup(languageMenu);
+  QString languageKeys;
+  for (const auto& language : core::kLanguages) {
+    const QString code = QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size()));
+    const QString name = QString::fromUtf8(language.name.data(), static_cast<qsizetype>(language.name.size()));
+    QAction* action = entry(languageMenu, ("mnulanguage_" + std::string(language.code)).c_str(), withAccessKey(name, languageKeys));
+    action->setData(code);
+    action->setCheckable(true);
+    action->setChecked(language.code == languageInUse());
+    languageChoice->addAction(action);
+  }
 
   // Site names are plain names: an "&" in one is a letter, not an access key. Each is given one
   // of its letters as its key, one no other entry of its menu has.
   QString downloadKeys = "o", linkKeys = "tre";
   auto plain = [](const std::string& name, QString& taken) { return withAccessKey(qs(name), taken); };
 
-  toolsMenu = submenu(this, "mnutools", "&Tools");
+  toolsMenu = submenu(this, "mnutools", QString());
   menuBar()->addMenu(toolsMenu);
-  downloadMenu = submenu(toolsMenu, "mnudlcars", "&Download Cars");
+  downloadMenu = submenu(toolsMenu, "mnudlcars", QString());
   toolsMenu->addMenu(downloadMenu);
   const auto carSites = config.carSites();
   QAction** const downloadSites[] = {&mnudlsite1, &mnudlsite2, &mnudlsite3, &mnudlsite4};
@@ -280,15 +297,15 @@ void MainWindow::createMenus() {
   mnudllocal = entry(downloadMenu, "mnudllocal", plain(config.localservername, downloadKeys));
   mnudllocal->setVisible(false);
   separator(downloadMenu, "mnublkn1");
-  otherSiteAction = entry(downloadMenu, "mnudlother", "&Other");
-  updateCheckAction = entry(toolsMenu, "mnuupdchk", "Check for &Update");
+  otherSiteAction = entry(downloadMenu, "mnudlother", QString());
+  updateCheckAction = entry(toolsMenu, "mnuupdchk", QString());
   updateCheckAction->setEnabled(false);
   separator(toolsMenu, "mnublk4");
-  optionsAction = entry(toolsMenu, "mnuoptions", "&Options");
+  optionsAction = entry(toolsMenu, "mnuoptions", QString());
 
-  linksMenu = submenu(this, "mnulkns", "&Links");
+  linksMenu = submenu(this, "mnulkns", QString());
   menuBar()->addMenu(linksMenu);
-  toolStoreAction = entry(linksMenu, "mnutoolstore", "NFS HS &Tool Store");
+  toolStoreAction = entry(linksMenu, "mnutoolstore", QString());
   separator(linksMenu, "mnublk7");
   QAction** const linkSites[] = {&mnusite1, &mnusite2, &mnusite3, &mnusite4};
   for (std::size_t i = 0; i < carSites.size(); ++i) {
@@ -297,16 +314,57 @@ void MainWindow::createMenus() {
   }
   separator(linksMenu, "mnublank1");
   gameSiteAction = entry(linksMenu, "mnugamesite", plain(config.gamesitename, linkKeys));
-  racingSiteAction = entry(linksMenu, "mnuracing", "EA &Racing");
-  eaSiteAction = entry(linksMenu, "mnuea", "&Electronic Arts");
+  racingSiteAction = entry(linksMenu, "mnuracing", QString());
+  eaSiteAction = entry(linksMenu, "mnuea", QString());
 
-  helpMenu = submenu(this, "mnuhelp", "&Help");
+  helpMenu = submenu(this, "mnuhelp", QString());
   menuBar()->addMenu(helpMenu);
-  downloadHelpAction = entry(helpMenu, "mnuhelpcars", "&Downloading Cars");
+  downloadHelpAction = entry(helpMenu, "mnuhelpcars", QString());
   downloadHelpAction->setShortcut(Qt::Key_F1);
-  groupsHelpAction = entry(helpMenu, "mnuhelpgrps", "&Groups");
+  groupsHelpAction = entry(helpMenu, "mnuhelpgrps", QString());
   separator(helpMenu, "mnuvlk4");
-  aboutAction = entry(helpMenu, "mnuabout", "&About");
+  aboutAction = entry(helpMenu, "mnuabout", QString());
+}
+
+void MainWindow::retranslate() {
+  carListLabel->setText(tr("INSTALLED CARS :"));
+  carList->setAccessibleName(carListLabel->text());
+  carNameLabel->setText(tr("CAR NAME :"));
+  addCarButton->setText(tr("Add Car"));
+  addGroupButton->setText(tr("Add Group"));
+  removeCarButton->setText(tr("Remove Car"));
+  activeGroupButton->setText(tr("Active Group"));
+  fileMenu->setTitle(tr("&File"));
+  addCarAction->setText(tr("&Add Car"));
+  removeCarAction->setText(tr("&Remove Car"));
+  addGroupAction->setText(tr("A&dd Group"));
+  activeGroupAction->setText(tr("A&ctive Group"));
+  exitAction->setText(tr("E&xit"));
+  viewMenu->setTitle(tr("&View"));
+  carMeshAction->setText(tr("Car &Mesh Preview"));
+  advertsAction->setText(tr("&Advertisements"));
+  toolsMenu->setTitle(tr("&Tools"));
+  downloadMenu->setTitle(tr("&Download Cars"));
+  otherSiteAction->setText(tr("&Other"));
+  updateCheckAction->setText(tr("Check for &Update"));
+  optionsAction->setText(tr("&Options"));
+  linksMenu->setTitle(tr("&Links"));
+  toolStoreAction->setText(tr("NFS HS &Tool Store"));
+  racingSiteAction->setText(tr("EA &Racing"));
+  eaSiteAction->setText(tr("&Electronic Arts"));
+  helpMenu->setTitle(tr("&Help"));
+  downloadHelpAction->setText(tr("&Downloading Cars"));
+  groupsHelpAction->setText(tr("&Groups"));
+  aboutAction->setText(tr("&About"));
+  const bool running = game != nullptr;
+  loadGameButton->setText(running ? tr("NFS:HS Running") : tr("Load NFS:HS"));
+  loadGameAction->setText(running ? tr("NFS:HS Running") : tr("&Load NFS:HS"));
+  languageMenu->setTitle(tr("&Language"));
+  // The texts made of the game's data, once it is read.
+  if (!NFSHSDir.empty()) {
+    showActiveGroup();
+    showSelectedCar();
+  }
 }
 
 void MainWindow::connectEvents() {
@@ -326,6 +384,7 @@ void MainWindow::connectEvents() {
   connect(exitAction, &QAction::triggered, this, &QWidget::close);
   // Qt has set the check mark when `toggled` comes; the handler only follows it.
   connect(advertsAction, &QAction::toggled, this, &MainWindow::followAdvertsEntry);
+  connect(languageChoice, &QActionGroup::triggered, this, &MainWindow::chooseLanguage);
   connect(downloadHelpAction, &QAction::triggered, this, &MainWindow::showDownloadHelp);
   connect(groupsHelpAction, &QAction::triggered, this, &MainWindow::showGroupsHelp);
   connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
@@ -356,7 +415,7 @@ void MainWindow::connectEvents() {
 bool MainWindow::load() {
   // Before the settings would be used: the player learns why theirs are not.
   for (const auto& file : platform::config().unread) {
-    showError(QString(messages::kSettingsNotRead).arg(qs(file.file), qs(file.why)));
+    showError(messages::text(messages::kSettingsNotRead).arg(qs(file.file), qs(file.why)));
   }
   // The player picks the prefix before anything of the program shows: a cancelled choice then
   // ends it at once, with no banner fetch to wind down.
@@ -419,7 +478,7 @@ void MainWindow::showActiveGroup() {
   if (groups && groups->activePosition >= 0 && groups->activePosition < static_cast<long long>(groups->records.size())) {
     name = qs(groups->records[static_cast<std::size_t>(groups->activePosition)].displayName);
   }
-  const QString text = name.isEmpty() ? QString() : "GROUP : " + name;
+  const QString text = name.isEmpty() ? QString() : tr("GROUP : %1").arg(name);
   groupLabel->setText(groupLabel->fontMetrics().elidedText(text, Qt::ElideRight, groupLabel->width()));
   groupLabel->setToolTip(text);
   groupLabel->setAccessibleName(text);
@@ -431,7 +490,7 @@ void MainWindow::showSelectedCar() {
   const std::string code = selectedCar();
   // Nothing selected: no car's name may stand there for Remove Car to confirm.
   carNameBox->setText(code.empty()               ? QString()
-                      : storedSelected(*carList) ? qs(core::carFullName(NFSHSDir, code)) + " (VirtualStore)"
+                      : storedSelected(*carList) ? tr("%1 (VirtualStore)").arg(qs(core::carFullName(NFSHSDir, code)))
                                                  : qs(core::carFullName(NFSHSDir, code)));
   carMeshAction->setEnabled(!code.empty());
   // An open preview follows the selection.
@@ -449,7 +508,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::addCar() {
   if (refusedWhileGameRuns()) return;
   if (core::carLimitReached(carList->count())) {
-    showError(messages::kMaxCars);
+    showError(messages::text(messages::kMaxCars));
     return;
   }
   AddCarDialog* dialog = pendingAddCar ? pendingAddCar.data() : new AddCarDialog(NFSHSDir, this);
@@ -476,7 +535,7 @@ void MainWindow::runAddCar(AddCarDialog* dialog) {
 
 void MainWindow::removeCar() {
   if (selectedCar().empty()) {
-    showError(messages::kNoCarsToRemove);
+    showError(messages::text(messages::kNoCarsToRemove));
     return;
   }
   if (refusedWhileGameRuns()) return;
@@ -488,8 +547,8 @@ void MainWindow::chooseActiveGroup() {
   if (refusedWhileGameRuns()) return;
   ActiveGroupDialog dialog(NFSHSDir, this);
   if (!dialog.fill()) {
-    showError(dialog.fault().isEmpty() ? QString(messages::kGroupListFailed)
-                                       : messages::kGroupListFailed + QString("\n") + dialog.fault());
+    showError(dialog.fault().isEmpty() ? messages::text(messages::kGroupListFailed)
+                                       : messages::text(messages::kGroupListFailed) + QString("\n") + dialog.fault());
     return;
   }
   if (dialog.exec() == QDialog::Accepted) reloadCars();
@@ -509,12 +568,12 @@ constexpr auto kGameWatched = std::chrono::seconds(5);
 constexpr int kGameErrorLines = 6;
 
 QString gameFailure(const QString& program, const platform::GameEnd& end) {
-  QString text = QString(end.killed ? messages::kGameKilledAtOnce : messages::kGameEndedAtOnce).arg(program).arg(end.status);
+  QString text = QString(end.killed ? messages::text(messages::kGameKilledAtOnce) : messages::text(messages::kGameEndedAtOnce)).arg(program).arg(end.status);
   QStringList lines = QString::fromLocal8Bit(end.errorOutput).split('\n', Qt::SkipEmptyParts);
   for (QString& line : lines) line = line.trimmed();
   lines.removeAll(QString());
   if (lines.isEmpty()) return text;
-  return text + "\n" + messages::kGameLastWords + "\n" + lines.mid(std::max(0, int(lines.size()) - kGameErrorLines)).join('\n');
+  return text + "\n" + messages::text(messages::kGameLastWords) + "\n" + lines.mid(std::max(0, int(lines.size()) - kGameErrorLines)).join('\n');
 }
 
 }  // namespace
@@ -523,7 +582,7 @@ void MainWindow::startGame() {
   if (game) return;
   const std::string program = NFSHSDir + "nfshs.exe";
   if (platform::gameRunsElsewhere(program)) {
-    showError(QString(messages::kGameNotStarted) + "\n" + messages::kGameRunningAlready);
+    showError(messages::text(messages::kGameNotStarted) + "\n" + messages::text(messages::kGameRunningAlready));
     return;
   }
   // Minimised only once the game runs: a failed start leaves the window where the player can
@@ -538,17 +597,16 @@ void MainWindow::startGame() {
   const char* reason = started.outcome == platform::GameStart::GameMissing   ? messages::kGameMissing
                        : started.outcome == platform::GameStart::WineMissing ? messages::kWineMissing
                                                                              : messages::kGameStartFailed;
-  QString why = QString(reason).arg(qs(started.program));
+  QString why = messages::text(reason).arg(qs(started.program));
   if (started.outcome == platform::GameStart::WineMissing) why = why.arg(shownFromHome(platform::userConfigPath()));
-  showError(QString(messages::kGameNotStarted) + "\n" + why);
+  showError(messages::text(messages::kGameNotStarted) + "\n" + why);
 }
 
 void MainWindow::followGame(std::unique_ptr<platform::GameRun> run) {
   game = std::move(run);
   gameStartedAt = std::chrono::steady_clock::now();
-  loadGameButton->setText("NFS:HS Running");
+  retranslate();
   loadGameButton->setEnabled(false);
-  loadGameAction->setText("NFS:HS Running");
   loadGameAction->setEnabled(false);
 #ifdef _WIN32
   auto* notifier = new QWinEventNotifier(reinterpret_cast<HANDLE>(game->endNotice()), this);
@@ -567,9 +625,8 @@ void MainWindow::gameEnded() {
   delete gameEndNotifier;
   gameEndNotifier = nullptr;
   game.reset();
-  loadGameButton->setText("Load NFS:HS");
+  retranslate();
   loadGameButton->setEnabled(true);
-  loadGameAction->setText("&Load NFS:HS");
   loadGameAction->setEnabled(true);
   if (!atOnce || !end->failed()) return;
   // The window went away for a game that never came: it comes back with the reason.
@@ -579,20 +636,20 @@ void MainWindow::gameEnded() {
   activateWindow();
   // Out of the notifier's signal: the error window waits for the player.
   QTimer::singleShot(0, this, [this, why = gameFailure(gameProgram, *end)] {
-    showError(QString(messages::kGameNotStarted) + "\n" + why);
+    showError(messages::text(messages::kGameNotStarted) + "\n" + why);
   });
 }
 
 bool MainWindow::refusedWhileGameRuns() {
   if (!game && !platform::gameRunsElsewhere(NFSHSDir + "nfshs.exe")) return false;
-  showError(messages::kQuitGameFirst);
+  showError(messages::text(messages::kQuitGameFirst));
   return true;
 }
 
 void MainWindow::askForSite() {
   bool answered = false;
   const QString site =
-      QInputDialog::getText(this, "Pitwright", "Enter URL of site : ", QLineEdit::Normal, "http://", &answered);
+      QInputDialog::getText(this, "Pitwright", tr("Enter URL of site : "), QLineEdit::Normal, "http://", &answered);
   if (!answered || site.isEmpty() || site == "http://") return;
   // People type addresses without their scheme; the site is on the web all the same.
   loadsite(site.contains("://") ? site : "http://" + site);
@@ -613,7 +670,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   // Handled once the drop has ended: the program the file came from must not wait on our dialogs.
   QTimer::singleShot(0, this, [this, path] {
     if (path.isEmpty()) {
-      showError(messages::kDropOneFile);
+      showError(messages::text(messages::kDropOneFile));
     } else {
       openCarFile(path);
     }
@@ -625,11 +682,11 @@ void MainWindow::openCarFile(const QString& path) {
   const QFileInfo file(path);
   const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
   const QString type = file.suffix().toLower();
-  if (file.isDir()) return showError(QString(messages::kDroppedFolder).arg(shown));
-  if (!file.exists()) return showError(QString(messages::kCarFileMissing).arg(shown));
-  if (type != "viv" && type != "zip") return showError(QString(messages::kNotACarFile).arg(shown));
+  if (file.isDir()) return showError(messages::text(messages::kDroppedFolder).arg(shown));
+  if (!file.exists()) return showError(messages::text(messages::kCarFileMissing).arg(shown));
+  if (type != "viv" && type != "zip") return showError(messages::text(messages::kNotACarFile).arg(shown));
   if (refusedWhileGameRuns()) return;
-  if (core::carLimitReached(carList->count())) return showError(messages::kMaxCars);
+  if (core::carLimitReached(carList->count())) return showError(messages::text(messages::kMaxCars));
 
   const std::string pathText =
       platform::fs::pathText(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
@@ -726,6 +783,7 @@ bool MainWindow::seen() const { return isVisible() && !isMinimized(); }
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) tickWhileSeen();
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -794,6 +852,18 @@ void MainWindow::unload() {
   hide();
   if (banner) banner->unload();
   QCoreApplication::exit(0);
+}
+
+}  // namespace ui
+
+namespace ui {
+
+void MainWindow::chooseLanguage(QAction* chosen) {
+  const std::string code = chosen->data().toString().toStdString();
+  platform::writeUserSetting("language", code);
+  useLanguage(code);
+  // A language whose catalogue is missing leaves the one in use checked.
+  for (QAction* action : languageChoice->actions()) action->setChecked(action->data().toString().toStdString() == languageInUse());
 }
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include "ui/download/downloadwindow.h"
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -129,6 +130,8 @@ class MainWindow : public QMainWindow {
   QMenu* viewMenu;
   QAction* carMeshAction;
   QAction* advertsAction;
+  QMenu* languageMenu;
+  QActionGroup* languageChoice;
   QMenu* toolsMenu;
   QMenu* downloadMenu;
   QAction* mnudlsite1;
@@ -171,6 +174,10 @@ class MainWindow : public QMainWindow {
   // The Advertisements entry: shows or hides the banner as the entry's check mark says, and
   // remembers the choice in the player's settings file for the next start.
   void followAdvertsEntry();
+  // Sets every caption in the language in use: at the start and whenever it changes.
+  void retranslate();
+  // View > Language: kept in the player's settings and put in place at once.
+  void chooseLanguage(QAction* chosen);
   void showSelectedCar();
   void showActiveGroup();
   void addCar();

@@ -73,7 +73,7 @@ void applyStoredOptions() {
 OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("settings");
-  setWindowTitle("Options");
+  setWindowTitle(tr("Options"));
   createControls();
   connectEvents();
   showStored();
@@ -83,31 +83,31 @@ OptionsDialog::OptionsDialog(QWidget* parent)
 void OptionsDialog::createControls() {
   setClientSize(this, 4680, 4050);
 
-  warningLabel = whiteLabel(this, "Label3", "WARNING : These settings are for advanced users only!");
+  warningLabel = whiteLabel(this, "Label3", tr("WARNING : These settings are for advanced users only!"));
   warningLabel->setWordWrap(true);
   place(warningLabel, 120, 120, 4440, 390);
 
-  proxyFrame = frame(this, "Frame1", "Proxy Server");
+  proxyFrame = frame(this, "Frame1", tr("Proxy Server"));
   place(proxyFrame, 120, 570, 4440, 1875);
 #ifdef _WIN32
-  systemProxyOption = optionButton(proxyFrame, "Option1", "&Use settings from Microsoft Internet Explorer");
+  systemProxyOption = optionButton(proxyFrame, "Option1", tr("&Use settings from Microsoft Internet Explorer"));
 #else
-  systemProxyOption = optionButton(proxyFrame, "Option1", "&Use the system's proxy settings");
+  systemProxyOption = optionButton(proxyFrame, "Option1", tr("&Use the system's proxy settings"));
 #endif
   place(systemProxyOption, 120, 240, 4260, 255);
   systemProxyOption->setChecked(true);
-  directOption = optionButton(proxyFrame, "Option2", "&Direct Connection to the Internet");
+  directOption = optionButton(proxyFrame, "Option2", tr("&Direct Connection to the Internet"));
   place(directOption, 120, 510, 4260, 255);
-  proxyOption = optionButton(proxyFrame, "Option3", "Use &Proxy Server");
+  proxyOption = optionButton(proxyFrame, "Option3", tr("Use &Proxy Server"));
   place(proxyOption, 120, 780, 4260, 255);
 
   proxyServerFrame = frame(proxyFrame, "Frame2", QString());
   place(proxyServerFrame, 120, 1050, 4200, 735);
-  addressLabel = whiteLabel(proxyServerFrame, "Label1", "Server &Address :");
+  addressLabel = whiteLabel(proxyServerFrame, "Label1", tr("Server &Address :"));
   place(addressLabel, 120, 150, 1440, 255);
   addressBox = textBox(proxyServerFrame, "Text1");
   place(addressBox, 1560, 120, 2520, 285);
-  portLabel = whiteLabel(proxyServerFrame, "Label2", "P&ort :");
+  portLabel = whiteLabel(proxyServerFrame, "Label2", tr("P&ort :"));
   place(portLabel, 120, 450, 1440, 255);
   portBox = textBox(proxyServerFrame, "Text2");
   place(portBox, 1560, 420, 960, 285);
@@ -115,14 +115,14 @@ void OptionsDialog::createControls() {
   portLabel->setBuddy(portBox);
   proxyServerFrame->hide();
 
-  timeoutFrame = frame(this, "Frame3", "Request Timeout");
+  timeoutFrame = frame(this, "Frame3", tr("Request Timeout"));
   place(timeoutFrame, 120, 2520, 4440, 975);
-  screenshotTimeoutLabel = whiteLabel(timeoutFrame, "Label4", "&Screen Shot : ");
+  screenshotTimeoutLabel = whiteLabel(timeoutFrame, "Label4", tr("&Screen Shot : "));
   place(screenshotTimeoutLabel, 120, 300, 2040, 255);
   screenshotTimeoutBox = textBox(timeoutFrame, "Text4");
   screenshotTimeoutBox->setText("60");
   place(screenshotTimeoutBox, 2160, 270, 960, 285);
-  downloadTimeoutLabel = whiteLabel(timeoutFrame, "Label5", "Do&wnloading Cars : ");
+  downloadTimeoutLabel = whiteLabel(timeoutFrame, "Label5", tr("Do&wnloading Cars : "));
   place(downloadTimeoutLabel, 120, 630, 2040, 255);
   downloadTimeoutBox = textBox(timeoutFrame, "Text5");
   downloadTimeoutBox->setText("120");
@@ -130,15 +130,15 @@ void OptionsDialog::createControls() {
   screenshotTimeoutLabel->setBuddy(screenshotTimeoutBox);
   downloadTimeoutLabel->setBuddy(downloadTimeoutBox);
   // The unit the boxes take.
-  screenshotUnitLabel = whiteLabel(timeoutFrame, "Label6", "seconds");
+  screenshotUnitLabel = whiteLabel(timeoutFrame, "Label6", tr("seconds"));
   place(screenshotUnitLabel, 3240, 300, 1080, 255);
-  downloadUnitLabel = whiteLabel(timeoutFrame, "Label7", "seconds");
+  downloadUnitLabel = whiteLabel(timeoutFrame, "Label7", tr("seconds"));
   place(downloadUnitLabel, 3240, 630, 1080, 255);
 
-  okButton = commandButton(this, "cmdOK", "OK");
+  okButton = commandButton(this, "cmdOK", tr("OK"));
   okButton->setDefault(true);  // Enter in a box saves
   place(okButton, 2280, 3600, 1080, 345);
-  cancelButton = commandButton(this, "cmdCancel", "Cancel");
+  cancelButton = commandButton(this, "cmdCancel", tr("Cancel"));
   place(cancelButton, 3480, 3600, 1080, 345);
 }
 
@@ -185,18 +185,18 @@ void OptionsDialog::save() {
     // Letters or a number out of range: the player is told the same, what the boxes take.
     case core::OptionsFault::NotANumber:
     case core::OptionsFault::TimeoutRange:
-      showMessage(this, messages::kOptionsTimeoutRange);
+      showMessage(this, messages::text(messages::kOptionsTimeoutRange));
       return;
     case core::OptionsFault::ProxyAddress:
-      showMessage(this, messages::kOptionsProxyAddress);
+      showMessage(this, messages::text(messages::kOptionsProxyAddress));
       return;
     case core::OptionsFault::ProxyPort:
-      showMessage(this, messages::kOptionsProxyPort);
+      showMessage(this, messages::text(messages::kOptionsProxyPort));
       return;
   }
   if (!core::saveOptions(mode, address, port, screenShot, download)) {
     // The dialog stays, so that OK can be pressed again once the cause is gone.
-    showMessage(this, messages::kOptionsNotSaved);
+    showMessage(this, messages::text(messages::kOptionsNotSaved));
     return;
   }
   applyStoredOptions();

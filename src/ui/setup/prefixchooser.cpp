@@ -29,7 +29,7 @@ QString shownFromHome(const std::filesystem::path& path) {
 
 PrefixChooser::PrefixChooser(std::vector<platform::FoundPrefix> found) : ButtonDialog(nullptr), found(std::move(found)) {
   setObjectName("prefixes");
-  setWindowTitle("Choose Wine Prefix");
+  setWindowTitle(tr("Choose Wine Prefix"));
   createControls();
   connectEvents();
   listPrefixes();
@@ -39,7 +39,7 @@ void PrefixChooser::createControls() {
   setClientSize(this, 7200, 3420);
 
   questionLabel =
-      silverLabel(this, "Label1", "NFS:HS is installed in more than one Wine prefix. Choose the one to work on :");
+      silverLabel(this, "Label1", tr("NFS:HS is installed in more than one Wine prefix. Choose the one to work on :"));
   questionLabel->setWordWrap(true);
   questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   place(questionLabel, 120, 120, 6960, 435);
@@ -51,7 +51,7 @@ void PrefixChooser::createControls() {
   footLine = addFootLine(this, "Line2", 0, 2880, 7200);
 
   // Enter picks the prefix from the list, and presses whichever button has the focus.
-  okButton = commandButton(this, "cmdOK", "OK");
+  okButton = commandButton(this, "cmdOK", tr("OK"));
   okButton->setAutoDefault(true);
   okButton->setDefault(true);
   place(okButton, 4800, 2970, 1080, 330);
@@ -100,28 +100,28 @@ std::optional<QString> openFolderDialog(QWidget* parent, const QString& caption)
 #ifndef _WIN32
 namespace {
 
-QString hiveNotRead(const char* message, const platform::fs::UnreadFile& hive) {
-  return QString(message).arg(shownFromHome(hive.file), QString::fromStdString(hive.why));
+QString hiveNotRead(const QString& message, const platform::fs::UnreadFile& hive) {
+  return message.arg(shownFromHome(hive.file), QString::fromStdString(hive.why));
 }
 
 // A player started from the desktop's menu cannot give --prefix: the folder is asked for instead,
 // until it holds the game or the player gives up. The choice is kept for the next start. A
 // remembered prefix whose registry could not be read is named first.
 bool askForPrefixFolder(const std::optional<platform::fs::UnreadFile>& remembered) {
-  QString text = QString(messages::kNoPrefixFound).arg(QString::fromStdString(platform::searchedPlaces()));
-  if (remembered) text = hiveNotRead(messages::kRememberedHiveNotRead, *remembered) + "\n\n" + text;
+  QString text = messages::text(messages::kNoPrefixFound).arg(QString::fromStdString(platform::searchedPlaces()));
+  if (remembered) text = hiveNotRead(messages::text(messages::kRememberedHiveNotRead), *remembered) + "\n\n" + text;
   for (;;) {
     QMessageBox box(QMessageBox::Question, "Pitwright", text, QMessageBox::Cancel);
-    QPushButton* choose = box.addButton("Choose Folder...", QMessageBox::AcceptRole);
+    QPushButton* choose = box.addButton(PrefixChooser::tr("Choose Folder..."), QMessageBox::AcceptRole);
     box.setDefaultButton(choose);
     box.exec();
     if (box.clickedButton() != choose) return false;
-    const std::optional<QString> folder = choosePrefixFolder(nullptr, "Choose the Wine Prefix of NFS:HS");
+    const std::optional<QString> folder = choosePrefixFolder(nullptr, PrefixChooser::tr("Choose the Wine Prefix of NFS:HS"));
     if (!folder) return false;
     const std::filesystem::path prefix = std::filesystem::absolute(folder->toStdString());
     if (const platform::GameLookup game = platform::lookUpGame(prefix); game.installPath.empty()) {
-      text = game.unread ? hiveNotRead(messages::kChosenHiveNotRead, *game.unread)
-                         : QString(messages::kNotAGamePrefix).arg(shownFromHome(prefix));
+      text = game.unread ? hiveNotRead(messages::text(messages::kChosenHiveNotRead), *game.unread)
+                         : messages::text(messages::kNotAGamePrefix).arg(shownFromHome(prefix));
       continue;
     }
     platform::setWinePrefix(prefix);
@@ -169,12 +169,12 @@ bool findGamePrefix() {
 }
 
 QString notInstalledMessage() {
-  QString text = messages::kNotInstalled;
+  QString text = messages::text(messages::kNotInstalled);
 #ifndef _WIN32
   // A registry file that is there but was not read is what the player must see to.
-  if (const auto hive = platform::lookUpGame(platform::winePrefix()).unread) return hiveNotRead(messages::kHiveNotRead, *hive);
+  if (const auto hive = platform::lookUpGame(platform::winePrefix()).unread) return hiveNotRead(messages::text(messages::kHiveNotRead), *hive);
   if (!platform::winePrefixGiven())
-    text += "\n" + QString(messages::kNotInstalledSearched).arg(QString::fromStdString(platform::searchedPlaces()));
+    text += "\n" + messages::text(messages::kNotInstalledSearched).arg(QString::fromStdString(platform::searchedPlaces()));
 #endif
   return text;
 }

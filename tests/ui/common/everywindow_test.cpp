@@ -3,6 +3,7 @@
 // button, Enter presses the focused button, and Escape presses Cancel or Close.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "captions.h"
+#include "core/language.h"
 #include "gameprefix.h"
 #include "testmain.h"
 #include "widgets.h"
@@ -20,6 +22,7 @@
 #include "ui/groups/addgroupdialog.h"
 #include "ui/cars/carmeshpreview.h"
 #include "ui/common/errorwindow.h"
+#include "ui/common/language.h"
 #include "ui/help/helpwindow.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
@@ -63,22 +66,27 @@ class EveryWindowTest : public QObject {
   Q_OBJECT
 
  private:
+  // Every window, by its objectName, and how to make it.
+  static std::vector<std::pair<QString, WindowMaker>> windows() {
+    return {
+        {"main", [](ui::MainWindow&) { return std::unique_ptr<QWidget>(); }},
+        {"addcar", [](ui::MainWindow& m) { return std::make_unique<ui::AddCarDialog>(kGameFolder, &m); }},
+        {"removecar", [](ui::MainWindow& m) { return std::make_unique<ui::RemoveCarDialog>(kGameFolder, std::string(), QString(), &m); }},
+        {"addgrps", [](ui::MainWindow& m) { return std::make_unique<ui::AddGroupDialog>(kGameFolder, &m); }},
+        {"activegrps", [](ui::MainWindow& m) { return std::make_unique<ui::ActiveGroupDialog>(kGameFolder, &m); }},
+        {"errx", [](ui::MainWindow&) { return std::make_unique<ui::ErrorWindow>(nullptr); }},
+        {"about", [](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m, aboutDragStarted); }},
+        {"settings", [](ui::MainWindow& m) { return std::make_unique<ui::OptionsDialog>(&m); }},
+        {"helpx", [](ui::MainWindow&) { return std::make_unique<ui::HelpWindow>(); }},
+        // A car file that is not there: the window shows why in its place.
+        {"carmesh", [](ui::MainWindow& m) {
+           return std::make_unique<ui::CarMeshPreview>(&m, "Lotus Elise", std::string(uitest::kInstallPath) + "\\Data\\Cars\\NONE\\car.viv");
+         }},
+    };
+  }
   static void addWindows() {
     QTest::addColumn<WindowMaker>("make");
-    QTest::newRow("main") << WindowMaker([](ui::MainWindow&) { return std::unique_ptr<QWidget>(); });
-    QTest::newRow("addcar") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::AddCarDialog>(kGameFolder, &m); });
-    QTest::newRow("removecar") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::RemoveCarDialog>(kGameFolder, std::string(), QString(), &m); });
-    QTest::newRow("addgrps") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::AddGroupDialog>(kGameFolder, &m); });
-    QTest::newRow("activegrps") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::ActiveGroupDialog>(kGameFolder, &m); });
-    QTest::newRow("errx") << WindowMaker([](ui::MainWindow&) { return std::make_unique<ui::ErrorWindow>(nullptr); });
-    QTest::newRow("about") << WindowMaker(
-        [](ui::MainWindow& m) { return std::make_unique<ui::AboutDialog>(&m, aboutDragStarted); });
-    QTest::newRow("settings") << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::OptionsDialog>(&m); });
-    QTest::newRow("helpx") << WindowMaker([](ui::MainWindow&) { return std::make_unique<ui::HelpWindow>(); });
-    // A car file that is not there: the window shows why in its place.
-    QTest::newRow("carmesh") << WindowMaker([](ui::MainWindow& m) {
-      return std::make_unique<ui::CarMeshPreview>(&m, "Lotus Elise", std::string(uitest::kInstallPath) + "\\Data\\Cars\\NONE\\car.viv");
-    });
+    for (const auto& [name, make] : windows()) QTest::newRow(qPrintable(name)) << make;
   }
 
  private slots:
@@ -185,14 +193,27 @@ class EveryWindowTest : public QObject {
     }
   }
 
+  // In every language the program has a catalogue for, its windows loaded as the program loads
+  // them.
   void captionsFit() {
     QFETCH(WindowMaker, make);
+    QFETCH(QString, language);
+    QVERIFY(ui::useLanguage(language.toStdString()));
     uitest::GamePrefix game;
     ui::MainWindow program;
     const auto dialog = make(program);
     uitest::verifyCaptionsFit(dialog ? dialog.get() : &program);
   }
-  void captionsFit_data() { addWindows(); }
+  void captionsFit_data() {
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("language");
+    for (const core::Language& language : core::kLanguages) {
+      if (!ui::hasCatalogue(language.code)) continue;
+      const QString code = QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size()));
+      for (const auto& [name, make] : windows()) QTest::newRow(qPrintable(name + " " + code)) << make << code;
+    }
+  }
+  void cleanup() { ui::useLanguage(core::kEnglish); }
 
   void everyControlHasAName() {
     QFETCH(WindowMaker, make);
