@@ -34,14 +34,15 @@ TEST_P(Catalogue, QtsOwnIsOnTheSystem) {
 }
 #endif
 
-// Every text of a catalogue is one the windows show: none left over from words the program no
-// longer has (obsolete, vanished), which a translator would work on for nothing. Texts waiting for
-// their translation (unfinished) are counted by scripts/translations-status.
-TEST_P(Catalogue, HoldsNoObsoleteText) {
+// Every text of a catalogue is one the windows show, and translated: none left over from words the
+// program no longer has (obsolete, vanished), none waiting for its translation (unfinished), which
+// the player would read in English. scripts/test brings the catalogues up to date with the sources
+// before the tests run.
+TEST_P(Catalogue, HoldsEveryTextTranslatedAndNoOther) {
   QFile file(QString(PITWRIGHT_CATALOGUES) + "/pitwright_" + code(GetParam()) + ".ts");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
-  QStringList obsolete;
+  QStringList obsolete, unfinished;
   QString source;
   int texts = 0;
   while (!xml.atEnd()) {
@@ -51,10 +52,12 @@ TEST_P(Catalogue, HoldsNoObsoleteText) {
     ++texts;
     const auto type = xml.attributes().value("type");
     if (type == u"obsolete" || type == u"vanished") obsolete << source;
+    if (type == u"unfinished") unfinished << source;
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_GT(texts, 0);
   EXPECT_TRUE(obsolete.isEmpty()) << obsolete.join("\n").toStdString();
+  EXPECT_TRUE(unfinished.isEmpty()) << unfinished.join("\n").toStdString();
 }
 
 std::vector<std::string_view> translated() {
