@@ -35,6 +35,10 @@ const char* const kAddFailed = "Unable to add car. Make sure the information giv
 // The system's words for a failure, as the error window quotes them.
 QString systemSays(std::errc error) { return QString::fromStdString(std::make_error_code(error).message()); }
 
+QString typed(const uitest::GamePrefix& game, const QString& path) {
+  return QString::fromStdString(uitest::typedPath(game, path.toStdString()));
+}
+
 // The game with one car and a video-wall folder, and the user's downloads in C:\Downloads.
 struct Files {
   Files() {
@@ -77,7 +81,11 @@ struct Outcome {
   bool keptFields = false;
 };
 
-Outcome addThroughDialog(ui::MainWindow& window, const Fields& fields, bool failing) {
+// Paths on drive C are typed as the player types them there.
+Outcome addThroughDialog(Session& session, Fields fields, bool failing) {
+  ui::MainWindow& window = session.window;
+  fields.vivFile = typed(session.game, fields.vivFile);
+  fields.vidwallFile = typed(session.game, fields.vidwallFile);
   Outcome outcome;
   auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
     uitest::find<QLineEdit>(dialog, "txtcarname")->setText(fields.fullName);
@@ -124,7 +132,7 @@ class AddCarTest : public QObject {
     const QString before = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(session.downloads().string()));
     const Outcome outcome =
-        addThroughDialog(session.window, {fullName, "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
+        addThroughDialog(session, {fullName, "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
     QDir::setCurrent(before);
 
     QCOMPARE(outcome.opened, 1);
@@ -161,7 +169,7 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     makeTree(session.downloads(), {{"old.qfs", "new wall"}});
-    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
+    const Outcome outcome = addThroughDialog(session, {"Lotus Elise", "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
     QVERIFY(!outcome.stayedOpen);
     const fs::path picture = session.game.game / "Data/FeArt/VidWall/old.qfs";
     QCOMPARE(readFile(picture), std::string(trashed ? "new wall" : "old wall"));
@@ -209,7 +217,7 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
-    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", code, viv, vidwall}, true);
+    const Outcome outcome = addThroughDialog(session, {"Lotus Elise", code, viv, vidwall}, true);
     QCOMPARE(outcome.opened, 1);
     const QString downloads = QString::fromStdString(fs::canonical(session.downloads()).string());
     QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + QString(cause).replace("DOWNLOADS", downloads));
@@ -234,7 +242,7 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
-    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", "ELIS", viv, "C:\\Downloads\\wall.qfs"}, true);
+    const Outcome outcome = addThroughDialog(session, {"Lotus Elise", "ELIS", viv, "C:\\Downloads\\wall.qfs"}, true);
     QCOMPARE(outcome.opened, 1);
     QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + cause);
     QVERIFY(outcome.stayedOpen);
@@ -256,7 +264,7 @@ class AddCarTest : public QObject {
     const auto before = snapshot(session.game.dir.path());
     const auto asked = uitest::answerQuestions(yes ? QMessageBox::Yes : QMessageBox::No);
     const Outcome outcome =
-        addThroughDialog(session.window, {"Lotus Elise", "ELIS", "C:\\Downloads\\badmesh.viv", ""}, false);
+        addThroughDialog(session, {"Lotus Elise", "ELIS", "C:\\Downloads\\badmesh.viv", ""}, false);
     QCOMPARE(outcome.opened, 1);
     QCOMPARE(asked->size(), 1);
     QCOMPARE(asked->at(0).text, QString("The car's 3D model could not be read: car.fce is not a mesh of this game.\n\n"
@@ -280,7 +288,7 @@ class AddCarTest : public QObject {
     bool closed = false;
     auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
       uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
-      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText(typed(session.game, "C:\\Downloads\\elise.viv"));
       QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), "NSX1");
       const auto message = uitest::expectError();
       QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
@@ -334,9 +342,9 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
-    auto ran = uitest::answerDialog<ui::AddCarDialog>([](ui::AddCarDialog* dialog) {
+    auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
       uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
-      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText(typed(session.game, "C:\\Downloads\\elise.viv"));
       QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     });
     QTest::mouseClick(uitest::find<QPushButton>(session.window, "Command1"), Qt::LeftButton);
@@ -412,7 +420,7 @@ class AddCarTest : public QObject {
     auto* text = uitest::find<QLineEdit>(dialog, box);
     picker->setEnabled(true);  // the third row is disabled; its handler is still the same steps
     std::vector<ui::FileRequest> asked;
-    std::optional<QString> answer = "C:\\Downloads\\chosen.file";
+    std::optional<QString> answer = typed(fixture.game, "C:\\Downloads\\chosen.file");
     dialog.fileDialog = [&](QWidget* parent, const ui::FileRequest& request) {
       asked.push_back(request);
       return parent == &dialog ? answer : std::nullopt;
@@ -430,7 +438,7 @@ class AddCarTest : public QObject {
     answer.reset();
     QTest::mouseClick(picker, Qt::LeftButton);
     QCOMPARE(asked.size(), size_t(2));
-    QCOMPARE(asked[1].fileName, QString("C:\\Downloads\\chosen.file"));
+    QCOMPARE(asked[1].fileName, typed(fixture.game, "C:\\Downloads\\chosen.file"));
     QCOMPARE(text->text(), shown);
   }
 
@@ -445,7 +453,7 @@ class AddCarTest : public QObject {
       files->selectFile(QString::fromStdString((fixture.downloads() / "wall.qfs").string()));
       static_cast<QDialog*>(files)->accept();
     });
-    uitest::find<QLineEdit>(dialog, "txtOtherFile")->setText("C:\\Downloads\\elise.viv");
+    uitest::find<QLineEdit>(dialog, "txtOtherFile")->setText(typed(fixture.game, "C:\\Downloads\\elise.viv"));
     QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(fixture.downloads()));
@@ -513,7 +521,7 @@ class AddCarTest : public QObject {
     auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
       uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
       uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
-      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText(typed(session.game, "C:\\Downloads\\elise.viv"));
       auto* target = uitest::find<QWidget>(dialog, control);
       target->setFocus();
       QTest::keyClick(target, Qt::Key(key));
@@ -537,7 +545,7 @@ class AddCarTest : public QObject {
     ui::AddCarDialog dialog(Files::gameFolder(), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    std::optional<QString> answer = "C:\\Downloads\\elise.viv";
+    std::optional<QString> answer = typed(fixture.game, "C:\\Downloads\\elise.viv");
     int asked = 0;
     dialog.fileDialog = [&](QWidget*, const ui::FileRequest&) {
       ++asked;
@@ -554,7 +562,7 @@ class AddCarTest : public QObject {
     QCOMPARE(asked, 2);
     QCOMPARE(dialog.focusWidget(), uitest::find<QPushButton>(dialog, "selectfile"));
 
-    answer = "C:\\Downloads\\wall.qfs";
+    answer = typed(fixture.game, "C:\\Downloads\\wall.qfs");
     QTest::keyClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::Key_Return);
     QCOMPARE(asked, 3);
     // The third row is disabled: Add Car comes next.
@@ -624,7 +632,7 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     auto* prefilled = new ui::AddCarDialog(Files::gameFolder(), &session.window);
-    prefilled->prefill("Shelby Cobra", "C:\\Downloads\\elise.viv");
+    prefilled->prefill("Shelby Cobra", typed(session.game, "C:\\Downloads\\elise.viv"));
     session.window.setWaitingAddCar(prefilled);
     QPointer<ui::AddCarDialog> watch = prefilled;
 
