@@ -116,4 +116,11 @@ std::optional<std::vector<std::string>> Recorder::waitForCall() const {
   return lines;
 }
 
+bool sameAddress(const std::string& recorded, const std::string& asked) {
+  if (recorded == asked) return true;
+  const auto host = asked.find("://");
+  const bool noPath = host != std::string::npos && asked.find_first_of("/?#", host + 3) == std::string::npos;
+  return noPath && recorded == asked + "/";
+}
+
 }  // namespace testsupport

@@ -37,4 +37,8 @@ class Recorder {
 #endif
 };
 
+// Whether an address the stand-in opener recorded is the one asked for. Wine's opener hands an
+// address on in its canonical form: one without a path ("http://host") with the root's "/".
+bool sameAddress(const std::string& recorded, const std::string& asked);
+
 }  // namespace testsupport

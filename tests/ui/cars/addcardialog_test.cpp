@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
@@ -10,6 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "dialogs.h"
 #include "gameprefix.h"
@@ -17,6 +21,7 @@
 #include "support/snapshot.h"
 #include "support/fakehome.h"
 #include "support/trash.h"
+#include "support/wine.h"
 #include "testmain.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
@@ -34,6 +39,14 @@ const char* const kAddFailed = "Unable to add car. Make sure the information giv
 
 // The system's words for a failure, as the error window quotes them.
 QString systemSays(std::errc error) { return QString::fromStdString(std::make_error_code(error).message()); }
+// Windows names a missing file in its own words, by its own error number.
+QString noSuchFile() {
+#ifdef _WIN32
+  return QString::fromStdString(std::error_code(ERROR_FILE_NOT_FOUND, std::system_category()).message());
+#else
+  return systemSays(std::errc::no_such_file_or_directory);
+#endif
+}
 
 QString typed(const uitest::GamePrefix& game, const QString& path) {
   return QString::fromStdString(uitest::typedPath(game, path.toStdString()));
@@ -164,6 +177,7 @@ class AddCarTest : public QObject {
   void replacedPictureGoesToTheTrash() {
     QFETCH(QString, vidwall);
     QFETCH(bool, trashed);
+    if (trashed && testsupport::underWine()) QSKIP("Wine's recycle bin refuses every file (its IFileOperation deletes nothing)");
     const testsupport::FakeHome home;
     testsupport::makeDataFolder(home.path());
     Session session;
@@ -185,7 +199,9 @@ class AddCarTest : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("viv");
     QTest::addColumn<QString>("vidwall");
-    QTest::addColumn<QString>("cause");  // the second line; DOWNLOADS stands for the folder's real path
+    // The second line; DOWNLOADS stands for the folder as the program names it: by its real path
+    // on POSIX systems, as typed on Windows; "/" after it for the platform's separator.
+    QTest::addColumn<QString>("cause");
     const QString viv = "C:\\Downloads\\elise.viv";
     const QString length = "The code name must be exactly 4 characters long.";
     const QString characters = "A code name cannot hold any of \\ / : * ? \" < > | nor end in a dot or a space.";
@@ -200,13 +216,17 @@ class AddCarTest : public QObject {
     QTest::newRow("empty car file box") << "ELIS" << "" << "" << "No VIV file was chosen.";
     QTest::newRow("missing car file") << "ELIS" << "C:\\Downloads\\nothere.viv" << ""
                                       << "The VIV file DOWNLOADS/nothere.viv cannot be found.";
+#ifdef _WIN32
+    const QString typedFolder = "DOWNLOADS/";
+#else
+    const QString typedFolder = "DOWNLOADS";
+#endif
     QTest::newRow("picture path ends in backslash")
         << "ELIS" << viv << "C:\\Downloads\\"
-        << "The Vidwall picture DOWNLOADS could not be copied: " + systemSays(std::errc::is_a_directory) + ".";
+        << "The Vidwall picture " + typedFolder + " could not be copied: " + systemSays(std::errc::is_a_directory) + ".";
     QTest::newRow("missing picture")
         << "ELIS" << viv << "C:\\Downloads\\nothere.qfs"
-        << "The Vidwall picture DOWNLOADS/nothere.qfs could not be copied: " +
-               systemSays(std::errc::no_such_file_or_directory) + ".";
+        << "The Vidwall picture DOWNLOADS/nothere.qfs could not be copied: " + noSuchFile() + ".";
   }
   // Each refusal names its cause on a second line, under the message every failure gives.
   void refusedAddChangesNothing() {
@@ -219,8 +239,13 @@ class AddCarTest : public QObject {
     const auto before = snapshot(session.game.dir.path());
     const Outcome outcome = addThroughDialog(session, {"Lotus Elise", code, viv, vidwall}, true);
     QCOMPARE(outcome.opened, 1);
+#ifdef _WIN32
+    const QString downloads = typed(session.game, "C:\\Downloads");
+#else
     const QString downloads = QString::fromStdString(fs::canonical(session.downloads()).string());
-    QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + QString(cause).replace("DOWNLOADS", downloads));
+#endif
+    cause.replace("DOWNLOADS/", downloads + QDir::separator()).replace("DOWNLOADS", downloads);
+    QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + cause);
     QVERIFY(outcome.stayedOpen);
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);
@@ -593,14 +618,19 @@ class AddCarTest : public QObject {
     std::vector<ui::FileRequest> asked;
     dialog.fileDialog = [&](QWidget*, const ui::FileRequest& request) {
       asked.push_back(request);
-      return std::optional<QString>("C:\\Cars\\elise.viv");
+      return std::optional<QString>(typed(fixture.game, "C:\\Cars\\elise.viv"));
     };
     QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectviv"), Qt::LeftButton);
     QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::LeftButton);
     qputenv("USER", login);
     QCOMPARE(asked.size(), size_t(2));
     QVERIFY(asked[0].fileName.isEmpty());
+#ifdef _WIN32
+    // Windows has no prefix's users: the player's own Downloads folder.
+    QCOMPARE(asked[0].folder, QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
+#else
     QCOMPARE(asked[0].folder, QString::fromStdString((usersFolder / expected.toStdString() / "Downloads").string()));
+#endif
     QCOMPARE(asked[1].folder, QString::fromStdString(fs::canonical(fixture.game.prefix / "drive_c" / "Cars").string()));
     ui::AddCarDialog::lastFolder.clear();
   }

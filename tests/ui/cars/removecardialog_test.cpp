@@ -147,6 +147,15 @@ class RemoveCarTest : public QObject {
                     {"zz.v", "plain"},
                     {"GONE/car.viv", "g"}});
     if (!readOnly.isEmpty()) makeReadOnly(cars / readOnly.toStdString());
+    // Writable again however the test ends: Windows deletes no read-only file, not even the
+    // test's own at its end.
+    const struct Writable {
+      fs::path file;
+      ~Writable() {
+        std::error_code ignored;
+        if (!file.empty()) fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ignored);
+      }
+    } writable{readOnly.isEmpty() ? fs::path() : cars / readOnly.toStdString()};
     ui::MainWindow window;
     QVERIFY(window.load());
     if (!deletedAfterLoad.isEmpty()) fs::remove_all(cars / deletedAfterLoad.toStdString());

@@ -439,7 +439,7 @@ class MainTest : public QObject {
     if (!address.isEmpty()) {
       const auto call = opener.waitForCall();
       QVERIFY(call);
-      QCOMPARE(QString::fromStdString(call->front()), address);
+      QVERIFY2(testsupport::sameAddress(call->front(), address.toStdString()), call->front().c_str());
     } else {
       QTest::qWait(200);
       QVERIFY(!opener.called());
