@@ -92,6 +92,9 @@ class InstallationTest : public QObject {
 
  private slots:
   void init() {
+    // An earlier test's folder may still be going on its own thread: removing it from here at
+    // the same time, one of the two meets a file the other just took away.
+    QVERIFY(install::awaitRemovals(std::chrono::seconds(30)));
     fs::remove_all(scratch.path());
     fs::create_directories(temp());
     fs::permissions(temp(), fs::perms::owner_all);
@@ -253,10 +256,18 @@ class InstallationTest : public QObject {
   void cancelLeavesTheWaitingToAnotherThread() {
     const fs::path release = scratch.path() / "release";
     const fs::path holder = scratch.path() / "holder";
+#ifdef _WIN32
+    // cmd has no sleep of its own: a ping of this machine waits about a second.
+    testsupport::writeFile(scratch.path() / "HOLD.BAT",
+                           "@echo off\r\nset n=0\r\n:wait\r\nif exist \"" + release.string() +
+                               "\" goto :eof\r\nset /a n+=1\r\nif %n% geq 60 goto :eof\r\n"
+                               "ping -n 2 127.0.0.1 > nul\r\ngoto wait\r\n");
+#else
     testsupport::writeFile(holder, "#!/bin/sh\nn=0\nwhile [ ! -e '" + release.string() +
                                        "' ] && [ $n -lt 6000 ]; do sleep 0.01; n=$((n + 1)); done\n");
     fs::permissions(holder, fs::perms::owner_all);
     testsupport::writeFile(scratch.path() / "HOLD.BAT", "holder\r\n");
+#endif
     auto held = platform::runScript((scratch.path() / "HOLD.BAT").string(), scratch.path().string(),
                                     {{"holder", holder.string()}});
     QVERIFY(held);

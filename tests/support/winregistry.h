@@ -32,4 +32,22 @@ class GameKey {
 std::vector<std::pair<std::string, std::string>> programSettings();
 void removeProgramSettings();
 
+// A value under HKEY_CURRENT_USER (`name` empty: the key's default) set for a test's length, then
+// put back as it was: the keys it made removed, or the value it replaced written back.
+class UserValue {
+ public:
+  UserValue(const std::wstring& key, const std::wstring& name, const std::wstring& text);
+  ~UserValue();
+  UserValue(const UserValue&) = delete;
+  UserValue& operator=(const UserValue&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  std::wstring key_;
+  std::wstring name_;
+  std::wstring made_;  // the outermost key that was not there before, if any
+  std::optional<std::pair<unsigned long, std::string>> before_;  // its type and bytes
+  bool ok_ = false;
+};
+
 }  // namespace testsupport

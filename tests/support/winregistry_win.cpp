@@ -75,4 +75,46 @@ std::vector<std::pair<std::string, std::string>> programSettings() {
 
 void removeProgramSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, kProgramKey); }
 
+UserValue::UserValue(const std::wstring& key, const std::wstring& name, const std::wstring& text)
+    : key_(key), name_(name) {
+  for (std::size_t end = 0; made_.empty() && end != std::wstring::npos;) {
+    end = key.find(L'\\', end + 1);
+    const std::wstring part = key.substr(0, end);
+    HKEY open = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, part.c_str(), 0, KEY_READ, &open) == ERROR_SUCCESS) {
+      RegCloseKey(open);
+    } else {
+      made_ = part;
+    }
+  }
+  HKEY opened = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                      nullptr, &opened, nullptr) != ERROR_SUCCESS)
+    return;
+  BYTE data[4096];
+  DWORD size = sizeof data;
+  DWORD type = REG_NONE;
+  if (made_.empty() && RegQueryValueExW(opened, name.c_str(), nullptr, &type, data, &size) == ERROR_SUCCESS)
+    before_.emplace(type, std::string(reinterpret_cast<const char*>(data), size));
+  ok_ = RegSetValueExW(opened, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+  RegCloseKey(opened);
+}
+
+UserValue::~UserValue() {
+  if (!made_.empty()) {
+    RegDeleteTreeW(HKEY_CURRENT_USER, made_.c_str());
+    return;
+  }
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, key_.c_str(), 0, KEY_WRITE, &opened) != ERROR_SUCCESS) return;
+  if (before_) {
+    RegSetValueExW(opened, name_.c_str(), 0, before_->first, reinterpret_cast<const BYTE*>(before_->second.data()),
+                   static_cast<DWORD>(before_->second.size()));
+  } else {
+    RegDeleteValueW(opened, name_.c_str());
+  }
+  RegCloseKey(opened);
+}
+
 }  // namespace testsupport

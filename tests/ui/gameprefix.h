@@ -59,4 +59,14 @@ struct GamePrefix {
 };
 #endif
 
+// A path of the prefix's drive C as a player types it, given as "C:\...": on POSIX systems that
+// same text, which the program finds through the prefix; on Windows, which has no prefix, the
+// folder standing for the drive, below the test's own. Any other text stays as it is.
+inline std::string typedPath([[maybe_unused]] const GamePrefix& game, const std::string& onDriveC) {
+#ifdef _WIN32
+  if (onDriveC.rfind("C:\\", 0) == 0) return (game.prefix / "drive_c").string() + onDriveC.substr(2);
+#endif
+  return onDriveC;
+}
+
 }  // namespace uitest

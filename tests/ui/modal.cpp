@@ -1,6 +1,7 @@
 #include "modal.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,19 +14,38 @@
 namespace uitest {
 
 namespace {
+// How many answerNextModal handlers still wait for their window: a question shown while none
+// waits would wait for ever.
+int waiting = 0;
+
 // Polls only while the test still holds the counter, so that a window a later test opens is
 // never answered by an earlier test's handler.
 void poll(std::function<void(QWidget*)> act, std::weak_ptr<int> counter, std::shared_ptr<QElapsedTimer> clock) {
   const std::shared_ptr<int> done = counter.lock();
-  if (!done) return;
+  if (!done) {
+    --waiting;
+    return;
+  }
   QWidget* modal = QApplication::activeModalWidget();
   if (modal && modal->isVisible()) {
+    --waiting;
     ++*done;
     act(modal);
     return;
   }
-  if (clock->elapsed() > 10000) return;  // nothing appeared; the test's own checks fail
+  if (clock->elapsed() > 10000) {  // nothing appeared; the test's own checks fail
+    --waiting;
+    return;
+  }
   QTimer::singleShot(10, [act, counter, clock] { poll(act, counter, clock); });
+}
+
+// Closes the modal windows a failed test leaves open, one after the other, so that it ends.
+void rejectModals() {
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (!dialog) return;
+  dialog->reject();
+  QTimer::singleShot(0, rejectModals);
 }
 }  // namespace
 
@@ -34,6 +54,7 @@ std::shared_ptr<int> answerNextModal(std::function<void(QWidget*)> act) {
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
   std::weak_ptr<int> counter = done;
+  ++waiting;
   QTimer::singleShot(0, [act, counter, clock] { poll(act, counter, clock); });
   return done;
 }
@@ -53,13 +74,23 @@ std::vector<Answering>& answering() {
 QMessageBox::StandardButton answerOrShow(QWidget* owner, const ui::Question& question) {
   auto& held = answering();
   std::erase_if(held, [](const Answering& entry) { return !entry.held(); });
-  if (held.empty()) return ui::showQuestion(owner, question);
+  if (held.empty()) {
+    if (waiting > 0) return ui::showQuestion(owner, question);
+    // Nothing of the test's would answer it: the test fails now, with the question, and the
+    // question is answered as Escape answers it.
+    QTest::qFail(qPrintable("an unexpected question: " + question.text), __FILE__, __LINE__);
+    QTimer::singleShot(0, rejectModals);
+    if (question.buttons.testFlag(QMessageBox::No)) return QMessageBox::No;
+    return question.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok;
+  }
   const Answering& latest = held.back();
   if (const auto texts = latest.texts.lock()) *texts << question.text;
   if (const auto questions = latest.questions.lock()) *questions << question;
   return question.buttons.testFlag(latest.answer) ? latest.answer : QMessageBox::Ok;
 }
 }  // namespace
+
+void failOnUnexpectedQuestions() { ui::answerQuestion = answerOrShow; }
 
 std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answer) {
   auto texts = std::make_shared<QStringList>();

@@ -29,6 +29,11 @@ std::shared_ptr<QStringList> answerMessageBoxes(QMessageBox::StandardButton answ
 // The same, recording the whole of each question: caption, text, buttons and the preset one.
 std::shared_ptr<QList<ui::Question>> answerQuestions(QMessageBox::StandardButton answer = QMessageBox::Ok);
 
+// From now on a message box or question that comes while nothing of the test's would answer it
+// (neither of the above held, no answerNextModal waiting) fails the test at once and is
+// answered as Escape answers it, the modal windows under it closed, instead of waiting for ever.
+void failOnUnexpectedQuestions();
+
 // Clicks the button captioned `caption` in the window.
 void clickButton(QWidget* window, const QString& caption);
 

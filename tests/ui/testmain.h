@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "support/tempdir.h"
+#include "modal.h"
 #include "ui/common/look.h"
 
 namespace uitest {
@@ -39,6 +40,7 @@ int runWindowTest(int argc, char** argv) {
 #endif
   QApplication app(argc, argv);
   ui::applyLook(app);
+  failOnUnexpectedQuestions();
   Test test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -380,7 +380,9 @@ class AdvertTest : public QObject {
       QTRY_VERIFY(banner.isVisible());
       QCOMPARE(shown(banner), QSize(1, 1));
     } else {
-      QTRY_VERIFY(log.count(net::HttpTransfer::Error) >= 2);
+      // Two refused requests, each after a rotation: on a busy machine under Wine, more than
+      // QTRY's five seconds.
+      QTRY_VERIFY_WITH_TIMEOUT(log.count(net::HttpTransfer::Error) >= 2, 30000);
       QVERIFY(!banner.isVisible());
       QVERIFY(!everShown);
       ads.route(kAdPath, kWide);
@@ -390,7 +392,7 @@ class AdvertTest : public QObject {
     // From then on a failure keeps the picture on screen.
     ads.route(kAdPath, failing("reset"));
     const int errors = log.count(net::HttpTransfer::Error);
-    QTRY_VERIFY(log.count(net::HttpTransfer::Error) > errors);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(net::HttpTransfer::Error) > errors, 30000);
     QVERIFY(banner.isVisible());
     QVERIFY(shown(banner).isValid());
   }

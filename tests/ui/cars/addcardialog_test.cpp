@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
@@ -10,6 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "dialogs.h"
 #include "gameprefix.h"
@@ -17,6 +21,7 @@
 #include "support/snapshot.h"
 #include "support/fakehome.h"
 #include "support/trash.h"
+#include "support/wine.h"
 #include "testmain.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
@@ -34,6 +39,18 @@ const char* const kAddFailed = "Unable to add car. Make sure the information giv
 
 // The system's words for a failure, as the error window quotes them.
 QString systemSays(std::errc error) { return QString::fromStdString(std::make_error_code(error).message()); }
+// Windows names a missing file in its own words, by its own error number.
+QString noSuchFile() {
+#ifdef _WIN32
+  return QString::fromStdString(std::error_code(ERROR_FILE_NOT_FOUND, std::system_category()).message());
+#else
+  return systemSays(std::errc::no_such_file_or_directory);
+#endif
+}
+
+QString typed(const uitest::GamePrefix& game, const QString& path) {
+  return QString::fromStdString(uitest::typedPath(game, path.toStdString()));
+}
 
 // The game with one car and a video-wall folder, and the user's downloads in C:\Downloads.
 struct Files {
@@ -77,7 +94,11 @@ struct Outcome {
   bool keptFields = false;
 };
 
-Outcome addThroughDialog(ui::MainWindow& window, const Fields& fields, bool failing) {
+// Paths on drive C are typed as the player types them there.
+Outcome addThroughDialog(Session& session, Fields fields, bool failing) {
+  ui::MainWindow& window = session.window;
+  fields.vivFile = typed(session.game, fields.vivFile);
+  fields.vidwallFile = typed(session.game, fields.vidwallFile);
   Outcome outcome;
   auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
     uitest::find<QLineEdit>(dialog, "txtcarname")->setText(fields.fullName);
@@ -124,7 +145,7 @@ class AddCarTest : public QObject {
     const QString before = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(session.downloads().string()));
     const Outcome outcome =
-        addThroughDialog(session.window, {fullName, "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
+        addThroughDialog(session, {fullName, "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
     QDir::setCurrent(before);
 
     QCOMPARE(outcome.opened, 1);
@@ -156,12 +177,13 @@ class AddCarTest : public QObject {
   void replacedPictureGoesToTheTrash() {
     QFETCH(QString, vidwall);
     QFETCH(bool, trashed);
+    if (trashed && testsupport::underWine()) QSKIP("Wine's recycle bin refuses every file (its IFileOperation deletes nothing)");
     const testsupport::FakeHome home;
     testsupport::makeDataFolder(home.path());
     Session session;
     QVERIFY(session.loaded);
     makeTree(session.downloads(), {{"old.qfs", "new wall"}});
-    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
+    const Outcome outcome = addThroughDialog(session, {"Lotus Elise", "ELIS", "C:\\Downloads\\elise.viv", vidwall}, false);
     QVERIFY(!outcome.stayedOpen);
     const fs::path picture = session.game.game / "Data/FeArt/VidWall/old.qfs";
     QCOMPARE(readFile(picture), std::string(trashed ? "new wall" : "old wall"));
@@ -177,7 +199,9 @@ class AddCarTest : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("viv");
     QTest::addColumn<QString>("vidwall");
-    QTest::addColumn<QString>("cause");  // the second line; DOWNLOADS stands for the folder's real path
+    // The second line; DOWNLOADS stands for the folder as the program names it: by its real path
+    // on POSIX systems, as typed on Windows; "/" after it for the platform's separator.
+    QTest::addColumn<QString>("cause");
     const QString viv = "C:\\Downloads\\elise.viv";
     const QString length = "The code name must be exactly 4 characters long.";
     const QString characters = "A code name cannot hold any of \\ / : * ? \" < > | nor end in a dot or a space.";
@@ -192,13 +216,17 @@ class AddCarTest : public QObject {
     QTest::newRow("empty car file box") << "ELIS" << "" << "" << "No VIV file was chosen.";
     QTest::newRow("missing car file") << "ELIS" << "C:\\Downloads\\nothere.viv" << ""
                                       << "The VIV file DOWNLOADS/nothere.viv cannot be found.";
+#ifdef _WIN32
+    const QString typedFolder = "DOWNLOADS/";
+#else
+    const QString typedFolder = "DOWNLOADS";
+#endif
     QTest::newRow("picture path ends in backslash")
         << "ELIS" << viv << "C:\\Downloads\\"
-        << "The Vidwall picture DOWNLOADS could not be copied: " + systemSays(std::errc::is_a_directory) + ".";
+        << "The Vidwall picture " + typedFolder + " could not be copied: " + systemSays(std::errc::is_a_directory) + ".";
     QTest::newRow("missing picture")
         << "ELIS" << viv << "C:\\Downloads\\nothere.qfs"
-        << "The Vidwall picture DOWNLOADS/nothere.qfs could not be copied: " +
-               systemSays(std::errc::no_such_file_or_directory) + ".";
+        << "The Vidwall picture DOWNLOADS/nothere.qfs could not be copied: " + noSuchFile() + ".";
   }
   // Each refusal names its cause on a second line, under the message every failure gives.
   void refusedAddChangesNothing() {
@@ -209,10 +237,15 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
-    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", code, viv, vidwall}, true);
+    const Outcome outcome = addThroughDialog(session, {"Lotus Elise", code, viv, vidwall}, true);
     QCOMPARE(outcome.opened, 1);
+#ifdef _WIN32
+    const QString downloads = typed(session.game, "C:\\Downloads");
+#else
     const QString downloads = QString::fromStdString(fs::canonical(session.downloads()).string());
-    QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + QString(cause).replace("DOWNLOADS", downloads));
+#endif
+    cause.replace("DOWNLOADS/", downloads + QDir::separator()).replace("DOWNLOADS", downloads);
+    QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + cause);
     QVERIFY(outcome.stayedOpen);
     QVERIFY(outcome.keptFields);
     QVERIFY(snapshot(session.game.dir.path()) == before);
@@ -234,7 +267,7 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
-    const Outcome outcome = addThroughDialog(session.window, {"Lotus Elise", "ELIS", viv, "C:\\Downloads\\wall.qfs"}, true);
+    const Outcome outcome = addThroughDialog(session, {"Lotus Elise", "ELIS", viv, "C:\\Downloads\\wall.qfs"}, true);
     QCOMPARE(outcome.opened, 1);
     QCOMPARE(outcome.error, QString(kAddFailed) + "\n" + cause);
     QVERIFY(outcome.stayedOpen);
@@ -256,7 +289,7 @@ class AddCarTest : public QObject {
     const auto before = snapshot(session.game.dir.path());
     const auto asked = uitest::answerQuestions(yes ? QMessageBox::Yes : QMessageBox::No);
     const Outcome outcome =
-        addThroughDialog(session.window, {"Lotus Elise", "ELIS", "C:\\Downloads\\badmesh.viv", ""}, false);
+        addThroughDialog(session, {"Lotus Elise", "ELIS", "C:\\Downloads\\badmesh.viv", ""}, false);
     QCOMPARE(outcome.opened, 1);
     QCOMPARE(asked->size(), 1);
     QCOMPARE(asked->at(0).text, QString("The car's 3D model could not be read: car.fce is not a mesh of this game.\n\n"
@@ -280,7 +313,7 @@ class AddCarTest : public QObject {
     bool closed = false;
     auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
       uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
-      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText(typed(session.game, "C:\\Downloads\\elise.viv"));
       QTest::keyClicks(uitest::find<QLineEdit>(dialog, "txtcodename"), "NSX1");
       const auto message = uitest::expectError();
       QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdadd"), Qt::LeftButton);
@@ -334,9 +367,9 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     const auto before = snapshot(session.game.dir.path());
-    auto ran = uitest::answerDialog<ui::AddCarDialog>([](ui::AddCarDialog* dialog) {
+    auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
       uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
-      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText(typed(session.game, "C:\\Downloads\\elise.viv"));
       QTest::mouseClick(uitest::find<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     });
     QTest::mouseClick(uitest::find<QPushButton>(session.window, "Command1"), Qt::LeftButton);
@@ -412,7 +445,7 @@ class AddCarTest : public QObject {
     auto* text = uitest::find<QLineEdit>(dialog, box);
     picker->setEnabled(true);  // the third row is disabled; its handler is still the same steps
     std::vector<ui::FileRequest> asked;
-    std::optional<QString> answer = "C:\\Downloads\\chosen.file";
+    std::optional<QString> answer = typed(fixture.game, "C:\\Downloads\\chosen.file");
     dialog.fileDialog = [&](QWidget* parent, const ui::FileRequest& request) {
       asked.push_back(request);
       return parent == &dialog ? answer : std::nullopt;
@@ -430,7 +463,7 @@ class AddCarTest : public QObject {
     answer.reset();
     QTest::mouseClick(picker, Qt::LeftButton);
     QCOMPARE(asked.size(), size_t(2));
-    QCOMPARE(asked[1].fileName, QString("C:\\Downloads\\chosen.file"));
+    QCOMPARE(asked[1].fileName, typed(fixture.game, "C:\\Downloads\\chosen.file"));
     QCOMPARE(text->text(), shown);
   }
 
@@ -445,7 +478,7 @@ class AddCarTest : public QObject {
       files->selectFile(QString::fromStdString((fixture.downloads() / "wall.qfs").string()));
       static_cast<QDialog*>(files)->accept();
     });
-    uitest::find<QLineEdit>(dialog, "txtOtherFile")->setText("C:\\Downloads\\elise.viv");
+    uitest::find<QLineEdit>(dialog, "txtOtherFile")->setText(typed(fixture.game, "C:\\Downloads\\elise.viv"));
     QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::LeftButton);
     QCOMPARE(*ran, 1);
     QCOMPARE(fs::canonical(startedIn.toStdString()), fs::canonical(fixture.downloads()));
@@ -513,7 +546,7 @@ class AddCarTest : public QObject {
     auto ran = uitest::answerDialog<ui::AddCarDialog>([&](ui::AddCarDialog* dialog) {
       uitest::find<QLineEdit>(dialog, "txtcarname")->setText("Lotus Elise");
       uitest::find<QLineEdit>(dialog, "txtcodename")->setText("ELIS");
-      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText("C:\\Downloads\\elise.viv");
+      uitest::find<QLineEdit>(dialog, "txtVIVFile")->setText(typed(session.game, "C:\\Downloads\\elise.viv"));
       auto* target = uitest::find<QWidget>(dialog, control);
       target->setFocus();
       QTest::keyClick(target, Qt::Key(key));
@@ -537,7 +570,7 @@ class AddCarTest : public QObject {
     ui::AddCarDialog dialog(Files::gameFolder(), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    std::optional<QString> answer = "C:\\Downloads\\elise.viv";
+    std::optional<QString> answer = typed(fixture.game, "C:\\Downloads\\elise.viv");
     int asked = 0;
     dialog.fileDialog = [&](QWidget*, const ui::FileRequest&) {
       ++asked;
@@ -554,7 +587,7 @@ class AddCarTest : public QObject {
     QCOMPARE(asked, 2);
     QCOMPARE(dialog.focusWidget(), uitest::find<QPushButton>(dialog, "selectfile"));
 
-    answer = "C:\\Downloads\\wall.qfs";
+    answer = typed(fixture.game, "C:\\Downloads\\wall.qfs");
     QTest::keyClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::Key_Return);
     QCOMPARE(asked, 3);
     // The third row is disabled: Add Car comes next.
@@ -585,14 +618,19 @@ class AddCarTest : public QObject {
     std::vector<ui::FileRequest> asked;
     dialog.fileDialog = [&](QWidget*, const ui::FileRequest& request) {
       asked.push_back(request);
-      return std::optional<QString>("C:\\Cars\\elise.viv");
+      return std::optional<QString>(typed(fixture.game, "C:\\Cars\\elise.viv"));
     };
     QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectviv"), Qt::LeftButton);
     QTest::mouseClick(uitest::find<QPushButton>(dialog, "selectfile"), Qt::LeftButton);
     qputenv("USER", login);
     QCOMPARE(asked.size(), size_t(2));
     QVERIFY(asked[0].fileName.isEmpty());
+#ifdef _WIN32
+    // Windows has no prefix's users: the player's own Downloads folder.
+    QCOMPARE(asked[0].folder, QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
+#else
     QCOMPARE(asked[0].folder, QString::fromStdString((usersFolder / expected.toStdString() / "Downloads").string()));
+#endif
     QCOMPARE(asked[1].folder, QString::fromStdString(fs::canonical(fixture.game.prefix / "drive_c" / "Cars").string()));
     ui::AddCarDialog::lastFolder.clear();
   }
@@ -624,7 +662,7 @@ class AddCarTest : public QObject {
     Session session;
     QVERIFY(session.loaded);
     auto* prefilled = new ui::AddCarDialog(Files::gameFolder(), &session.window);
-    prefilled->prefill("Shelby Cobra", "C:\\Downloads\\elise.viv");
+    prefilled->prefill("Shelby Cobra", typed(session.game, "C:\\Downloads\\elise.viv"));
     session.window.setWaitingAddCar(prefilled);
     QPointer<ui::AddCarDialog> watch = prefilled;
 

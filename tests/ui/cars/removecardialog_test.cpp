@@ -14,6 +14,7 @@
 #include "support/snapshot.h"
 #include "support/fakehome.h"
 #include "support/trash.h"
+#include "support/wine.h"
 #include "testmain.h"
 #include "ui/common/look.h"
 #include "ui/main/mainwindow.h"
@@ -23,12 +24,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::makeTree;
+
+// Wine's IFileOperation, through which Qt moves to the recycle bin, deletes nothing: its trash
+// refuses every car.
+constexpr char kWineRefusesTheTrash[] = "Wine's recycle bin refuses every file (its IFileOperation deletes nothing)";
 using testsupport::readFile;
 using uitest::listed;
 
 void makeReadOnly(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
+}
+
+// Under Wine the trash refuses and the player is asked again; yes removes the car for good, for
+// the tests whose point is not the trash. Elsewhere a question fails the test.
+std::shared_ptr<QStringList> answerWhereTheTrashRefuses() {
+  return testsupport::underWine() ? uitest::answerMessageBoxes(QMessageBox::Yes) : nullptr;
 }
 
 // What the Remove Car command did: whether the dialog came, the name it showed, the error
@@ -74,6 +85,7 @@ class RemoveCarTest : public QObject {
   void removesCar() {
     QFETCH(QString, code);
     QFETCH(QString, shownName);
+    if (testsupport::underWine()) QSKIP(kWineRefusesTheTrash);
     const testsupport::FakeHome home;
     testsupport::makeDataFolder(home.path());
     uitest::GamePrefix game;
@@ -135,6 +147,15 @@ class RemoveCarTest : public QObject {
                     {"zz.v", "plain"},
                     {"GONE/car.viv", "g"}});
     if (!readOnly.isEmpty()) makeReadOnly(cars / readOnly.toStdString());
+    // Writable again however the test ends: Windows deletes no read-only file, not even the
+    // test's own at its end.
+    const struct Writable {
+      fs::path file;
+      ~Writable() {
+        std::error_code ignored;
+        if (!file.empty()) fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ignored);
+      }
+    } writable{readOnly.isEmpty() ? fs::path() : cars / readOnly.toStdString()};
     ui::MainWindow window;
     QVERIFY(window.load());
     if (!deletedAfterLoad.isEmpty()) fs::remove_all(cars / deletedAfterLoad.toStdString());
@@ -254,6 +275,7 @@ class RemoveCarTest : public QObject {
     QFETCH(bool, confirmed);
     const testsupport::FakeHome home;
     testsupport::makeDataFolder(home.path());
+    const auto askedAgain = answerWhereTheTrashRefuses();
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}, {"Data/Cars/F355/car.viv", "f"}});
     ui::RemoveCarDialog dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);
@@ -272,6 +294,7 @@ class RemoveCarTest : public QObject {
   void opensOnItsButtonAndEnterRemoves() {
     const testsupport::FakeHome home;
     testsupport::makeDataFolder(home.path());
+    const auto askedAgain = answerWhereTheTrashRefuses();
     uitest::GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "nsx"}});
     ui::RemoveCarDialog dialog(std::string(uitest::kInstallPath) + "\\", "NSX1", "Acura NSX", nullptr);

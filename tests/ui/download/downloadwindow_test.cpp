@@ -823,7 +823,7 @@ class DownloadWindowTest : public QObject {
     QTest::mouseClick(uitest::find<ui::LinkLabel>(window, "lblURL"), Qt::LeftButton);
     const auto call = opener.waitForCall();
     QVERIFY(call);
-    QCOMPARE(call->front(), site.url().toStdString());
+    QVERIFY2(testsupport::sameAddress(call->front(), site.url().toStdString()), call->front().c_str());
     window->unload();
   }
 };

@@ -35,6 +35,7 @@
 #include "support/carfile.h"
 #include "support/gamefolder.h"
 #include "support/recorder.h"
+#include "support/wine.h"
 #include "testmain.h"
 #include "ui/banner/adbanner.h"
 #include "ui/common/controls.h"
@@ -97,6 +98,9 @@ class MainTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     uitest::find<QListWidget>(window, "lstCars")->setCurrentRow(1);
     uitest::find<QListWidget>(window, "lstCars")->setFocus();
+    // Wine's trash refuses the car and the player is asked again; yes removes it for good: the
+    // keys are the point here, not the trash.
+    const auto askedAgain = testsupport::underWine() ? uitest::answerMessageBoxes(QMessageBox::Yes) : nullptr;
     QString asked;
     auto ran = uitest::answerNextModal([&asked](QWidget* modal) {
       if (auto* box = modal->findChild<QLineEdit*>("txtcarname")) asked = box->text();
@@ -428,9 +432,6 @@ class MainTest : public QObject {
     QFETCH(QString, entry);
     QFETCH(QString, dialog);
     QFETCH(QString, address);
-#ifdef _WIN32
-    if (!address.isEmpty()) QSKIP("on Windows a link opens through the shell, which no test can stand in for");
-#endif
     GamePrefix game;
     makeTree(game.game, {{"Data/Cars/NSX1/car.viv", "v"}});
     testsupport::Recorder opener("xdg-open");
@@ -447,7 +448,7 @@ class MainTest : public QObject {
     if (!address.isEmpty()) {
       const auto call = opener.waitForCall();
       QVERIFY(call);
-      QCOMPARE(QString::fromStdString(call->front()), address);
+      QVERIFY2(testsupport::sameAddress(call->front(), address.toStdString()), call->front().c_str());
     } else {
       QTest::qWait(200);
       QVERIFY(!opener.called());
