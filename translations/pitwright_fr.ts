@@ -751,6 +751,13 @@ d&apos;Electronic Arts. www.ea.com</translation>
     </message>
 </context>
 <context>
+    <name>ui::ButtonDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ui::CarMeshPreview</name>
     <message>
         <source>Car Mesh Preview - %1</source>

@@ -751,6 +751,13 @@ Electronic Arts. www.ea.com</translation>
     </message>
 </context>
 <context>
+    <name>ui::ButtonDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>ui::CarMeshPreview</name>
     <message>
         <source>Car Mesh Preview - %1</source>

@@ -1,5 +1,6 @@
 #include "ui/common/dialogparts.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "ui/common/controls.h"
@@ -14,7 +15,9 @@ QFrame* addFootLine(QWidget* dialog, const char* name, int left, int top, int wi
 }
 
 QPushButton* addCancelButton(ButtonDialog* dialog, const char* name, const QString& caption) {
-  QPushButton* button = commandButton(dialog, name, caption);
+  // Without a caption of its own: "Cancel" in the language in use.
+  QPushButton* button = commandButton(
+      dialog, name, caption.isEmpty() ? QCoreApplication::translate("ui::ButtonDialog", "Cancel") : caption);
   // done(), not reject(): the dialog's reject() is Escape, which presses this button.
   QObject::connect(button, &QPushButton::clicked, dialog, [dialog] { dialog->done(QDialog::Rejected); });
   dialog->setEscapeButton(button);

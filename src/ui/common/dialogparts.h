@@ -15,6 +15,6 @@ class ButtonDialog;
 QFrame* addFootLine(QWidget* dialog, const char* name, int left, int top, int width);
 
 // The button that closes `dialog` as rejected, having done nothing; Escape presses it too.
-QPushButton* addCancelButton(ButtonDialog* dialog, const char* name, const QString& caption = "Cancel");
+QPushButton* addCancelButton(ButtonDialog* dialog, const char* name, const QString& caption = {});
 
 }  // namespace ui
