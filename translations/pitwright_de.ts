@@ -739,7 +739,7 @@ Electronic Arts. www.ea.com</translation>
     </message>
     <message>
         <source>&amp;Group Name : </source>
-        <translation>&amp;Gruppenname: </translation>
+        <translation>&amp;Gruppe: </translation>
     </message>
     <message>
         <source>&amp;Add Group</source>

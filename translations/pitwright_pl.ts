@@ -610,7 +610,7 @@ Jeśli nie, to okno zamknie się po rozpakowaniu samochodu, a okno Dodaj samoch�
     </message>
     <message>
         <source>(c) 2000 Hollowfen. All rights reserved.</source>
-        <translation>(c) 2000 Hollowfen. Wszelkie prawa zastrzeżone.</translation>
+        <translation>(c) 2000 Hollowfen. Prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>Written by Hollowfen</source>
@@ -743,7 +743,7 @@ Electronic Arts. www.ea.com</translation>
     </message>
     <message>
         <source>&amp;Add Group</source>
-        <translation>&amp;Dodaj grupę</translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1084,7 +1084,7 @@ Electronic Arts. www.ea.com</translation>
     </message>
     <message>
         <source>Do&amp;wnloading Cars : </source>
-        <translation>Pobieranie &amp;samochodów: </translation>
+        <translation>Pobie&amp;ranie: </translation>
     </message>
     <message>
         <source>seconds</source>
