@@ -780,7 +780,7 @@ Electronic Arts. www.ea.com</translation>
     </message>
     <message>
         <source>Site URL :</source>
-        <translation>Adres URL:</translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>Cars available at site for download :</source>
@@ -804,7 +804,7 @@ Electronic Arts. www.ea.com</translation>
     </message>
     <message>
         <source>Download and Install Car</source>
-        <translation>Pobierz i zainstaluj samochód</translation>
+        <translation>Pobierz i zainstaluj</translation>
     </message>
     <message>
         <source>Close</source>

@@ -780,7 +780,7 @@ Electronic Arts. www.ea.com</translation>
     </message>
     <message>
         <source>Site URL :</source>
-        <translation>URL do site:</translation>
+        <translation>Site:</translation>
     </message>
     <message>
         <source>Cars available at site for download :</source>

@@ -780,7 +780,7 @@ Electronic Arts. www.ea.com</translation>
     </message>
     <message>
         <source>Site URL :</source>
-        <translation>Адрес сайта:</translation>
+        <translation>Сайт:</translation>
     </message>
     <message>
         <source>Cars available at site for download :</source>
@@ -804,7 +804,7 @@ Electronic Arts. www.ea.com</translation>
     </message>
     <message>
         <source>Download and Install Car</source>
-        <translation>Скачать и установить машину</translation>
+        <translation>Скачать и установить</translation>
     </message>
     <message>
         <source>Close</source>

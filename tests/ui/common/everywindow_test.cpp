@@ -16,6 +16,7 @@
 #include "gameprefix.h"
 #include "testmain.h"
 #include "widgets.h"
+#include "ui/download/downloadwindow.h"
 #include "ui/help/aboutdialog.h"
 #include "ui/groups/activegroupdialog.h"
 #include "ui/cars/addcardialog.h"
@@ -211,6 +212,9 @@ class EveryWindowTest : public QObject {
       if (!ui::hasCatalogue(language.code)) continue;
       const QString code = QString::fromLatin1(language.code.data(), static_cast<qsizetype>(language.code.size()));
       for (const auto& [name, make] : windows()) QTest::newRow(qPrintable(name + " " + code)) << make << code;
+      // The download window too, as it opens before its site's list has come.
+      QTest::newRow(qPrintable("carster " + code))
+          << WindowMaker([](ui::MainWindow& m) { return std::make_unique<ui::DownloadWindow>(&m, nullptr); }) << code;
     }
   }
   void cleanup() { ui::useLanguage(core::kEnglish); }
