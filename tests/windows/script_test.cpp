@@ -158,15 +158,16 @@ TEST_P(ExtractionScript, RunsTheArchiverInTheTemporaryFolderAndReturnsFromPause)
     ASSERT_TRUE(run);
   }
 
+  // The handle sees the interpreter end once PAUSE has read end of input. The archiver has ended
+  // before that: the record is read whole only then, never while it is being written.
+  EXPECT_TRUE(run->wait(std::chrono::seconds(30))) << "cmd.exe is still waiting at PAUSE";
+  EXPECT_TRUE(run->finished());
   const fs::path record = folder / "record.txt";
-  ASSERT_TRUE(waitFor([&] { return fs::exists(record); })) << "the archiver was not run";
+  ASSERT_TRUE(fs::exists(record)) << "the archiver was not run";
   const auto lines = linesOf(testsupport::readFile(record));
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(fs::equivalent(fromUtf8(lines.front()), folder)) << "archiver ran in " << lines.front();
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), row.arguments);
-  // The handle sees the interpreter end once PAUSE has read end of input.
-  EXPECT_TRUE(run->wait(std::chrono::seconds(30))) << "cmd.exe is still waiting at PAUSE";
-  EXPECT_TRUE(run->finished());
   EXPECT_TRUE(waitFor([] { return runningInterpreters() == 0; }));
 }
 
