@@ -17,13 +17,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "net/httptransfer.h"
 #include "install/package.h"
 #include "platform/filesystem.h"
+#include "support/memory.h"
 
 namespace {
 
@@ -88,21 +88,11 @@ ProgramRun fetchWithTheProgram(const QString& url, const std::string& temp) {
   return result;
 }
 
-// The probe's resident size and its peak, from the kernel's own count.
-double statusMegabytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const double idle = statusMegabytes("VmRSS:");
+  const double idle = testsupport::residentMegabytes();
   if (argc == 4 && std::string(argv[1]) == "fetch") {
     // The transfer alone: the package written to its file as it comes, nothing unpacked.
     net::HttpTransfer transfer(120s);
@@ -123,7 +113,7 @@ int main(int argc, char** argv) {
     QCoreApplication::exec();
     ok = ok && package.flush();
     std::printf("%s in %.3f s, peak above idle %.1f MB\n", ok ? "fetched" : "failed", clock.nsecsElapsed() / 1e9,
-                statusMegabytes("VmHWM:") - idle);
+                testsupport::peakMegabytes() - idle);
     return ok ? 0 : 1;
   }
   const int megabytes = argc > 1 ? std::atoi(argv[1]) : 50;
@@ -183,7 +173,7 @@ int main(int argc, char** argv) {
   server.kill();
   server.waitForFinished();
 
-  const double peak = statusMegabytes("VmHWM:") - idle;
+  const double peak = testsupport::peakMegabytes() - idle;
   const double limit = 60;
   std::printf("package                 %.1f MB, %d runs each, medians\n", packageMegabytes, runs);
   std::printf("curl -o                 %.3f s  %.0f MB/s\n", median(curl), packageMegabytes / median(curl));

@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QListView>
 #include <QListWidget>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "net/siteindex.h"
 #include "platform/ansi.h"
+#include "support/memory.h"
 #include "ui/download/sitecarlist.h"
 
 namespace {
@@ -30,22 +30,13 @@ QByteArray shortIndex() {
   return index;
 }
 
-double statusMegabytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
-  }
-  return 0;
-}
-
 // The most the process has held since the last reset, above what it held then.
 struct PeakAbove {
   PeakAbove() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    before = statusMegabytes("VmRSS:");
+    testsupport::resetPeakMemory();
+    before = testsupport::residentMegabytes();
   }
-  double megabytes() const { return statusMegabytes("VmHWM:") - before; }
+  double megabytes() const { return testsupport::peakMegabytes() - before; }
   double before;
 };
 
